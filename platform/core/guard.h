@@ -1,0 +1,21 @@
+// The fence round every hook, callback and routine: a fault inside ends that one call with a logged error.
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+namespace platform {
+
+[[noreturn]] void ThrowEmptyHandle(std::string_view typeName);
+void LogFault(const std::exception& fault);
+
+template <class F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& fault) {
+    LogFault(fault);
+  }
+}
+
+}  // namespace platform

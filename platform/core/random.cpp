@@ -1,0 +1,30 @@
+#include "platform/core/random.h"
+
+#include "platform/core/service.h"
+
+namespace platform {
+
+// SplitMix64: neighbouring seeds give unrelated streams.
+uint32_t RandomStream::Next() {
+  uint64_t bits = _state += 0x9e3779b97f4a7c15;
+  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+  return static_cast<uint32_t>((bits ^ (bits >> 31)) >> 32);
+}
+
+int RandomStream::Range(int min, int end) {
+  if (end <= min) return min;
+  const auto count = static_cast<uint64_t>(static_cast<int64_t>(end) - min);
+  return static_cast<int>(min + static_cast<int64_t>((Next() * count) >> 32));
+}
+
+float RandomStream::Range(float min, float max) {
+  return min + (max - min) * static_cast<float>(Next() >> 8) * 0x1p-24f;
+}
+
+void Random::Seed(uint64_t seed) { Service<RandomStream>() = RandomStream(seed); }
+int Random::Range(int min, int end) { return Service<RandomStream>().Range(min, end); }
+float Random::Range(float min, float max) { return Service<RandomStream>().Range(min, max); }
+float Random::Value() { return Service<RandomStream>().Value(); }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Seeded random numbers that are the same on every machine.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// A stream of its own, for what must not disturb the game's draws: particles, test players.
+class RandomStream {
+ public:
+  explicit RandomStream(uint64_t seed = 1) : _state(seed) {}
+
+  int Range(int min, int end);        // `end` itself is never drawn; an empty range gives `min`
+  float Range(float min, float max);  // anywhere between the two
+  float Value() { return Range(0.f, 1.f); }
+
+ private:
+  uint32_t Next();
+
+  uint64_t _state;
+};
+
+// The game's one stream.
+namespace Random {
+
+void Seed(uint64_t seed);
+int Range(int min, int end);
+float Range(float min, float max);
+float Value();
+
+}  // namespace Random
+}  // namespace platform
