@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+class ComponentTypes;
+
+void AddRenderComponents(ComponentTypes& types);
+
+}  // namespace platform
