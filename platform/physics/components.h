@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+class ComponentTypes;
+
+void AddPhysicsComponents(ComponentTypes& types);
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/tween/tween_player.h"
+
+#include <exception>
+
+#include "platform/core/guard.h"
+#include "platform/tween/track.h"
+
+namespace platform {
+namespace {
+
+bool RunsByItself(const Track& track) { return !track.nested && track.IsAlive(); }
+
+}  // namespace
+
+Tween TweenPlayer::Play(std::shared_ptr<Track> track) {
+  _tracks.push_back(std::move(track));
+  return Tween(_tracks.back());
+}
+
+void TweenPlayer::Step(float seconds) {
+  const std::size_t count = _tracks.size();
+  bool anyEnded = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Track& track = *_tracks[i];
+    if (!RunsByItself(track)) {
+      anyEnded = true;
+      continue;
+    }
+    try {
+      track.Advance(seconds);
+    } catch (const std::exception& fault) {
+      LogFault(fault);
+      track.Kill();  // or its setter would fail again in every frame
+    }
+  }
+  if (anyEnded) std::erase_if(_tracks, [](const auto& track) { return !RunsByItself(*track); });
+}
+
+std::vector<std::shared_ptr<Track>> TweenPlayer::Matching(const std::function<bool(const Track&)>& test) const {
+  std::vector<std::shared_ptr<Track>> found;
+  for (const auto& track : _tracks) {
+    if (RunsByItself(*track) && test(*track)) found.push_back(track);
+  }
+  return found;
+}
+
+}  // namespace platform
