@@ -9,6 +9,8 @@
 
 namespace platform::Assets {
 
+inline constexpr std::string_view kIndexFile = "index.bin";
+
 // Reads the index of a baked folder. Throws a ContentError when there is none.
 void Open(const std::string& folder);
 

@@ -9,12 +9,15 @@ namespace platform {
 [[noreturn]] void ThrowEmptyHandle(std::string_view typeName);
 void LogFault(const std::exception& fault);
 
+// False when the call ended in a fault.
 template <class F>
-void Guarded(F&& call) {
+bool Guarded(F&& call) {
   try {
     call();
+    return true;
   } catch (const std::exception& fault) {
     LogFault(fault);
+    return false;
   }
 }
 

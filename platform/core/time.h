@@ -18,6 +18,9 @@ void SetScale(float scale);
 float RealDelta();
 double RealNow();
 
+// Allows for rounding, so that one second is sixty frames and not sixty-one.
+constexpr bool HasCome(double moment, double now) { return moment <= now + 1e-5; }
+
 // Starts the next frame. Only the engine calls it.
 void Advance(float realSeconds);
 

@@ -24,8 +24,14 @@ class Engine {
   void SetPaused(bool paused);
 
  private:
+  // A member, so that the services are also released when the constructor throws.
+  struct Services {
+    ~Services();
+  };
+
   void RunFixedSteps();
 
+  Services _services;
   float _unsimulatedSeconds = 0;
   bool _paused = false;
 };

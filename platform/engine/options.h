@@ -22,5 +22,6 @@ struct Options {
 
 // Those of the running engine, with the two folders filled in.
 const Options& LaunchOptions();
+void SetLaunchOptions(Options options);  // only the engine calls it
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -54,7 +55,7 @@ void FingerMove(int fingerId, Vec2 position);
 void FingerUp(int fingerId);
 void CancelPointers();  // the window lost the focus or the game was paused
 void BackKey(bool down);
-void Type(std::string text);
+void Type(std::string_view text);
 
 void BeginFrame();  // only the engine calls it
 

@@ -19,14 +19,21 @@ namespace platform {
 // A timer or a routine that was started. Once that has ended, this does nothing.
 class Task {
  public:
-  Task() = default;
-  explicit Task(Life life) : _life(std::move(life)) {}
+  // The work goes on while all three last: its owner, the owner's work of its kind, and itself.
+  struct Lease {
+    Life owner, kind, own;
 
-  bool IsPending() const { return static_cast<bool>(_life); }
-  void Cancel() { _life.End(); }
+    bool IsValid() const { return owner && kind && own; }
+  };
+
+  Task() = default;
+  explicit Task(Lease lease) : _lease(std::move(lease)) {}
+
+  bool IsPending() const { return _lease.IsValid(); }
+  void Cancel() { _lease.own.End(); }
 
  private:
-  Life _life;
+  Lease _lease;
 };
 
 // What a routine can `co_await`, besides another routine. Every wait lasts at least until the routines next run.

@@ -1,0 +1,33 @@
+#include "app/launch.h"
+
+#include <cstdio>
+
+#include "platform/core/format.h"
+#include "platform/scene/scenes.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr std::string_view kLogoScene = "1.Logo";
+
+}  // namespace
+
+void OpenFirstScene(const Launch& launch) {
+  if (launch.scene.empty()) return Scenes::Load(kLogoScene);
+  if (!Scenes::Exists(launch.scene)) throw UsageError(Format("there is no scene \"{0}\"", launch.scene));
+  Scenes::Load(launch.scene);
+}
+
+int RunProgram(int argc, char** argv, bool headless, void (*run)(const Launch&)) {
+  try {
+    if (const auto launch = ParseCommandLine({argv + 1, argv + argc}, headless)) run(*launch);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "wardling: %s\n", error.what());
+    return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : 1;
+  }
+}
+
+}  // namespace app

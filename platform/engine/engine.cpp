@@ -1,0 +1,81 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+
+#include "platform/assets/assets.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/core/service.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+namespace {
+
+// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+
+// What began in one phase of the frame has had its first-frame hook by the next.
+template <class... Phases>
+void RunInOrder(const Phases&... phases) {
+  World& world = Service<World>();
+  ((world.RunFirstFrameHooks(), phases()), ...);
+}
+
+}  // namespace
+
+Engine::Services::~Services() { ReleaseServices(); }
+
+Engine::Engine(Options options, const ComponentTypes& types) {
+  SetLaunchOptions(std::move(options));
+  const Options& launch = LaunchOptions();
+  Assets::Open(launch.contentFolder);
+  Random::Seed(launch.seed);
+  Screen::Resize(launch.width, launch.height);
+  Service<SceneLoader>().SetTypes(types);
+}
+
+Engine::~Engine() {
+  Service<World>().DestroyEverything();
+  Service<SceneLoader>().DropTemplates();
+}
+
+void Engine::Step(float realSeconds, const std::function<void()>& draw) {
+  if (_paused) return;
+  Time::Advance(std::min(realSeconds, kLongestFrame));
+  InputFeed::BeginFrame();
+
+  World& world = Service<World>();
+  Scheduler& scheduler = Service<Scheduler>();
+  // clang-format off
+  RunInOrder(
+      [&] { RunFixedSteps(); },
+      [&] { world.RunFrameHooks(); },
+      [&] { scheduler.RunRoutines(); },
+      [&] { scheduler.RunTimers(); },
+      [&] { world.RunLateFrameHooks(); },
+      [&] { if (draw) draw(); },
+      [&] { scheduler.RunEndOfFrameRoutines(); },
+      [&] { world.DestroyDoomed(); });
+  // clang-format on
+  Service<SceneLoader>().EndFrame();
+}
+
+void Engine::RunFixedSteps() {
+  World& world = Service<World>();
+  for (_unsimulatedSeconds += Time::Delta(); _unsimulatedSeconds >= Time::kFixedStep;) {
+    _unsimulatedSeconds -= Time::kFixedStep;
+    world.RunFixedStepHooks();
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) == paused) return;
+  if (paused) InputFeed::CancelPointers();
+  Service<World>().RunPauseHooks(paused);
+}
+
+}  // namespace platform

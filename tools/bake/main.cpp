@@ -1,0 +1,20 @@
+// wardling-bake: turns the text sources of the content into what the game loads.
+#include <cstdio>
+
+#include "tools/bake/bake.h"
+#include "tools/bake/scenes/scene_compiler.h"
+
+int main(int argc, char** argv) try {
+  if (argc < 4) {
+    std::fputs("usage: wardling-bake OUTPUT CACHE SOURCE_FOLDER...\n", stderr);
+    return 2;
+  }
+  bake::Bake bake({argv + 3, argv + argc}, argv[1], argv[2]);
+
+  // A step may look up what those before it published.
+  bake.Try([&] { BakeScenes(bake); });
+  return bake.Finish() ? 0 : 1;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
+}
