@@ -16,9 +16,8 @@ using Tag = RichText::Tag;
 
 constexpr int kMostCharacters = 4000;  // texts also come from the network
 constexpr float kLargestFontSize = 400;
-constexpr float kLargestPicture = 4096;  // pixels a side
-constexpr float kLineHeight = 1.3f;      // of the font's size, the same in every script
-constexpr float kOverhang = 0.3f;        // of the font's size: how far a glyph may reach out of the text's box
+constexpr float kLineHeight = 1.3f;  // of the font's size, the same in every script
+constexpr float kOverhang = 0.3f;    // of the font's size: how far a glyph may reach out of the text's box
 constexpr const char* kLinkColor = "#2b86d9";
 
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
@@ -81,17 +80,18 @@ void SetText(PangoLayout* layout, const RichText& text, float size) {
 
 void SetSource(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
 
-std::vector<uint8_t> ReadPixels(cairo_surface_t* surface, size_t count) {
+Texture ToTexture(cairo_surface_t* surface, int width, int height) {
   cairo_surface_flush(surface);
-  const auto* source = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  std::vector<uint8_t> pixels(count * 4);
-  for (size_t i = 0; source != nullptr && i < count; ++i) {
-    pixels[i * 4] = static_cast<uint8_t>(source[i] >> 16);
-    pixels[i * 4 + 1] = static_cast<uint8_t>(source[i] >> 8);
-    pixels[i * 4 + 2] = static_cast<uint8_t>(source[i]);
-    pixels[i * 4 + 3] = static_cast<uint8_t>(source[i] >> 24);
+  const auto* words = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  if (words == nullptr) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < bytes.size(); i += 4, ++words) {
+    bytes[i] = static_cast<uint8_t>(*words >> 16);
+    bytes[i + 1] = static_cast<uint8_t>(*words >> 8);
+    bytes[i + 2] = static_cast<uint8_t>(*words);
+    bytes[i + 3] = static_cast<uint8_t>(*words >> 24);
   }
-  return pixels;
+  return Texture::FromPremultiplied(bytes, width, height);
 }
 
 }  // namespace
@@ -122,7 +122,9 @@ TextLayout::~TextLayout() = default;
 
 Vec2 TextLayout::Size() const { return {FromPango(_state->box.width), FromPango(_state->box.height)}; }
 
-const std::string& TextLayout::PlainText() const { return _state->text.text; }
+bool TextLayout::IsRightToLeft() const {
+  return pango_layout_get_line_readonly(_state->layout.get(), 0)->resolved_dir == PANGO_DIRECTION_RTL;
+}
 
 int TextLayout::MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(_state->layout.get()); }
 
@@ -146,7 +148,7 @@ int TextLayout::LinkAt(Vec2 point) const {
 
 Rect TextLayout::EndCaret() const {
   PangoRectangle caret{};
-  pango_layout_get_cursor_pos(_state->layout.get(), static_cast<int>(PlainText().size()), &caret, nullptr);
+  pango_layout_get_cursor_pos(_state->layout.get(), static_cast<int>(_state->text.text.size()), &caret, nullptr);
   const Vec2 top{FromPango(caret.x - _state->box.x), FromPango(caret.y - _state->box.y)};
   return {top, {top.x, top.y + FromPango(caret.height)}};
 }
@@ -155,11 +157,12 @@ TextPicture TextLayout::Paint(const TextPaint& paint) const {
   const float scale = paint.pixelsPerUnit;
   const float margin = std::ceil((_state->fontSize * kOverhang + paint.outlineWidth) * scale);
   const auto side = [&](float length) {
-    return static_cast<int>(std::clamp(std::ceil(length * scale) + 2 * margin, 1.0f, kLargestPicture));
+    return static_cast<int>(std::clamp(std::ceil(length * scale) + 2 * margin, 1.0f, float{Texture::kMaxSide}));
   };
-  TextPicture picture{side(Size().x), side(Size().y), static_cast<int>(margin), {}};
+  const int width = side(Size().x);
+  const int height = side(Size().y);
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cairo = cairo_create(surface);
   cairo_translate(cairo, margin, margin);
   cairo_scale(cairo, scale, scale);
@@ -174,10 +177,10 @@ TextPicture TextLayout::Paint(const TextPaint& paint) const {
   SetSource(cairo, paint.fill);
   cairo_move_to(cairo, 0, 0);
   pango_cairo_show_layout(cairo, _state->layout.get());
-  picture.pixels = ReadPixels(surface, static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+  const Texture texture = ToTexture(surface, width, height);
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
-  return picture;
+  return {texture, static_cast<int>(margin)};
 }
 
 }  // namespace platform

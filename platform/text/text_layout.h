@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 
-enum class TextAlign : uint8_t { Left, Center, Right };
+// Left and right swap for a text that runs from right to left.
+enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
   // A name with "NotoSans" in it is that font; any other is the game's rounded one. Scripts that a font lacks fall
@@ -28,14 +29,14 @@ struct TextPaint {
   Color outline{0, 0, 0, 1};
   float outlineWidth = 0;
   float pixelsPerUnit = 1;
+
+  bool operator==(const TextPaint&) const = default;
 };
 
-// RGBA with premultiplied alpha, top row first. The text's box starts `margin` pixels from the top left corner.
+// The text's box starts `margin` pixels from the texture's top left corner.
 struct TextPicture {
-  int width = 0;
-  int height = 0;
+  Texture texture;
   int margin = 0;
-  std::vector<uint8_t> pixels;
 };
 
 // One text, shaped and broken into lines. Lengths are in the unit of the style's size, from the top left of the
@@ -47,7 +48,7 @@ class TextLayout {
   ~TextLayout();
 
   Vec2 Size() const;
-  const std::string& PlainText() const;
+  bool IsRightToLeft() const;
   int MissingGlyphs() const;
 
   // The addresses of the text's links, and the index of the one at a point or -1.
