@@ -11,6 +11,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tween_player.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
       [&] { world.RunFrameHooks(); },
       [&] { scheduler.RunRoutines(); },
       [&] { scheduler.RunTimers(); },
+      [&] { Service<TweenPlayer>().Step(Time::Delta()); },
       [&] { world.RunLateFrameHooks(); },
       [&] { if (draw) draw(); },
       [&] { scheduler.RunEndOfFrameRoutines(); },
