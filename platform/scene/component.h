@@ -31,6 +31,7 @@ class Component : public Node {
 
   // Takes this component alone off its object. No search finds it any more; it is destroyed at the end of the frame.
   void Remove();
+  bool IsRemoved() const { return _removed; }
 
   // Runs `action` after so much game time; 0 means next frame. Deactivating the object does not stop it.
   Task After(float seconds, Action action);
