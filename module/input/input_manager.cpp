@@ -96,7 +96,8 @@ std::optional<Rect> InputManager::PressableBox(const UserInput& target) {
   const Rect box = whole.Intersection(camera->PixelRect());
   for (const Vec2 point : ProbePoints(box)) {
     if (TargetAt(camera->ScreenToWorld(point)) != &target || Widgets::IsOver(point)) continue;
-    const Vec2 reach{std::min(point.x - box.min.x, box.max.x - point.x), std::min(point.y - box.min.y, box.max.y - point.y)};
+    const Vec2 reach{std::min(point.x - box.min.x, box.max.x - point.x),
+                     std::min(point.y - box.min.y, box.max.y - point.y)};
     return Rect::Around(point, reach * 2);
   }
   return std::nullopt;

@@ -8,6 +8,8 @@
 
 namespace Tarvo::Module::Resolution {
 
-void AddResolutionComponents(ComponentTypes& types) { types.Add<ResolutionManager, CameraAutoAspect, BackgroundCameraAutoSize, SpriteAdjustment, CanvasScalerMatch>(); }
+void AddResolutionComponents(ComponentTypes& types) {
+  types.Add<ResolutionManager, CameraAutoAspect, BackgroundCameraAutoSize, SpriteAdjustment, CanvasScalerMatch>();
+}
 
 }  // namespace Tarvo::Module::Resolution
