@@ -29,7 +29,7 @@ class DrawList {
   // Multiplies every colour given below.
   void SetTint(Color tint) { _tint = tint; }
   // For parts of one renderer that differ. The material must live until the frame is drawn; null is plain.
-  void SetMaterial(const Material* material);
+  void SetMaterial(const Material* material) { _material = material; }
   // Until the matching pop nothing is drawn outside `rect` (under the present transform, then made upright).
   void PushClip(const Rect& rect);
   void PopClip() { _clips.pop_back(); }
@@ -71,6 +71,7 @@ class DrawList {
     std::shared_ptr<const Picture> picture;
     // The detail that suits their size on the screen.
     Detail detail = Detail::Normal;
+    // Null when it needs no shader of its own.
     const Material* material = nullptr;
     // Replaces the picture's colours, keeping its shape.
     bool silhouette = false;
@@ -92,10 +93,12 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  void AddQuad(const Sprite::Shape& shape, const Affine& pose, const Rect& rect, const Rect& uv, Color color);
-  void Add(const Sprite::Shape& shape, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
-  Detail DetailFor(const Sprite::Shape& shape, float worldArea, float uvArea) const;
+  void AddQuad(const Sprite::Shape& shape, const Affine& toWorld, const Rect& rect, const Rect& uv, Color color,
+               Detail detail);
+  // For a sprite of which one unit covers `magnification` units of the world.
+  Detail DetailFor(const Sprite::Shape& shape, float magnification) const;
   void ExtendBatch(const Sprite::Shape& shape, Detail detail, bool opaque, std::size_t indexCount);
+  bool Uses(Shader shader) const { return _material != nullptr && _material->GetShader() == shader; }
   Pixel Premultiplied(Color color) const;
   void Sway(float time);
   void Outline();
@@ -111,9 +114,8 @@ class DrawList {
   const Material* _material = nullptr;
   Masking _masking;
   std::vector<Rect> _clips;
-  // Where the present renderer's own points and batches begin.
+  // Where the present renderer's own points begin.
   std::size_t _firstPoint = 0;
-  std::size_t _firstBatch = 0;
 };
 
 }  // namespace platform

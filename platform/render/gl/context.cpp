@@ -1,0 +1,57 @@
+#include "platform/render/gl/context.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform::gl {
+namespace {
+
+// With no display SDL quietly settles for a driver that shows nothing. That is only right when it was asked for.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  return unseen && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+}  // namespace
+
+Context::Context(Kind kind, const char* title, int width, int height) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+  }
+  if (FellBackToNoDisplay()) {
+    Close();
+    throw std::runtime_error("There is no display to open a window on.");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (kind == Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (_window != nullptr) _context = SDL_GL_CreateContext(_window);
+  if (_context == nullptr) Fail("OpenGL ES 3 is not available: ");
+}
+
+void Context::Fail(const char* what) {
+  const std::string message = std::string(what) + SDL_GetError();
+  Close();
+  throw std::runtime_error(message);
+}
+
+void Context::Close() {
+  if (_context != nullptr) SDL_GL_DeleteContext(_context);
+  if (_window != nullptr) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace platform::gl

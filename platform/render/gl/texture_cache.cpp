@@ -1,0 +1,80 @@
+#include "platform/render/gl/texture_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/render/gl/target.h"
+#include "platform/scene/scenes.h"
+
+namespace platform::gl {
+namespace {
+
+constexpr long kKeptFrames = 10L * Time::kFrameRate;
+// For a screen of the design's size. A larger one draws at double detail and is allowed as much more.
+constexpr float kBudgetBytes = 32 << 20;
+constexpr float kDesignPixels = 1280 * 720;
+
+std::size_t Budget() {
+  return static_cast<std::size_t>(kBudgetBytes * Clamp(Screen::Size().x * Screen::Size().y / kDesignPixels, 1, 4));
+}
+
+std::size_t Texels(const Picture& picture, Detail detail) {
+  return static_cast<std::size_t>(AtDetail(picture.Width(), detail)) * AtDetail(picture.Height(), detail);
+}
+
+// A picture that cannot be read stays clear, and has been reported once.
+void Upload(const Picture& picture, Detail detail) {
+  std::vector<Pixel> pixels(Texels(picture, detail));
+  if (!picture.Read(detail, pixels)) std::ranges::fill(pixels, Pixel{});
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtDetail(picture.Width(), detail), AtDetail(picture.Height(), detail), 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  while (!_entries.empty()) Drop(_entries.begin());
+}
+
+void TextureCache::BeginFrame() {
+  const bool newScene = std::exchange(_scene, Scenes::ActiveName()) != Scenes::ActiveName();
+  for (auto entry = _entries.begin(); entry != _entries.end();) {
+    const bool stale = entry->second.picture.expired() || Time::Frame() - entry->second.lastUsed > kKeptFrames;
+    entry = newScene || stale ? Drop(entry) : std::next(entry);
+  }
+}
+
+void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail detail) {
+  auto found = _entries.find({picture.get(), detail});
+  if (found == _entries.end()) {
+    const std::size_t bytes = Texels(*picture, detail) * sizeof(Pixel);
+    if (!MakeRoom(bytes) && detail == Detail::Double) return Bind(picture, Detail::Normal);
+    found = _entries.emplace(Key{picture.get(), detail}, Entry{picture, NewTexture(), picture->Revision(), bytes}).first;
+    _bytes += bytes;
+    Upload(*picture, detail);
+  }
+  Entry& entry = found->second;
+  entry.lastUsed = Time::Frame();
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  if (std::exchange(entry.revision, picture->Revision()) != picture->Revision()) Upload(*picture, detail);
+}
+
+// What this frame or the last one showed is never dropped: the budget gives way instead.
+bool TextureCache::MakeRoom(std::size_t bytes) {
+  while (_bytes + bytes > Budget()) {
+    const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest == _entries.end() || oldest->second.lastUsed >= Time::Frame() - 1) return false;
+    Drop(oldest);
+  }
+  return true;
+}
+
+TextureCache::Entries::iterator TextureCache::Drop(Entries::iterator entry) {
+  glDeleteTextures(1, &entry->second.texture);
+  _bytes -= entry->second.bytes;
+  return _entries.erase(entry);
+}
+
+}  // namespace platform::gl
