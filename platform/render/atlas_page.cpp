@@ -61,7 +61,8 @@ bool AtlasPage::Read(Detail detail, std::span<Pixel> pixels) const {
 
 std::string AtlasPage::Pack(std::span<const Pixel> pixels) {
   std::string bytes(ZSTD_compressBound(pixels.size_bytes()), '\0');
-  const std::size_t size = ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size_bytes(), kPackingEffort);
+  const std::size_t size =
+      ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size_bytes(), kPackingEffort);
   if (ZSTD_isError(size) != 0) throw std::runtime_error(ZSTD_getErrorName(size));
   bytes.resize(size);
   return bytes;

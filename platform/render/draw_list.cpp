@@ -28,7 +28,9 @@ Rect Inside(const Rect& rect, const Rect& share) { return {Inside(rect, share.mi
 Vec2 Ratio(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
 
 Pixel ToPixel(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::max(0.0f, std::min(value, 1.0f)) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::max(0.0f, std::min(value, 1.0f)) * 255 + 0.5f);
+  };
   const float alpha = Clamp01(color.a);
   return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -117,7 +119,8 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, Color color) {
     for (auto column = static_cast<int>(std::floor(span.min.x)); column < span.max.x; ++column) {
       const Vec2 corner(column, row);
       const Rect piece = span.Intersection({corner, corner + Vec2(1, 1)});
-      AddQuad(sprite.GetShape(), _transform, Inside(tile, piece), {piece.min - corner, piece.max - corner}, color, detail);
+      AddQuad(sprite.GetShape(), _transform, Inside(tile, piece), {piece.min - corner, piece.max - corner}, color,
+              detail);
     }
   }
 }
@@ -243,7 +246,8 @@ void DrawList::Outline() {
   for (Batch& rim : rims) {
     const auto start = static_cast<std::uint32_t>(_indices.size());
     for (int copy = 1; copy <= kOutlineCopies; ++copy) {
-      for (std::uint32_t i = 0; i < rim.indexCount; ++i) _indices.push_back(_indices[rim.firstIndex + i] + copy * count);
+      for (std::uint32_t i = 0; i < rim.indexCount; ++i)
+        _indices.push_back(_indices[rim.firstIndex + i] + copy * count);
     }
     rim.silhouette = true;
     rim.firstIndex = start;

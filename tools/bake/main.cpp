@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "tools/bake/bake.h"
+#include "tools/bake/pictures/pictures.h"
 #include "tools/bake/scenes/scene_compiler.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
   bake::Bake bake({argv + 3, argv + argc}, argv[1], argv[2]);
 
   // A step may look up what those before it published.
+  bake.Try([&] { BakePictures(bake); });
   bake.Try([&] { BakeScenes(bake); });
   return bake.Finish() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -67,10 +67,10 @@ int LayOut(std::vector<Cell>& cells) {
 void PaintPicture(cairo_t* cairo, Raster raster) {
   Bitmap& bitmap = raster.bitmap;
   for (platform::Pixel& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
-  const Surface image(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                          bitmap.width * 4),
-                      cairo_surface_destroy);
+  const Surface image(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          bitmap.width, bitmap.height, bitmap.width * 4),
+      cairo_surface_destroy);
   cairo_translate(cairo, raster.box.x, raster.box.y + raster.box.height);
   cairo_scale(cairo, 1.0 / kRasterScale, -1.0 / kRasterScale);
   cairo_rectangle(cairo, 0, 0, bitmap.width, bitmap.height);
@@ -108,7 +108,8 @@ void WriteContactSheet(const std::vector<SpriteSource>& sprites, double zoom, co
   cells.reserve(sprites.size());
   for (const SpriteSource& sprite : sprites) cells.push_back(MakeCell(sprite, zoom));
 
-  const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, LayOut(cells)), cairo_surface_destroy);
+  const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, LayOut(cells)),
+                      cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(sheet.get()), cairo_destroy);
   cairo_set_source_rgb(cairo.get(), 0.76, 0.81, 0.85);
   cairo_paint(cairo.get());

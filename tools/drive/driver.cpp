@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/scenes.h"
 
 namespace drive {
@@ -80,7 +81,9 @@ void Driver::Type(std::string_view text) {
 
 void Driver::SetPaused(bool paused) { _engine.SetPaused(paused); }
 
-void Driver::Shot(const std::string& file) { (void)file; }
+void Driver::Shot(const std::string& file) {
+  if (!TakeScreenshot().SavePng(file)) throw app::UsageError(Format("cannot write \"{0}\"", file));
+}
 
 std::vector<ObjectReport> Driver::Tree(std::string_view path) {
   std::vector<ObjectReport> reports;

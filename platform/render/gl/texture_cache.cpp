@@ -51,7 +51,8 @@ void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail de
   if (found == _entries.end()) {
     const std::size_t bytes = Texels(*picture, detail) * sizeof(Pixel);
     if (!MakeRoom(bytes) && detail == Detail::Double) return Bind(picture, Detail::Normal);
-    found = _entries.emplace(Key{picture.get(), detail}, Entry{picture, NewTexture(), picture->Revision(), bytes}).first;
+    found =
+        _entries.emplace(Key{picture.get(), detail}, Entry{picture, NewTexture(), picture->Revision(), bytes}).first;
     _bytes += bytes;
     Upload(*picture, detail);
   }

@@ -58,7 +58,8 @@ void MakeSheet(const std::vector<SpriteSource>& sprites, const fs::path& folder)
   Data entries = Data::List();
   for (const platform::SpriteEntry& entry : layout.Entries()) entries.Append(entry.ToText());
   Data pages = Data::List();
-  for (const PagePacker::Page& page : layout.Pages()) pages.Append(Data::Map({{"width", page.width}, {"height", page.height}}));
+  for (const PagePacker::Page& page : layout.Pages())
+    pages.Append(Data::Map({{"width", page.width}, {"height", page.height}}));
   WriteFile(folder / kLayoutFile, Data::Map({{"sprites", entries}, {"pages", pages}}).Encode());
 }
 

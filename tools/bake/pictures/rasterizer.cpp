@@ -28,9 +28,9 @@ void Check(GError* error) {
 }
 
 Svg Open(const std::string& markup, const Box& view) {
-  const std::string text =
-      platform::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}"><g id="sprite">{4}</g></svg>)",
-                  view.x, view.y, view.width, view.height, markup);
+  const std::string text = platform::Format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}"><g id="sprite">{4}</g></svg>)", view.x,
+      view.y, view.width, view.height, markup);
   GError* error = nullptr;
   Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
   Check(error);

@@ -28,7 +28,8 @@ SheetLayout::SheetLayout(const std::vector<SpriteSource>& sprites, const std::ve
     : _rasters(rasters), _entries(sprites.size()) {
   std::vector<std::size_t> order(sprites.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return std::tuple(sprites[i].row, -rasters[i].box.height); });
+  std::ranges::stable_sort(order, {},
+                           [&](std::size_t i) { return std::tuple(sprites[i].row, -rasters[i].box.height); });
 
   for (const std::size_t i : order) {
     const Box& box = rasters[i].box;

@@ -12,8 +12,9 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr Box kBackgroundBox{-780, -480, 1560, 960};
-constexpr std::array kNotSprites{"defs"sv,           "title"sv,    "desc"sv, "metadata"sv, "linearGradient"sv, "symbol"sv,
-                                 "radialGradient"sv, "clipPath"sv, "mask"sv, "pattern"sv,  "filter"sv};
+constexpr std::array kNotSprites{"defs"sv,           "title"sv,   "desc"sv,           "metadata"sv,
+                                 "linearGradient"sv, "symbol"sv,  "radialGradient"sv, "clipPath"sv,
+                                 "mask"sv,           "pattern"sv, "filter"sv};
 
 // Nothing when the text holds anything but whole numbers.
 std::vector<int> Numbers(const std::string& text) {

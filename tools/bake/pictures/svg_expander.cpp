@@ -16,7 +16,8 @@ constexpr int kMaxDepth = 64;
 constexpr const char* kInkWidth = "4";
 // For a line that has no fill anywhere above it.
 constexpr const char* kDefaultInk = "#3b2a3f";
-constexpr std::array kShapes{"path"sv, "rect"sv, "circle"sv, "ellipse"sv, "line"sv, "polyline"sv, "polygon"sv, "text"sv};
+constexpr std::array kShapes{"path"sv, "rect"sv,     "circle"sv,  "ellipse"sv,
+                             "line"sv, "polyline"sv, "polygon"sv, "text"sv};
 
 bool IsReference(std::string_view attribute) { return attribute == "href" || attribute == "xlink:href"; }
 
@@ -193,7 +194,8 @@ std::string SvgExpander::ToneOf(const std::string& fill) const {
   if (IsPlainColor(fill)) return fill;
   if (!fill.starts_with("url(#")) return {};
   const std::string id = fill.substr(5, fill.size() - 6);
-  const std::string lastStop = _defs.find_child_by_attribute("id", id.c_str()).last_child().attribute("stop-color").value();
+  const std::string lastStop =
+      _defs.find_child_by_attribute("id", id.c_str()).last_child().attribute("stop-color").value();
   return IsPlainColor(lastStop) ? lastStop : "";
 }
 
