@@ -32,6 +32,7 @@ class InputState {
   std::vector<Touch> pointers;
   Vec2 mousePosition;
   bool usesMouse = false;
+  bool secondaryIsDown = false;
   bool backWentDown = false, backWentUp = false;
 
  private:
@@ -106,6 +107,7 @@ Vec2 Input::MousePosition() { return State().mousePosition; }
 bool Input::MouseWentDown() { return State().MouseIs(Touch::Phase::Began); }
 bool Input::MouseWentUp() { return State().MouseIs(Touch::Phase::Ended) || State().MouseIs(Touch::Phase::Cancelled); }
 bool Input::MouseIsDown() { return UsesMouse() && !Pointers().empty() && !MouseWentUp(); }
+bool Input::SecondaryButtonIsDown() { return State().secondaryIsDown; }
 float Input::WheelTurn() { return State().wheel; }
 const std::vector<Touch>& Input::Pointers() { return State().pointers; }
 bool Input::BackWentDown() { return State().backWentDown; }
@@ -118,6 +120,7 @@ const std::vector<Touch>& Input::Touches() {
 }
 
 void InputFeed::MouseMove(Vec2 position) { Queue({Change::Kind::Move, true, 0, position}); }
+void InputFeed::SecondaryButton(bool down) { State().secondaryIsDown = down; }
 void InputFeed::Wheel(float notches) { State().queuedWheel += notches; }
 void InputFeed::FingerDown(int fingerId, Vec2 position) { Queue({Change::Kind::Down, false, fingerId, position}); }
 void InputFeed::FingerMove(int fingerId, Vec2 position) { Queue({Change::Kind::Move, false, fingerId, position}); }

@@ -28,6 +28,7 @@ Vec2 MousePosition();
 bool MouseWentDown();
 bool MouseIsDown();  // also in the frame in which it went down
 bool MouseWentUp();
+bool SecondaryButtonIsDown();
 float WheelTurn();  // notches, away from the user
 
 // In the order in which they landed. One that has ended is still listed in that frame.
@@ -49,6 +50,7 @@ namespace InputFeed {
 
 void MouseMove(Vec2 position);
 void MouseButton(bool down, Vec2 position);
+void SecondaryButton(bool down);
 void Wheel(float notches);
 void FingerDown(int fingerId, Vec2 position);
 void FingerMove(int fingerId, Vec2 position);
