@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "module/module.h"
@@ -34,9 +33,5 @@ struct SoundSource {
   // A row as the bake writes it; what is left out is empty. The clips are not looked up.
   static SoundSource FromData(const Data& row);
 };
-
-// The clips that a file name stands for: "pop" is itself, "pop_8~10" is pop_08, pop_09 and pop_10, and a start of
-// three digits gives three digits. A malformed or huge range gives none.
-std::vector<std::string> ClipNames(std::string_view fileName);
 
 }  // namespace Tarvo::Module::Sound

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/fields.h"
 
@@ -27,6 +28,10 @@ class AudioClip {
  private:
   const Data* _entry = nullptr;
 };
+
+// The clips that a file name stands for: "pop" is itself, "pop_8~10" is pop_08, pop_09 and pop_10, and a start of
+// three digits gives three digits. A malformed or huge range gives none.
+std::vector<std::string> ClipNames(std::string_view fileName);
 
 // In a scene: `audioClip: effects/pop`.
 template <>

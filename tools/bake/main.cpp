@@ -4,6 +4,7 @@
 #include "tools/bake/bake.h"
 #include "tools/bake/pictures/pictures.h"
 #include "tools/bake/scenes/scene_compiler.h"
+#include "tools/bake/sounds/sounds.h"
 
 int main(int argc, char** argv) try {
   if (argc < 4) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
 
   // A step may look up what those before it published.
   bake.Try([&] { BakePictures(bake); });
+  bake.Try([&] { BakeSounds(bake); });
   bake.Try([&] { BakeScenes(bake); });
   return bake.Finish() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -1,0 +1,19 @@
+#include "module/sound/sound.h"
+
+#include "module/sound/sound_manager.h"
+
+namespace Tarvo::Module::Sound {
+
+SourceData Play(std::string_view key, Action onEnded) {
+  return SoundManager::Instance().Extension().Play(key, std::move(onEnded));
+}
+
+void Stop(std::string_view key) { SoundManager::Instance().Extension().Stop(key); }
+
+bool IsPlaying(std::string_view key) { return SoundManager::Instance().Extension().IsPlaying(key); }
+
+void PlayIfSet(std::string_view key) {
+  if (!key.empty()) Play(key);
+}
+
+}  // namespace Tarvo::Module::Sound
