@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "platform/core/format.h"
+#include "platform/device/language.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,11 @@ uint64_t ParseSeed(const std::string& text) {
   return *seed;
 }
 
+std::string CheckLanguage(const std::string& name) {
+  if (!ParseLanguage(name)) throw UsageError(Format("there is no language \"{0}\"", name));
+  return name;
+}
+
 }  // namespace
 
 std::optional<Launch> ParseCommandLine(const std::vector<std::string>& arguments, bool headless) {
@@ -57,7 +63,7 @@ std::optional<Launch> ParseCommandLine(const std::vector<std::string>& arguments
     if (option == "--data") options.dataFolder = value();
     else if (option == "--seed") options.seed = ParseSeed(value());
     else if (option == "--size") SetSize(options, value());
-    else if (option == "--language") options.language = value();
+    else if (option == "--language") options.language = CheckLanguage(value());
     else if (option == "--settings") options.settingsFile = value();
     else if (option == "--debug") options.debug = true;
     else if (option == "--scene") launch.scene = value();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/format.h"
+#include "platform/device/settings.h"
 #include "platform/scene/scenes.h"
 
 namespace app {
@@ -26,7 +27,8 @@ int RunProgram(int argc, char** argv, bool headless, void (*run)(const Launch&))
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wardling: %s\n", error.what());
-    return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : 1;
+    const bool isUsage = dynamic_cast<const UsageError*>(&error) || dynamic_cast<const BadSettings*>(&error);
+    return isUsage ? kUsageStatus : 1;
   }
 }
 

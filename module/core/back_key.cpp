@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "module/core/custom_ui_button.h"
+#include "module/native/plugin/overlay.h"
 #include "platform/core/service.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -30,7 +31,7 @@ void BackKey::RemoveBackKey() {
 }
 
 void BackKey::OnFrame() {
-  if (!Input::BackWentUp() || !_backButton) return;
+  if (!Input::BackWentUp() || !_backButton || Native::Overlay::IsAnyOpen()) return;
   BackKeys& keys = Service<BackKeys>();
   if (keys.answeredFrame == Time::Frame() || keys.buttons.empty() || keys.buttons.back() != _backButton) return;
   keys.answeredFrame = Time::Frame();

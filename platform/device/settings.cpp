@@ -1,7 +1,5 @@
 #include "platform/device/settings.h"
 
-#include <stdexcept>
-
 #include "platform/core/format.h"
 #include "platform/core/service.h"
 #include "platform/store/whole_file.h"
@@ -22,9 +20,9 @@ const Json& Settings::Get(std::string_view key) { return Service<LoadedSettings>
 void Settings::Load(const std::string& path) {
   if (path.empty()) return;
   const auto text = ReadWholeFile(path);
-  if (!text) throw std::runtime_error(Format("cannot read the settings file {0}", path));
+  if (!text) throw BadSettings(Format("cannot read the settings file {0}", path));
   auto root = Json::Parse(*text);
-  if (!root || !root->IsObject()) throw std::runtime_error(Format("the settings file {0} is not a JSON object", path));
+  if (!root || !root->IsObject()) throw BadSettings(Format("the settings file {0} is not a JSON object", path));
   Service<LoadedSettings>().root = std::move(*root);
 }
 

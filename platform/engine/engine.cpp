@@ -7,10 +7,14 @@
 #include "platform/core/screen.h"
 #include "platform/core/service.h"
 #include "platform/core/time.h"
+#include "platform/device/answers.h"
+#include "platform/device/settings.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/store/store.h"
 #include "platform/tween/tween_player.h"
 
 namespace platform {
@@ -33,6 +37,7 @@ Engine::Services::~Services() { ReleaseServices(); }
 Engine::Engine(Options options, const ComponentTypes& types) {
   SetLaunchOptions(std::move(options));
   const Options& launch = LaunchOptions();
+  Settings::Load(launch.settingsFile);
   Assets::Open(launch.contentFolder);
   Random::Seed(launch.seed);
   Screen::Resize(launch.width, launch.height);
@@ -42,6 +47,7 @@ Engine::Engine(Options options, const ComponentTypes& types) {
 Engine::~Engine() {
   Service<World>().DestroyEverything();
   Service<SceneLoader>().DropTemplates();
+  Store::Save();
 }
 
 void Engine::Step(float realSeconds, const std::function<void()>& draw) {
@@ -53,6 +59,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   Scheduler& scheduler = Service<Scheduler>();
   // clang-format off
   RunInOrder(
+      [&] { Http::Step(); Answers::Deliver(); },
       [&] { RunFixedSteps(); },
       [&] { world.RunFrameHooks(); },
       [&] { scheduler.RunRoutines(); },
@@ -78,6 +85,7 @@ void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   if (paused) InputFeed::CancelPointers();
   Service<World>().RunPauseHooks(paused);
+  if (paused) Store::Save();
 }
 
 }  // namespace platform

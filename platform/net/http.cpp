@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <thread>
 
 #include "platform/core/service.h"
 #include "platform/core/trace.h"
@@ -99,6 +100,12 @@ HttpCall Http::Start(const HttpRequest& request) {
   HttpCall call;
   Service<Exchanges>().Begin(request).call = call._reply;
   return call;
+}
+
+HttpReply Http::Fetch(const HttpRequest& request) {
+  const HttpCall call = Start(request);
+  for (Step(); !call.IsDone(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return call.Reply();
 }
 
 void Http::Step() { Service<Exchanges>().Step(); }

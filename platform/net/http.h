@@ -12,6 +12,8 @@ namespace platform {
 
 // How a request ended. `status` is 0 when no reply came; `error` is empty exactly for a 2xx reply.
 struct HttpReply {
+  static constexpr int kOk = 200;
+
   int status = 0;
   std::string body;
   std::string error;
@@ -61,6 +63,8 @@ class Http {
 
   static void Send(const HttpRequest& request, Callback<const HttpReply&> onReply);
   [[nodiscard]] static HttpCall Start(const HttpRequest& request);
+  // Blocks until the reply is there: for tools, and for the time before the first frame.
+  static HttpReply Fetch(const HttpRequest& request);
 
   // The engine's step: moves the transfers on and hands out the replies.
   static void Step();

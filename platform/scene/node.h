@@ -42,8 +42,15 @@ struct ComponentType {
   std::unique_ptr<Component> (*make)();
 };
 
+// A class whose name others have too gives scene files another, as `static constexpr auto kNameInScenes = "..."`.
 template <class T>
-inline constexpr ComponentType kComponentType{TypeName<T>(), &Make<T>};
+constexpr std::string_view NameInScenes() {
+  if constexpr (requires { T::kNameInScenes; }) return T::kNameInScenes;
+  return TypeName<T>();
+}
+
+template <class T>
+inline constexpr ComponentType kComponentType{NameInScenes<T>(), &Make<T>};
 
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/screen.h"
+#include "platform/device/device.h"
 #include "tools/drive/driver.h"
 
 namespace drive {
@@ -81,6 +82,7 @@ void Resize(Command& command) {
 void SwitchNetwork(Command& command) {
   const std::string_view state = command.Rest();
   command.Expect(state == "on" || state == "off");
+  Device::SetReachable(state == "on");
 }
 
 }  // namespace

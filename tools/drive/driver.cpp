@@ -1,8 +1,12 @@
 #include "tools/drive/driver.h"
 
+#include <thread>
+
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/scenes.h"
 
@@ -50,7 +54,11 @@ void Driver::Open(const app::Launch& launch) {
 }
 
 void Driver::Wait(int frames) {
-  for (int frame = 0; frame < frames; ++frame) _engine.Step(kFrameSeconds);
+  for (int frame = 0; frame < frames && !Device::IsQuitting(); ++frame) {
+    // A real request takes real time, which the frames must not outrun.
+    if (Http::IsInFlight()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    _engine.Step(kFrameSeconds);
+  }
 }
 
 void Driver::Down(Vec2 point) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "module/native/plugin/plugin.h"
+
+namespace Tarvo::Module::Native {
+
+// The plugin's advertising side. It knows no advertising network: it shows a house banner and a house card.
+class AdmobPlugin : public Plugin {
+ public:
+  static constexpr const char* kClassName = "com.tarvo.plugin.AdmobManager";
+
+ protected:
+  Json Answer(std::string_view method, const Arguments& arguments) override;
+  void OnFrame() override;
+
+ private:
+  void Init();
+  void ShowBanner();
+  void HideBanner();
+  void ShowCard(const char* closingMessage, const std::string& payload);
+
+  Ref<Object> _banner;
+  int _reportedHeight = 0;  // screen pixels
+};
+
+}  // namespace Tarvo::Module::Native
