@@ -1,9 +1,13 @@
 #include "platform/render/components.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/component_types.h"
+#include "platform/ui/components.h"
 
 namespace platform {
 
-void AddPlatformComponents(ComponentTypes& types) { AddRenderComponents(types); }
+void AddPlatformComponents(ComponentTypes& types) {
+  AddRenderComponents(types);
+  AddWidgetComponents(types);
+}
 
 }  // namespace platform

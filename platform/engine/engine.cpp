@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/store/store.h"
 #include "platform/tween/tween_player.h"
+#include "platform/ui/widgets.h"
 
 namespace platform {
 namespace {
@@ -60,12 +61,14 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   // clang-format off
   RunInOrder(
       [&] { Http::Step(); Answers::Deliver(); },
+      [&] { Widgets::RoutePointers(); },
       [&] { RunFixedSteps(); },
       [&] { world.RunFrameHooks(); },
       [&] { scheduler.RunRoutines(); },
       [&] { scheduler.RunTimers(); },
       [&] { Service<TweenPlayer>().Step(Time::Delta()); },
       [&] { world.RunLateFrameHooks(); },
+      [&] { Widgets::RefreshCanvases(); },
       [&] { if (draw) draw(); },
       [&] { scheduler.RunEndOfFrameRoutines(); },
       [&] { world.DestroyDoomed(); });
