@@ -34,6 +34,7 @@ class BoneFollower : public Component {
 
   Ref<Skeleton> _skeleton;
   std::string _bone;
+  bool _mirrored = false;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 
 class DrawList;
 class Rig;
+class Sprite;
 
 /// One instance of a rig in a skin: where it rests, and the matrices and sprites that a pose comes to.
 class Figure {
@@ -56,6 +57,9 @@ class Figure {
   void Reach(int bone, const Pose& pose);
   Joints JointsFor(const Aim& aim) const;
   void Lengthen(int bone, int child, float factor);
+  /// Back to front.
+  std::vector<int> ShownBones() const;
+  const Sprite& SpriteOf(int bone) const;
   Affine SpriteMatrix(int bone) const;
 
   const Rig* _rig = nullptr;

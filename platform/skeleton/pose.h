@@ -32,9 +32,14 @@ enum class Setting : std::uint8_t { kAttachment, kDepth, kVisible };
 /// Which way the elbow or knee of a reaching limb points.
 enum class Bend : std::uint8_t { kOut, kIn, kUp, kDown, kLeft, kRight, kClockwise, kCounterClockwise };
 
+Bend Mirrored(Bend bend);
+
 inline constexpr int kNoBone = -1;
 inline constexpr int kNoAttachment = -1;
 inline constexpr int kInheritedDepth = std::numeric_limits<int>::min();
+
+/// The depth at which a bone draws unless it is moved; the gaps leave room just over and under each.
+constexpr int OwnDepth(int bone) { return 3 * bone; }
 
 /// Where a bone lies in its parent.
 struct Placement {
