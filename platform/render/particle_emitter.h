@@ -90,7 +90,7 @@ class ParticleEmitter : public Renderer {
     float angle = 0;
     float spin = 0;
     float phase = 0;
-    int sprite = 0;
+    Sprite sprite;
     Color color;
   };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+class ComponentTypes;
+
+void AddSkeletonComponents(ComponentTypes& types);
+
+}  // namespace platform
