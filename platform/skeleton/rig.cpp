@@ -159,6 +159,14 @@ const Motion* Rig::Animation(std::string_view name) const {
   return &_heldPoses.emplace(definition, Motion{motion.clip, MotionReader::kDefaultLength, motion.cues}).first->second;
 }
 
+std::vector<std::string> Rig::AnimationNames() const {
+  std::vector<std::string> names;
+  for (const Data& definition : _baked["motions"]) {
+    if (IndexIn(names, definition["name"].AsText()) < 0) names.push_back(definition["name"].AsText());
+  }
+  return names;
+}
+
 std::vector<std::string> Rig::OwnAnimations() const {
   std::vector<std::string> names;
   for (const Data& definition : _baked["motions"]) {

@@ -59,6 +59,8 @@ class Rig {
 
   /// Null when there is none. Throws a ContentError for one that is wrongly written.
   const Motion* Animation(std::string_view name) const;
+  /// Poses and inherited ones too.
+  std::vector<std::string> AnimationNames() const;
   /// Those written under this rig's own `animations`.
   std::vector<std::string> OwnAnimations() const;
   /// Composes all that this rig itself defines, to find the mistakes.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/render/atlas_page.h"
 #include "platform/skeleton/rig.h"
 #include "tools/bake/bake.h"
 #include "tools/bake/rigs/repeats.h"
@@ -53,7 +54,7 @@ struct Job {
 };
 
 void Compile(Bake& bake, const Job& job) {
-  const Data flat = job.source->Flatten([&](const std::string& sprite) { return bake.Find("sprite", sprite); });
+  const Data flat = job.source->Flatten([&](const std::string& sprite) { return bake.Find(platform::kSpriteKind, sprite) != nullptr; });
   platform::Rig(job.name, flat, platform::Rig::Sprites::kSkip).Check();
   bake.Publish("rig", job.name, bake.AddData(flat), job.origin);
 }
