@@ -2,12 +2,14 @@
 #include "platform/engine/engine.h"
 #include "platform/scene/component_types.h"
 #include "platform/ui/components.h"
+#include "platform/skeleton/components.h"
 
 namespace platform {
 
 void AddPlatformComponents(ComponentTypes& types) {
   AddRenderComponents(types);
   AddWidgetComponents(types);
+  AddSkeletonComponents(types);
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/store/store.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/widgets.h"
@@ -67,6 +68,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
       [&] { scheduler.RunRoutines(); },
       [&] { scheduler.RunTimers(); },
       [&] { Service<TweenPlayer>().Step(Time::Delta()); },
+      [&] { Skeleton::StepAll(); },
       [&] { world.RunLateFrameHooks(); },
       [&] { Widgets::RefreshCanvases(); },
       [&] { if (draw) draw(); },

@@ -4,6 +4,7 @@
 #include "tools/bake/bake.h"
 #include "tools/bake/languages/language_packs.h"
 #include "tools/bake/pictures/pictures.h"
+#include "tools/bake/rigs/rig_compiler.h"
 #include "tools/bake/scenes/scene_compiler.h"
 #include "tools/bake/sounds/sounds.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) try {
 
   // A step may look up what those before it published.
   bake.Try([&] { BakePictures(bake); });
+  bake.Try([&] { BakeRigs(bake); });
   bake.Try([&] { BakeSounds(bake); });
   bake.Try([&] { BakeLanguages(bake); });
   bake.Try([&] { BakeReplies(bake); });
