@@ -1,8 +1,8 @@
 #include "platform/render/components.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/component_types.h"
-#include "platform/ui/components.h"
 #include "platform/skeleton/components.h"
+#include "platform/ui/components.h"
 
 namespace platform {
 

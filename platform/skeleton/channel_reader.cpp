@@ -45,10 +45,9 @@ constexpr Named<Ease> kEases[] = {
 constexpr Named<WaveShape> kWaves[] = {
     {"sine", WaveShape::kSine}, {"pulse", WaveShape::kPulse}, {"hop", WaveShape::kHop}, {"shake", WaveShape::kShake}};
 
-constexpr Named<Bend> kBends[] = {{"out", Bend::kOut},      {"in", Bend::kIn},
-                                  {"up", Bend::kUp},        {"down", Bend::kDown},
-                                  {"left", Bend::kLeft},    {"right", Bend::kRight},
-                                  {"cw", Bend::kClockwise}, {"ccw", Bend::kCounterClockwise}};
+constexpr Named<Bend> kBends[] = {
+    {"out", Bend::kOut},   {"in", Bend::kIn},       {"up", Bend::kUp},        {"down", Bend::kDown},
+    {"left", Bend::kLeft}, {"right", Bend::kRight}, {"cw", Bend::kClockwise}, {"ccw", Bend::kCounterClockwise}};
 
 template <class T, std::size_t kCount>
 T Choose(const Named<T> (&table)[kCount], std::string_view name, std::string_view what, Origin origin) {
@@ -229,7 +228,8 @@ std::vector<Key<T>> ChannelReader::ReadKeys(const Data& line, Pacing pacing,
   const auto add = [&](const Data& value, Arrival arrival) {
     Words words(value);
     keys.push_back({arrival, read(words)});
-    if (pacing == Pacing::kEased && !words.IsEmpty()) SetEase(keys.back().arrival, words.Take("an ease"), value.Where());
+    if (pacing == Pacing::kEased && !words.IsEmpty())
+      SetEase(keys.back().arrival, words.Take("an ease"), value.Where());
     if (pacing == Pacing::kStepped) keys.back().arrival.step = true;
     words.ExpectEnd();
   };

@@ -26,7 +26,7 @@ Leg<T> LegAt(const std::vector<Key<T>>& keys, float time) {
     if (time + kSlack < arrival.time) {
       if (arrival.step || time <= start) break;
       leg.to = &value;
-      leg.share = arrival.ease.At((time - start) / (arrival.time - start));
+      leg.share = EaseCurve(arrival.ease).At((time - start) / (arrival.time - start));
       break;
     }
     leg.from = &value;

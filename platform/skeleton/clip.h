@@ -32,7 +32,7 @@ namespace Clips {
 /// When a key is reached, and how.
 struct Arrival {
   float time = 0;
-  EaseCurve ease;
+  Ease ease = Ease::Linear;
   /// Jumps at `time` in place of easing there.
   bool step = false;
 };

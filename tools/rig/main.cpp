@@ -19,7 +19,8 @@ namespace {
 
 using namespace platform;
 
-constexpr const char* kUsage = R"(usage: wardling-rig RIG OUT.png [--skins A,B|all] [--frames N] [--cell PIXELS] [--bones] [ANIMATION...]
+constexpr const char* kUsage =
+    R"(usage: wardling-rig RIG OUT.png [--skins A,B|all] [--frames N] [--cell PIXELS] [--bones] [ANIMATION...]
        wardling-rig 'effects/*' OUT.png [--frames N] [--cell PIXELS] [--paper COLOUR]
 An animation or effect may hold * and ?. Without any: the rig's own animations.)";
 

@@ -54,7 +54,8 @@ struct Job {
 };
 
 void Compile(Bake& bake, const Job& job) {
-  const Data flat = job.source->Flatten([&](const std::string& sprite) { return bake.Find(platform::kSpriteKind, sprite) != nullptr; });
+  const Data flat = job.source->Flatten(
+      [&](const std::string& sprite) { return bake.Find(platform::kSpriteKind, sprite) != nullptr; });
   platform::Rig(job.name, flat, platform::Rig::Sprites::kSkip).Check();
   bake.Publish("rig", job.name, bake.AddData(flat), job.origin);
 }

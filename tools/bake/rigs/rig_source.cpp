@@ -1,6 +1,7 @@
 #include "tools/bake/rigs/rig_source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tools/bake/rigs/repeats.h"
 
