@@ -79,7 +79,7 @@ void Widget::RebuildLayout() { LayOut(GetObject()); }
 void Widget::LayOut(Object& object) {
   if (const Ref<Widget> widget = object.Get<Widget>()) widget->FollowAnchor();
   for (const auto& child : object.OwnedChildren()) LayOut(*child);
-  if (const Ref<Stack> stack = object.Get<Stack>(); stack && stack->IsRunning()) stack->Arrange();
+  if (const Ref<Stack> stack = object.Get<Stack>(); stack && stack->IsEnabled() && object.IsActive()) stack->Arrange();
 }
 
 Ref<Widget> Widget::ParentWidget() const {
