@@ -16,9 +16,14 @@ void ParticleEffect::Describe(Fields& fields) {
 
 void ParticleEffect::OnFirstFrame() {
   _emitters = GetAllInChildren<ParticleEmitter>(Search::All);
+  float longest = 0;
+  for (const Ref<ParticleEmitter>& emitter : _emitters) longest = std::max(longest, emitter->Lifespan());
   for (const Ref<ParticleEmitter>& emitter : _emitters) {
     if (color && emitter->tintable) emitter->colors = {*color};
-    if (loop) emitter->loop = true;
+    if (!loop || emitter->loop) continue;
+    // All start over together, when the longest has ended.
+    emitter->loop = true;
+    emitter->pause = longest - emitter->duration;
   }
   if (!order) return;
   for (const Ref<Renderer>& renderer : GetAllInChildren<Renderer>(Search::All)) renderer->SetOrder(*order);

@@ -17,7 +17,7 @@ class ParticleEffect : public Component {
   std::optional<Color> color;
   /// For every renderer in the effect; none leaves each its own.
   std::optional<int> order;
-  /// Makes every emitter repeat its run.
+  /// Makes a one-shot play again and again.
   bool loop = false;
   /// Stays when finished, to play again whenever it is activated.
   bool keep = false;

@@ -42,6 +42,7 @@ void ParticleEmitter::Describe(Fields& fields) {
   fields("delay", delay);
   fields("duration", duration);
   fields("loop", loop);
+  fields("pause", pause);
   fields("local", local);
   fields("emission", _emission);
   fields("radius", radius);
@@ -94,7 +95,7 @@ void ParticleEmitter::Run(float seconds) {
   if (std::exchange(_burstIsDue, false) && _emission) EmitBurst();
   if (_emission) EmitAlongTheWay(seconds);
   if (_time < duration) return;
-  _time = 0;
+  _time = -pause;
   _playing = _burstIsDue = loop;
 }
 

@@ -38,9 +38,10 @@ class ParticleEmitter : public Renderer {
   int burst = 0;
   float rate = 0;
   float perUnit = 0;
-  /// Seconds before the first run, and of each run.
+  /// Seconds before the first run, of each run, and between the runs of a loop.
   float delay = 0;
   float duration = 1;
+  float pause = 0;
   bool loop = false;
   /// Whether live particles move along with the emitter.
   bool local = false;
