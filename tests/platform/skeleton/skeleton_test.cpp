@@ -39,16 +39,26 @@ TEST_F(SkeletonTest, ComposesAnimationsFromTheLibrary) {
     const char* bone;
     Vec2 place;
   } cases[] = {
-      {"idle", 1, 0, "hand_r", {0.5f, 0}},       {"slide", 1, 0.25f, "body", {0.25f, 1}},
-      {"slide", 1, 5, "body", {1, 1}},           {"layered", 1, 0.25f, "body", {1, 2}},
-      {"weaker", 1, 0, "body", {0, 1.5f}},       {"filled", 2.2f, 1.375f, "body", {1, 1}},
-      {"late", 3, 0.9f, "body", {0, 1}},         {"late", 3, 1.5f, "body", {0.5f, 1}},
-      {"late", 3, 2.5f, "body", {0, 1}},         {"held", 3, 2.5f, "body", {1, 1}},
-      {"backwards", 1, 0.25f, "body", {0.75f, 1}}, {"backwards", 1, 1, "body", {0, 1}},
-      {"mirrored", 1, 0, "hand_r", {1.5f, 1}},   {"in_turn", 3, 1, "body", {1, 1}},
-      {"in_turn", 3, 1.5f, "body", {0, 2}},      {"poses", 2, 0.5f, "body", {0, 1.5f}},
-      {"poses", 2, 1.5f, "body", {0.5f, 1.5f}},  {"reach", 1, 0, "hand_l", {-0.9f, 1.5f}},
-      {"reach", 1, 0, "hand_r", {0.9f, 1.5f}},   {"let_go", 1, 0, "hand_l", {-1.5f, 2}},
+      {"idle", 1, 0, "hand_r", {0.5f, 0}},
+      {"slide", 1, 0.25f, "body", {0.25f, 1}},
+      {"slide", 1, 5, "body", {1, 1}},
+      {"layered", 1, 0.25f, "body", {1, 2}},
+      {"weaker", 1, 0, "body", {0, 1.5f}},
+      {"filled", 2.2f, 1.375f, "body", {1, 1}},
+      {"late", 3, 0.9f, "body", {0, 1}},
+      {"late", 3, 1.5f, "body", {0.5f, 1}},
+      {"late", 3, 2.5f, "body", {0, 1}},
+      {"held", 3, 2.5f, "body", {1, 1}},
+      {"backwards", 1, 0.25f, "body", {0.75f, 1}},
+      {"backwards", 1, 1, "body", {0, 1}},
+      {"mirrored", 1, 0, "hand_r", {1.5f, 1}},
+      {"in_turn", 3, 1, "body", {1, 1}},
+      {"in_turn", 3, 1.5f, "body", {0, 2}},
+      {"poses", 2, 0.5f, "body", {0, 1.5f}},
+      {"poses", 2, 1.5f, "body", {0.5f, 1.5f}},
+      {"reach", 1, 0, "hand_l", {-0.9f, 1.5f}},
+      {"reach", 1, 0, "hand_r", {0.9f, 1.5f}},
+      {"let_go", 1, 0, "hand_l", {-1.5f, 2}},
       {"far", 1, 0, "hand_l", {-2.5f, 1}},
   };
   for (const auto& [animation, length, time, bone, place] : cases) {
@@ -188,7 +198,8 @@ TEST_F(SkeletonTest, ReportsMissingNamesAndPlaysOn) {
 }
 
 TEST_F(SkeletonTest, AFollowerWinsOverATweenAndMirrorsUntilItIsSwitchedOff) {
-  const Ref<Object> cup = Add("/Cup: {at: [0, 0, 3], scale: .5, BoneFollower: [/Puppet, hand_l]}");
+  const Ref<Object> cup = Add("/Cup: {at: [0, 0, 3], scale: .5}");
+  cup->Add<BoneFollower>()->Follow(puppet, "hand_l");
   puppet->Play("point");
   puppet->SetScaleX(-1);
   Tween::Move(cup, {9, 9, 3}, 1);
