@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-Timeline& AsTimeline(Track& track) { return static_cast<Timeline&>(track); }
+Timeline& AsTimeline(TweenTrack& track) { return static_cast<Timeline&>(track); }
 
 }  // namespace
 

@@ -6,19 +6,19 @@
 
 namespace platform {
 
-void Timeline::Append(std::shared_ptr<Track> track) {
+void Timeline::Append(std::shared_ptr<TweenTrack> track) {
   _lastAppendedAt = _passSeconds;
   Join(std::move(track));
 }
 
-void Timeline::Insert(float at, std::shared_ptr<Track> track) {
+void Timeline::Insert(float at, std::shared_ptr<TweenTrack> track) {
   track->nested = true;
   at += std::exchange(track->delay, 0.0f);
   const float seconds = track->TotalSeconds();
   Add({at, std::move(track), {}}, seconds);
 }
 
-void Timeline::Prepend(std::shared_ptr<Track> track) {
+void Timeline::Prepend(std::shared_ptr<TweenTrack> track) {
   PrependWait(track->delay + track->TotalSeconds());
   Insert(0, std::move(track));
 }

@@ -3,19 +3,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/tween/track.h"
+#include "platform/tween/tween_track.h"
 
 namespace platform {
 
 /// The track of a sequence: each pass plays other tracks and calls at their times.
-class Timeline : public Track {
+class Timeline : public TweenTrack {
  public:
-  explicit Timeline(const Owner& owner) : Track(owner, 0, Ease::Linear) {}
+  explicit Timeline(const Owner& owner) : TweenTrack(owner, 0, Ease::Linear) {}
 
-  void Append(std::shared_ptr<Track> track);
-  void Join(std::shared_ptr<Track> track) { Insert(_lastAppendedAt, std::move(track)); }
-  void Insert(float at, std::shared_ptr<Track> track);
-  void Prepend(std::shared_ptr<Track> track);
+  void Append(std::shared_ptr<TweenTrack> track);
+  void Join(std::shared_ptr<TweenTrack> track) { Insert(_lastAppendedAt, std::move(track)); }
+  void Insert(float at, std::shared_ptr<TweenTrack> track);
+  void Prepend(std::shared_ptr<TweenTrack> track);
   void AppendCall(Action action) { InsertCall(_passSeconds, std::move(action)); }
   void InsertCall(float at, Action action);
   void AppendWait(float seconds);
@@ -25,7 +25,7 @@ class Timeline : public Track {
   /// A track, or else a call.
   struct Entry {
     float at;
-    std::shared_ptr<Track> track;
+    std::shared_ptr<TweenTrack> track;
     Action call;
     bool called = false;
   };

@@ -11,10 +11,10 @@
 namespace platform {
 namespace {
 
-using Tracks = std::vector<std::shared_ptr<Track>>;
+using Tracks = std::vector<std::shared_ptr<TweenTrack>>;
 
 Tracks OwnedBy(const Owner* owner) {
-  return Service<TweenPlayer>().Matching([&](const Track& track) { return track.IsOwnedBy(owner); });
+  return Service<TweenPlayer>().Matching([&](const TweenTrack& track) { return track.IsOwnedBy(owner); });
 }
 
 Tracks Moving(const Ref<Node>& node) { return node ? OwnedBy(&node->GetObject()) : Tracks{}; }
@@ -25,7 +25,7 @@ void KillEach(const Tracks& tracks) {
 
 }  // namespace
 
-std::shared_ptr<Track> Tween::Live() const {
+std::shared_ptr<TweenTrack> Tween::Live() const {
   auto track = _track.lock();
   return track && track->IsAlive() ? track : nullptr;
 }
@@ -138,11 +138,11 @@ void Tween::KillOwnedBy(Ref<Owner> owner) { KillEach(OwnedBy(owner.OrNull())); }
 int Tween::NewId() { return Service<TweenPlayer>().NewId(); }
 
 void Tween::KillId(int id) {
-  KillEach(Service<TweenPlayer>().Matching([id](const Track& track) { return id != 0 && track.id == id; }));
+  KillEach(Service<TweenPlayer>().Matching([id](const TweenTrack& track) { return id != 0 && track.id == id; }));
 }
 
 void Tween::KillAll() {
-  KillEach(Service<TweenPlayer>().Matching([](const Track&) { return true; }));
+  KillEach(Service<TweenPlayer>().Matching([](const TweenTrack&) { return true; }));
 }
 
 }  // namespace platform

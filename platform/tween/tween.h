@@ -14,7 +14,7 @@
 namespace platform {
 
 class Sequence;
-class Track;
+class TweenTrack;
 
 /// How a tween goes on after each pass: from the start again, back the way it came, or onward from where it ended.
 enum class Loop { Restart, Yoyo, Incremental };
@@ -164,15 +164,15 @@ class Tween {
   static void KillAll();
 
  protected:
-  explicit Tween(std::weak_ptr<Track> track) : _track(std::move(track)) {}
+  explicit Tween(std::weak_ptr<TweenTrack> track) : _track(std::move(track)) {}
   /// Null once the tween has ended.
-  std::shared_ptr<Track> Live() const;
+  std::shared_ptr<TweenTrack> Live() const;
 
  private:
   friend class platform::Sequence;
   friend class TweenPlayer;
 
-  std::weak_ptr<Track> _track;
+  std::weak_ptr<TweenTrack> _track;
 };
 
 /// Tweens, pauses and calls on one timeline, which loops, eases and ends as a whole. A tween that is added belongs to

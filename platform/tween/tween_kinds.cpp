@@ -47,12 +47,12 @@ constexpr Aspect kWorldRotation{[](const Node& n) -> TweenValue { return n.World
 template <class Kind, class Goal>
 std::shared_ptr<Kind> TrackOf(const Ref<Node>& node, const Aspect& aspect, Goal goal, float seconds) {
   Object* object = &node->GetObject();
-  Channel channel{[object, get = aspect.get] { return get(*object); },
-                  [object, set = aspect.set](TweenValue value) { set(*object, value); }, aspect.axes};
+  TweenChannel channel{[object, get = aspect.get] { return get(*object); },
+                       [object, set = aspect.set](TweenValue value) { set(*object, value); }, aspect.axes};
   return std::make_shared<Kind>(*object, std::move(channel), std::move(goal), seconds);
 }
 
-Tween Play(std::shared_ptr<Track> track) { return Service<TweenPlayer>().Play(std::move(track)); }
+Tween Play(std::shared_ptr<TweenTrack> track) { return Service<TweenPlayer>().Play(std::move(track)); }
 
 Tween Straight(const Ref<Node>& node, const Aspect& aspect, TweenValue to, float seconds) {
   return Play(TrackOf<ValueTrack>(node, aspect, to, seconds));
@@ -162,7 +162,7 @@ Tween Tween::Value(Ref<Owner> owner, float from, float to, float seconds, std::f
 
 Tween Tween::Custom(Ref<Owner> owner, std::function<TweenValue()> get, std::function<void(TweenValue)> set,
                     TweenValue to, float seconds, int axes) {
-  return Play(std::make_shared<ValueTrack>(*owner, Channel{std::move(get), std::move(set), axes}, to, seconds));
+  return Play(std::make_shared<ValueTrack>(*owner, TweenChannel{std::move(get), std::move(set), axes}, to, seconds));
 }
 
 Tween Tween::Timer(Ref<Owner> owner, float seconds, Action then) {

@@ -3,16 +3,16 @@
 #include <exception>
 
 #include "platform/core/guard.h"
-#include "platform/tween/track.h"
+#include "platform/tween/tween_track.h"
 
 namespace platform {
 namespace {
 
-bool RunsByItself(const Track& track) { return !track.nested && track.IsAlive(); }
+bool RunsByItself(const TweenTrack& track) { return !track.nested && track.IsAlive(); }
 
 }  // namespace
 
-Tween TweenPlayer::Play(std::shared_ptr<Track> track) {
+Tween TweenPlayer::Play(std::shared_ptr<TweenTrack> track) {
   _tracks.push_back(std::move(track));
   return Tween(_tracks.back());
 }
@@ -21,7 +21,7 @@ void TweenPlayer::Step(float seconds) {
   const std::size_t count = _tracks.size();
   bool anyEnded = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Track& track = *_tracks[i];
+    TweenTrack& track = *_tracks[i];
     if (!RunsByItself(track)) {
       anyEnded = true;
       continue;
@@ -36,8 +36,9 @@ void TweenPlayer::Step(float seconds) {
   if (anyEnded) std::erase_if(_tracks, [](const auto& track) { return !RunsByItself(*track); });
 }
 
-std::vector<std::shared_ptr<Track>> TweenPlayer::Matching(const std::function<bool(const Track&)>& test) const {
-  std::vector<std::shared_ptr<Track>> found;
+std::vector<std::shared_ptr<TweenTrack>> TweenPlayer::Matching(
+    const std::function<bool(const TweenTrack&)>& test) const {
+  std::vector<std::shared_ptr<TweenTrack>> found;
   for (const auto& track : _tracks) {
     if (RunsByItself(*track) && test(*track)) found.push_back(track);
   }

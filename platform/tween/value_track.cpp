@@ -5,8 +5,8 @@
 
 namespace platform {
 
-ValueTrack::ValueTrack(const Owner& owner, Channel channel, TweenValue to, float seconds)
-    : Track(owner, seconds, Ease::OutQuad), _to(to), _channel(std::move(channel)) {}
+ValueTrack::ValueTrack(const Owner& owner, TweenChannel channel, TweenValue to, float seconds)
+    : TweenTrack(owner, seconds, Ease::OutQuad), _to(to), _channel(std::move(channel)) {}
 
 void ValueTrack::SetFrom(TweenValue from) {
   _from = from;
@@ -44,7 +44,7 @@ TweenValue JumpTrack::At(float share) const {
   return value;
 }
 
-WobbleTrack::WobbleTrack(const Owner& owner, Channel channel, std::vector<Vec2> swings, float seconds)
+WobbleTrack::WobbleTrack(const Owner& owner, TweenChannel channel, std::vector<Vec2> swings, float seconds)
     : ValueTrack(owner, std::move(channel), {}, seconds), _swings(std::move(swings)) {
   ease = Ease::Linear;
   _swings.insert(_swings.begin(), Vec2{});
@@ -64,7 +64,7 @@ TweenValue WobbleTrack::At(float share) const {
   return value;
 }
 
-PathTrack::PathTrack(const Owner& owner, Channel channel, std::vector<Vec2> waypoints, float seconds)
+PathTrack::PathTrack(const Owner& owner, TweenChannel channel, std::vector<Vec2> waypoints, float seconds)
     : ValueTrack(owner, std::move(channel), {}, seconds), _waypoints(std::move(waypoints)) {}
 
 float PathTrack::Begin() {

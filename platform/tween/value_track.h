@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "platform/core/event.h"
-#include "platform/tween/track.h"
+#include "platform/tween/tween_track.h"
 
 namespace platform {
 
 /// How a tween reads and writes what it changes.
-struct Channel {
+struct TweenChannel {
   std::function<TweenValue()> get;
   std::function<void(TweenValue)> set;
   int axes = 4;  // how many of the numbers count towards the distance
 };
 
 /// A track that takes one value straight from its start to its end.
-class ValueTrack : public Track {
+class ValueTrack : public TweenTrack {
  public:
-  ValueTrack(const Owner& owner, Channel channel, TweenValue to, float seconds);
+  ValueTrack(const Owner& owner, TweenChannel channel, TweenValue to, float seconds);
 
   void SetFrom(TweenValue from);
 
@@ -36,7 +36,7 @@ class ValueTrack : public Track {
   TweenValue _to;
 
  private:
-  Channel _channel;
+  TweenChannel _channel;
   bool _hasFrom = false;
 };
 
@@ -55,7 +55,7 @@ class JumpTrack : public ValueTrack {
 /// Swings through offsets from the start value and comes to rest there.
 class WobbleTrack : public ValueTrack {
  public:
-  WobbleTrack(const Owner& owner, Channel channel, std::vector<Vec2> swings, float seconds);
+  WobbleTrack(const Owner& owner, TweenChannel channel, std::vector<Vec2> swings, float seconds);
 
  private:
   TweenValue At(float share) const override;
@@ -66,7 +66,7 @@ class WobbleTrack : public ValueTrack {
 /// Walks through waypoints at an even pace.
 class PathTrack : public ValueTrack {
  public:
-  PathTrack(const Owner& owner, Channel channel, std::vector<Vec2> waypoints, float seconds);
+  PathTrack(const Owner& owner, TweenChannel channel, std::vector<Vec2> waypoints, float seconds);
 
   Event<int> onWaypoint;
 

@@ -1,4 +1,4 @@
-#include "platform/tween/track.h"
+#include "platform/tween/tween_track.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,26 +12,26 @@ constexpr float kSlack = 1e-5f;
 
 }  // namespace
 
-Track::Track(const Owner& owner, float seconds, EaseCurve ease)
+TweenTrack::TweenTrack(const Owner& owner, float seconds, EaseCurve ease)
     : ease(std::move(ease)),
       _passSeconds(std::max(seconds, 0.0f)),
       _owner(&owner),
       _ownerLife(owner.PendingLifetime()) {}
 
-bool Track::IsEndless() const { return loops < 0 || std::isinf(_passSeconds); }
+bool TweenTrack::IsEndless() const { return loops < 0 || std::isinf(_passSeconds); }
 
-float Track::Progress() const {
+float TweenTrack::Progress() const {
   if (_atEnd) return 1;
   const float withinPass = _passSeconds > 0 ? _seconds / _passSeconds : 0;
   return loops < 0 ? withinPass : (static_cast<float>(_pass) + withinPass) / static_cast<float>(loops);
 }
 
-float Track::TotalSeconds() {
+float TweenTrack::TotalSeconds() {
   if (speedBased) BeginOnce();
   return IsEndless() ? std::numeric_limits<float>::infinity() : _passSeconds * static_cast<float>(loops);
 }
 
-void Track::Advance(float seconds) {
+void TweenTrack::Advance(float seconds) {
   if (paused || timeScale <= 0) return;
   seconds *= timeScale;
   if (delay > 0) {
@@ -50,7 +50,7 @@ void Track::Advance(float seconds) {
   GoTo(pass, std::max(seconds - passes * _passSeconds, 0.0f));
 }
 
-void Track::Seek(float seconds) {
+void TweenTrack::Seek(float seconds) {
   if (!IsAlive()) return;
   const bool end = seconds >= TotalSeconds() - kSlack;
   if (end && _atEnd) return;
@@ -61,7 +61,7 @@ void Track::Seek(float seconds) {
   GoTo(static_cast<int>(seconds / _passSeconds), std::fmod(seconds, _passSeconds));
 }
 
-void Track::Rewind() {
+void TweenTrack::Rewind() {
   if (!_started || !IsAlive()) return;
   _started = _atEnd = false;
   _pass = 0;
@@ -69,27 +69,27 @@ void Track::Rewind() {
   OnRewind();
 }
 
-void Track::Complete() {
+void TweenTrack::Complete() {
   if (IsEndless()) return Kill();
   Start();
   GoToEnd();
 }
 
-void Track::Start() {
+void TweenTrack::Start() {
   if (_started) return;
   _started = true;
   Fire(onStart);
   if (IsAlive()) BeginOnce();
 }
 
-void Track::BeginOnce() {
+void TweenTrack::BeginOnce() {
   if (_begun) return;
   _begun = true;
   const float distance = Begin();
   if (speedBased && _passSeconds > 0) _passSeconds = distance / _passSeconds;
 }
 
-void Track::GoTo(int pass, float seconds) {
+void TweenTrack::GoTo(int pass, float seconds) {
   if (_atEnd || !IsAlive()) return;
   // Set before any listener runs: one that completes this track again then finds nothing left to do.
   const bool end = pass == loops - 1 && seconds >= _passSeconds;
@@ -102,7 +102,7 @@ void Track::GoTo(int pass, float seconds) {
   for (std::size_t i = 0; i < onComplete.size() && _ownerLife; ++i) onComplete[i]();
 }
 
-void Track::ShowPass(int pass, float seconds) {
+void TweenTrack::ShowPass(int pass, float seconds) {
   while (_pass != pass && IsAlive()) {
     const bool forwards = pass > _pass;
     Wrap(forwards);
@@ -115,7 +115,7 @@ void Track::ShowPass(int pass, float seconds) {
   Show(RunsBackwards(pass) ? 1 - time : time, pass);
 }
 
-void Track::Fire(const std::vector<Action>& listeners) const {
+void TweenTrack::Fire(const std::vector<Action>& listeners) const {
   // By index: a listener may add another.
   for (std::size_t i = 0; i < listeners.size() && IsAlive(); ++i) listeners[i]();
 }

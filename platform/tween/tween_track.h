@@ -10,10 +10,10 @@ namespace platform {
 
 /// The clock of one tween: delay, passes, ease and listeners. What a pass does is up to the derived class.
 /// Any listener may kill the track, so whoever steps one holds a share of it.
-class Track {
+class TweenTrack {
  public:
-  Track(const Owner& owner, float seconds, EaseCurve ease);
-  virtual ~Track() = default;
+  TweenTrack(const Owner& owner, float seconds, EaseCurve ease);
+  virtual ~TweenTrack() = default;
 
   bool IsAlive() const { return !_killed && _ownerLife; }
   bool IsOwnedBy(const Owner* owner) const { return _owner == owner; }
