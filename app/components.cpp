@@ -1,7 +1,11 @@
 #include "app/components.h"
 
+#include "game/common/components.h"
 #include "module/core/components.h"
+#include "module/hands_guide/components.h"
+#include "module/input/components.h"
 #include "module/popup/components.h"
+#include "module/resolution/components.h"
 #include "platform/engine/engine.h"
 
 namespace app {
@@ -11,6 +15,10 @@ platform::ComponentTypes AllComponentTypes() {
   platform::AddPlatformComponents(types);
   Tarvo::Module::Core::AddCoreComponents(types);
   Tarvo::Module::Popup::AddPopupComponents(types);
+  Tarvo::Module::Input::AddInputComponents(types);
+  Tarvo::Module::Resolution::AddResolutionComponents(types);
+  Tarvo::Module::HandsGuide::Scripts::AddHandsGuideComponents(types);
+  Game::Wardling::Scripts::Common::AddCommonComponents(types);
   return types;
 }
 

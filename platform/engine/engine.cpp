@@ -11,6 +11,7 @@
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -83,6 +84,7 @@ void Engine::RunFixedSteps() {
   for (_unsimulatedSeconds += Time::Delta(); _unsimulatedSeconds >= Time::kFixedStep;) {
     _unsimulatedSeconds -= Time::kFixedStep;
     world.RunFixedStepHooks();
+    Service<Physics>().Step(Time::kFixedStep);
   }
 }
 
