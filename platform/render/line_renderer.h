@@ -8,13 +8,13 @@
 
 namespace platform {
 
-/// A line through points, with round ends and corners: a hose, a cable, a lead.
+// A line through points, with round ends and corners: a hose, a cable, a lead.
 class LineRenderer : public Renderer {
  public:
   const std::vector<Vec2>& Points() const { return _points; }
   void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
 
-  /// Whether the points are in the world or, by default, in the object's own space.
+  // Whether the points are in the world or, by default, in the object's own space.
   bool IsInWorldSpace() const { return _worldSpace; }
   void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
 
@@ -22,7 +22,7 @@ class LineRenderer : public Renderer {
   void SetWidth(float width) { _ribbon.width = width; }
 
   void Draw(DrawList& list) override;
-  /// points, width, order (and the renderer's others), worldSpace, and the ribbon's fields.
+  // points, width, order (and the renderer's others), worldSpace, and the ribbon's fields.
   void Describe(Fields& fields) override;
 
  private:

@@ -16,12 +16,12 @@ constexpr std::size_t kMostParticles = 600;
 constexpr float kLongestStride = 3;
 constexpr float kSwaysPerSecond = 0.6f;
 
-/// Seeds the emitters, so that no two bursts look alike.
+// Seeds the emitters, so that no two bursts look alike.
 struct Seeds {
   std::uint64_t last = 0;
 };
 
-/// The value at `share` of a list that is spread evenly over 0..1.
+// The value at `share` of a list that is spread evenly over 0..1.
 float Sample(const std::vector<float>& values, float share) {
   if (values.empty()) return 1;
   const float place = Clamp01(share) * static_cast<float>(values.size() - 1);

@@ -18,16 +18,16 @@ constexpr float kShortest = 1e-3f;
 constexpr float kRibAngle = 18;
 constexpr Color kRimTone{0.62f, 0.58f, 0.66f, 1};
 
-/// A cut across the line. Its ends lie at `center` + `left` and + `right`, times half the width there.
+// A cut across the line. Its ends lie at `center` + `left` and + `right`, times half the width there.
 struct Rib {
   Vec2 center;
   Vec2 left;
   Vec2 right;
-  /// The share of the whole length.
+  // The share of the whole length.
   float along = 0;
 };
 
-/// From the tip round to the full width, or the other way.
+// From the tip round to the full width, or the other way.
 void AddCap(std::vector<Rib>& ribs, Vec2 center, Vec2 forward, float along, bool isStart) {
   constexpr int kSteps = static_cast<int>(90 / kRibAngle);
   for (int step = 0; step <= kSteps; ++step) {
@@ -36,7 +36,7 @@ void AddCap(std::vector<Rib>& ribs, Vec2 center, Vec2 forward, float along, bool
   }
 }
 
-/// A gentle bend needs one rib; a sharp one is swept round, so that the line keeps its width.
+// A gentle bend needs one rib; a sharp one is swept round, so that the line keeps its width.
 void AddCorner(std::vector<Rib>& ribs, Vec2 center, Vec2 in, Vec2 out, float along) {
   const float bend = WrapAngle(out.Angle() - in.Angle());
   const int steps = static_cast<int>(std::abs(bend) / kRibAngle);
@@ -71,7 +71,7 @@ std::vector<Rib> RibsAlong(std::span<const Vec2> given) {
   return ribs;
 }
 
-/// Left to right: the clear outer edge, the two solid edges, the other clear one.
+// Left to right: the clear outer edge, the two solid edges, the other clear one.
 using Row = std::array<Vertex, 4>;
 
 Row RowAt(const Rib& rib, float halfWidth, Color color) {

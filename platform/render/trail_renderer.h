@@ -7,13 +7,13 @@
 
 namespace platform {
 
-/// Draws the way that its object has lately come. Widths are in world units, whatever the object's scale.
+// Draws the way that its object has lately come. Widths are in world units, whatever the object's scale.
 class TrailRenderer : public Renderer {
  public:
-  /// Seconds that a stretch of the trail lasts. With zero or less there is no trail.
+  // Seconds that a stretch of the trail lasts. With zero or less there is no trail.
   float Duration() const { return _duration; }
   void SetDuration(float seconds) { _duration = seconds; }
-  /// At the object.
+  // At the object.
   float StartWidth() const { return _ribbon.width; }
   void SetStartWidth(float width) { _ribbon.width = width; }
   float WidthMultiplier() const { return _widthMultiplier; }
@@ -22,7 +22,7 @@ class TrailRenderer : public Renderer {
   void Clear() { _marks.clear(); }
 
   void Draw(DrawList& list) override;
-  /// time, width, order (and the renderer's others), widthMultiplier, and the ribbon's fields.
+  // time, width, order (and the renderer's others), widthMultiplier, and the ribbon's fields.
   void Describe(Fields& fields) override;
 
  protected:
@@ -35,7 +35,7 @@ class TrailRenderer : public Renderer {
     float age = 0;
   };
 
-  /// The oldest first.
+  // The oldest first.
   std::vector<Mark> _marks;
   float _duration = 0.5f;
   float _widthMultiplier = 1;

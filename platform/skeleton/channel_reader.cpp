@@ -17,7 +17,7 @@ using Clips::WaveShape;
 template <class T>
 using Named = std::pair<std::string_view, T>;
 
-/// Rigs are written in pixels with y down and clockwise degrees.
+// Rigs are written in pixels with y down and clockwise degrees.
 struct NumberChannel {
   Channel channel;
   float factor = 1;
@@ -62,7 +62,7 @@ void SetEase(Arrival& arrival, std::string_view name, Origin origin) {
   arrival.step = name == "step";
 }
 
-/// Swaps a last "_l" or "_r", also before a further ending: "eye_l", "slime_l_0".
+// Swaps a last "_l" or "_r", also before a further ending: "eye_l", "slime_l_0".
 std::string OtherSide(std::string name) {
   for (std::size_t at = name.size(); at-- > 1;) {
     const bool endsWord = at + 1 == name.size() || name[at + 1] == '_';

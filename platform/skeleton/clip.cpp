@@ -10,7 +10,7 @@ namespace {
 // Seconds. Forgives the rounding of a length that was cut into cycles.
 constexpr float kSlack = 1e-4f;
 
-/// Where a time lies among keys: `share` of the way from `from` to `to`. No `from` means what lies beneath.
+// Where a time lies among keys: `share` of the way from `from` to `to`. No `from` means what lies beneath.
 template <class T>
 struct Leg {
   const T* from = nullptr;
@@ -50,7 +50,7 @@ float WaveAt(WaveShape shape, float cycles) {
   return 0;
 }
 
-/// The share of its own length that a motion has reached. The end of a cycle is 1, not the next cycle's 0.
+// The share of its own length that a motion has reached. The end of a cycle is 1, not the next cycle's 0.
 float Progress(const Timing& timing, float elapsed) {
   if (timing.period <= 0) return 0;
   const float cycles = std::min(elapsed, timing.span) / timing.period - timing.lag;

@@ -13,7 +13,7 @@ namespace {
 // World units; anything shorter has no direction.
 constexpr float kTiny = 1e-4f;
 
-/// 1 when the elbow goes counter-clockwise of the line to the target, else -1. `outward` is 1 for a limb on the right.
+// 1 when the elbow goes counter-clockwise of the line to the target, else -1. `outward` is 1 for a limb on the right.
 float SideOf(Bend bend, Vec2 line, float outward) {
   // Elbows sag a little, which also settles the side of an arm that is held straight out.
   constexpr float kSag = 0.8f;

@@ -11,15 +11,15 @@ class DrawList;
 class Rig;
 class Sprite;
 
-/// One instance of a rig in a skin: where it rests, and the matrices and sprites that a pose comes to.
+// One instance of a rig in a skin: where it rests, and the matrices and sprites that a pose comes to.
 class Figure {
  public:
-  /// A bone as solved.
+  // A bone as solved.
   struct Part {
     Placement local;
-    /// To the rig's space.
+    // To the rig's space.
     Affine matrix;
-    /// Lengthens the sprite of a limb that was too short for its reach.
+    // Lengthens the sprite of a limb that was too short for its reach.
     Affine stretch;
     Color color;
     int attachment = kNoAttachment;
@@ -31,10 +31,10 @@ class Figure {
   Figure(const Rig& rig, int skin);
 
   int Skin() const { return _skin; }
-  /// Also puts the slots back as the rig has them.
+  // Also puts the slots back as the rig has them.
   void SetSkin(int skin);
 
-  /// What animations start from.
+  // What animations start from.
   const Pose& Rest() const { return _rest; }
   Pose& Rest() { return _rest; }
   Placement& RestPlacement(int bone) { return _placements[bone]; }
@@ -45,7 +45,7 @@ class Figure {
   void Draw(DrawList& list) const;
 
  private:
-  /// The rotations of a limb's two bones, and the factor on its length.
+  // The rotations of a limb's two bones, and the factor on its length.
   struct Joints {
     float upper = 0;
     float lower = 0;
@@ -57,7 +57,7 @@ class Figure {
   void Reach(int bone, const Pose& pose);
   Joints JointsFor(const Aim& aim) const;
   void Lengthen(int bone, int child, float factor);
-  /// Back to front.
+  // Back to front.
   std::vector<int> ShownBones() const;
   const Sprite& SpriteOf(int bone) const;
   Affine SpriteMatrix(int bone) const;

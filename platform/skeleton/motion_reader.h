@@ -11,22 +11,22 @@ namespace platform {
 class ChannelReader;
 class Rig;
 
-/// Composes an animation, as docs/rigs.md describes it, from its entries. Mistakes throw a ContentError.
+// Composes an animation, as docs/rigs.md describes it, from its entries. Mistakes throw a ContentError.
 class MotionReader {
  public:
-  /// Seconds, for an animation that says nothing of time.
+  // Seconds, for an animation that says nothing of time.
   static constexpr float kDefaultLength = 1;
 
-  /// `definition` is the rig's definition that is being read, if any.
+  // `definition` is the rig's definition that is being read, if any.
   explicit MotionReader(const Rig& rig, int definition = -1, bool mirror = false)
       : _rig(rig), _definition(definition), _mirror(mirror) {}
 
   Motion Read(const Data& body) const;
 
  private:
-  /// Another motion and the words after its name.
+  // Another motion and the words after its name.
   struct Use {
-    /// Seconds that it takes when left to itself; 0 for a still pose without `for`.
+    // Seconds that it takes when left to itself; 0 for a still pose without `for`.
     float Span() const { return span.value_or(Cycle() * times.value_or(1)); }
     float Cycle() const { return motion.length / speed; }
     bool IsPlaced() const { return start || span || hold; }
@@ -40,7 +40,7 @@ class MotionReader {
     Clips::Timing timing;
   };
 
-  /// One entry of the animation's map, with the motions that it names.
+  // One entry of the animation's map, with the motions that it names.
   struct Entry {
     enum class Kind { kSetting, kUse, kSequence, kPose, kEvents, kChannel };
 

@@ -12,14 +12,14 @@
 
 namespace platform {
 
-/// What all skeletons of one kind share: bones, attachments, skins and animations, as the bake has flattened them.
-/// Animations are composed when first asked for, since a rig inherits many that its stage never plays.
+// What all skeletons of one kind share: bones, attachments, skins and animations, as the bake has flattened them.
+// Animations are composed when first asked for, since a rig inherits many that its stage never plays.
 class Rig {
  public:
   struct Attachment {
-    /// It answers to each of them.
+    // It answers to each of them.
     std::vector<std::string> names;
-    /// One for each skin; empty where it shows nothing.
+    // One for each skin; empty where it shows nothing.
     std::vector<Sprite> sprites;
   };
 
@@ -31,47 +31,47 @@ class Rig {
     Color color;
     Bend bend = Bend::kOut;
     std::vector<Attachment> attachments;
-    /// For each skin, whether the first attachment shows at rest.
+    // For each skin, whether the first attachment shows at rest.
     std::vector<bool> shown;
   };
 
-  /// The bake checks rigs before there are sprites to load.
+  // The bake checks rigs before there are sprites to load.
   enum class Sprites { kLoad, kSkip };
 
-  /// Throws a ContentError.
+  // Throws a ContentError.
   Rig(std::string name, Data baked, Sprites sprites);
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 
-  /// Lasts for the run; null when there is none.
+  // Lasts for the run; null when there is none.
   static const Rig* Find(std::string_view name);
 
   const std::string& Name() const { return _name; }
-  /// In drawing order.
+  // In drawing order.
   const std::vector<Joint>& Bones() const { return _bones; }
   const std::vector<int>& ParentsFirst() const { return _parentsFirst; }
   const std::vector<std::string>& Skins() const { return _skins; }
 
-  /// These three give -1 for a name that the rig lacks.
+  // These three give -1 for a name that the rig lacks.
   int BoneIndex(std::string_view name) const;
   int SkinIndex(std::string_view name) const;
   int AttachmentIndex(int bone, std::string_view name) const;
 
-  /// Null when there is none. Throws a ContentError for one that is wrongly written.
+  // Null when there is none. Throws a ContentError for one that is wrongly written.
   const Motion* Animation(std::string_view name) const;
-  /// Poses and inherited ones too.
+  // Poses and inherited ones too.
   std::vector<std::string> AnimationNames() const;
-  /// Those written under this rig's own `animations`.
+  // Those written under this rig's own `animations`.
   std::vector<std::string> OwnAnimations() const;
-  /// Composes all that this rig itself defines, to find the mistakes.
+  // Composes all that this rig itself defines, to find the mistakes.
   void Check() const;
 
   Pose RestPose(int skin) const;
-  /// Lays on what goes on whatever is played: the `always` motion and blinking.
+  // Lays on what goes on whatever is played: the `always` motion and blinking.
   void ApplyHabits(double clock, Pose& pose) const;
 
-  /// For the readers: the definition that `name` means inside the definition `from` (a rig's own `idle` may build on
-  /// the inherited `idle`), or -1; and its motion.
+  // For the readers: the definition that `name` means inside the definition `from` (a rig's own `idle` may build on
+  // the inherited `idle`), or -1; and its motion.
   int Definition(std::string_view name, int from = -1) const;
   const Motion& Composed(int definition, bool mirror) const;
 
@@ -95,7 +95,7 @@ class Rig {
   std::vector<Blink> _blinks;
   Motion _rest;
   Motion _always;
-  /// By definition and mirroring.
+  // By definition and mirroring.
   mutable std::map<std::pair<int, bool>, Motion> _composed;
   mutable std::vector<int> _composing;
   mutable std::map<int, Motion> _heldPoses;

@@ -8,7 +8,7 @@ namespace platform {
 
 class Rig;
 
-/// A scene field that names something in the rig of an earlier field, so that a wrong name fails with file and line.
+// A scene field that names something in the rig of an earlier field, so that a wrong name fails with file and line.
 struct NameInRig {
   enum class Kind { kAnimation, kSkin };
 

@@ -7,18 +7,18 @@
 
 namespace platform {
 
-/// The running components of one class, for those that have a step of their own in the frame.
+// The running components of one class, for those that have a step of their own in the frame.
 template <class T>
 class Running {
  public:
-  /// Call it from the enable hook.
+  // Call it from the enable hook.
   static void Add(T& component) {
     std::vector<Ref<T>>& all = Service<Running>()._all;
     std::erase(all, &component);
     all.emplace_back(component);
   }
 
-  /// Walks a snapshot; one that stops running on the way is left out.
+  // Walks a snapshot; one that stops running on the way is left out.
   template <class F>
   static void ForEach(F visit) {
     const auto hasStopped = [](const Ref<T>& component) { return !component || !component->IsRunning(); };

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-/// Gives each skeleton's clock a head start of its own, so that a crowd does not blink as one.
+// Gives each skeleton's clock a head start of its own, so that a crowd does not blink as one.
 struct HeadStarts {
   static constexpr float kLongest = 2.4f;
 

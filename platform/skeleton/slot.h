@@ -9,8 +9,8 @@
 
 namespace platform {
 
-/// A handle to the place on a bone that shows one of its attachments, or none. An empty handle does nothing.
-/// What is set here stays, and shows whenever no playing animation keys the same thing.
+// A handle to the place on a bone that shows one of its attachments, or none. An empty handle does nothing.
+// What is set here stays, and shows whenever no playing animation keys the same thing.
 class Slot {
  public:
   Slot() = default;
@@ -20,12 +20,12 @@ class Slot {
 
   const Bone& GetBone() const { return _bone; }
 
-  /// An empty name empties the slot. One that the slot lacks is reported as missing and changes nothing.
+  // An empty name empties the slot. One that the slot lacks is reported as missing and changes nothing.
   void SetAttachment(std::string_view name) const;
-  /// The name of what it shows now; empty for nothing.
+  // The name of what it shows now; empty for nothing.
   std::string Attachment() const;
 
-  /// The alpha also fades the bones below.
+  // The alpha also fades the bones below.
   Color GetColor() const;
   void SetColor(Color color) const;
   float Alpha() const { return GetColor().a; }

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-/// Takes apart one line of a rig, such as "wave at=.5 mirror". What is read is removed, and every mistake throws a
-/// ContentError at the line's place in its file.
+// Takes apart one line of a rig, such as "wave at=.5 mirror". What is read is removed, and every mistake throws a
+// ContentError at the line's place in its file.
 class Words {
  public:
   explicit Words(const Data& line) : Words(line.AsText(), line.Where()) {}
@@ -19,12 +19,12 @@ class Words {
   Origin Where() const { return _origin; }
   bool IsEmpty() const { return _words.empty(); }
 
-  /// From the front. `what` names it for the error when there is none.
+  // From the front. `what` names it for the error when there is none.
   std::string Take(std::string_view what);
   float TakeNumber(std::string_view what);
   std::optional<float> TakeNumberIfAny();
 
-  /// From anywhere: a bare word, "name=value", and "x3".
+  // From anywhere: a bare word, "name=value", and "x3".
   bool TakeFlag(std::string_view flag);
   std::optional<std::string> TakeOption(std::string_view name);
   std::optional<float> TakeNumberOption(std::string_view name);
