@@ -4,8 +4,12 @@
 #include "module/core/components.h"
 #include "module/hands_guide/components.h"
 #include "module/input/components.h"
+#include "module/localize/components.h"
+#include "module/native/components.h"
 #include "module/popup/components.h"
 #include "module/resolution/components.h"
+#include "module/server/components.h"
+#include "module/services/components.h"
 #include "platform/engine/engine.h"
 
 namespace app {
@@ -19,6 +23,10 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Resolution::AddResolutionComponents(types);
   Tarvo::Module::HandsGuide::Scripts::AddHandsGuideComponents(types);
   Game::Wardling::Scripts::Common::AddCommonComponents(types);
+  Tarvo::Module::Localize::AddLocalizeComponents(types);
+  Tarvo::Module::Native::AddNativeComponents(types);
+  Tarvo::Module::Server::AddServerComponents(types);
+  Tarvo::Module::Services::AddServicesComponents(types);
   return types;
 }
 

@@ -1,7 +1,10 @@
 #include "app/launch.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
+#include "module/services/skip_start_up.h"
 #include "platform/core/format.h"
 #include "platform/device/settings.h"
 #include "platform/scene/scenes.h"
@@ -13,11 +16,16 @@ using namespace platform;
 
 constexpr std::string_view kLogoScene = "1.Logo";
 
+// These ask the service or load the language pack themselves.
+constexpr auto kStartUpScenes =
+    std::to_array<std::string_view>({kLogoScene, "2.Splash", "ServerSampleScene", "LocalizeSampleScene"});
+
 }  // namespace
 
 void OpenFirstScene(const Launch& launch) {
   if (launch.scene.empty()) return Scenes::Load(kLogoScene);
   if (!Scenes::Exists(launch.scene)) throw UsageError(Format("there is no scene \"{0}\"", launch.scene));
+  if (std::ranges::count(kStartUpScenes, launch.scene) == 0) Tarvo::Module::Services::SkipStartUp();
   Scenes::Load(launch.scene);
 }
 

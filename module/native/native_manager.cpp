@@ -2,6 +2,7 @@
 
 #include "module/native/android_manager.h"
 #include "platform/core/service.h"
+#include "platform/device/settings.h"
 
 namespace Tarvo::Module::Native {
 namespace {
@@ -32,5 +33,11 @@ std::string& NativeManager::APP_ID() { return Service<NativeState>().appId; }
 std::string& NativeManager::BANNER_ID() { return Service<NativeState>().bannerId; }
 std::string& NativeManager::INTERSTITIAL_ID() { return Service<NativeState>().interstitialId; }
 std::string& NativeManager::REWARD_ID() { return Service<NativeState>().rewardId; }
+
+void NativeManager::UseConfiguredUnits() {
+  BANNER_ID() = Settings::Get("banner_unit").AsString();
+  INTERSTITIAL_ID() = Settings::Get("interstitial_unit").AsString();
+  REWARD_ID().clear();
+}
 
 }  // namespace Tarvo::Module::Native

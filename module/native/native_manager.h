@@ -18,6 +18,8 @@ class NativeManager {
   static std::string& BANNER_ID();
   static std::string& INTERSTITIAL_ID();
   static std::string& REWARD_ID();
+  // Takes the banner and interstitial units from the settings. There is no unit for rewards.
+  static void UseConfiguredUnits();
 };
 
 }  // namespace Tarvo::Module::Native

@@ -8,6 +8,7 @@
 namespace Tarvo::Module::Services {
 
 void SkipStartUp() {
+  Native::NativeManager::UseConfiguredUnits();
   auto& server = Server::ServerManager::Instance();
   server.VersionCode = Native::NativeManager::NativeBridge().GetVersionCode();
   server.ShowLog = Device::IsDebugBuild();

@@ -72,7 +72,12 @@ void AdmobPlugin::OnFrame() {
 }
 
 void AdmobPlugin::ShowCard(const char* closingMessage, const std::string& payload) {
-  Overlay::Show("plugin/house_card", Then(&AdmobPlugin::Send, closingMessage, payload));
+  _dueOnClose[closingMessage] = payload;
+  Overlay::Show("plugin/house_card", Then(&AdmobPlugin::OnCardClosed));
+}
+
+void AdmobPlugin::OnCardClosed() {
+  for (const auto& [message, payload] : std::exchange(_dueOnClose, {})) Send(message, payload);
 }
 
 }  // namespace Tarvo::Module::Native

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "module/native/plugin/plugin.h"
 
 namespace Tarvo::Module::Native {
@@ -18,7 +20,9 @@ class AdmobPlugin : public Plugin {
   void ShowBanner();
   void HideBanner();
   void ShowCard(const char* closingMessage, const std::string& payload);
+  void OnCardClosed();
 
+  std::map<std::string, std::string> _dueOnClose;  // each message is sent once, however often the card was asked for
   Ref<Object> _banner;
   int _reportedHeight = 0;  // screen pixels
 };
