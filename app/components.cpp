@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "app_shell/components.h"
 #include "game/common/components.h"
 #include "module/core/components.h"
 #include "module/hands_guide/components.h"
@@ -10,6 +11,7 @@
 #include "module/resolution/components.h"
 #include "module/server/components.h"
 #include "module/services/components.h"
+#include "module/sound/components.h"
 #include "platform/engine/engine.h"
 
 namespace app {
@@ -27,6 +29,8 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Native::AddNativeComponents(types);
   Tarvo::Module::Server::AddServerComponents(types);
   Tarvo::Module::Services::AddServicesComponents(types);
+  Tarvo::Module::Sound::AddSoundComponents(types);
+  Tarvo::Module::CommonScene::AddAppShellComponents(types);
   return types;
 }
 

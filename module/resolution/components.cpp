@@ -5,11 +5,13 @@
 #include "module/resolution/canvas_scaler_match.h"
 #include "module/resolution/resolution_manager.h"
 #include "module/resolution/sprite_adjustment.h"
+#include "module/resolution/zoom_in_out_manager.h"
 
 namespace Tarvo::Module::Resolution {
 
 void AddResolutionComponents(ComponentTypes& types) {
-  types.Add<ResolutionManager, CameraAutoAspect, BackgroundCameraAutoSize, SpriteAdjustment, CanvasScalerMatch>();
+  types.Add<ResolutionManager, CameraAutoAspect, BackgroundCameraAutoSize, SpriteAdjustment, CanvasScalerMatch,
+            ZoomInOutManager>();
 }
 
 }  // namespace Tarvo::Module::Resolution

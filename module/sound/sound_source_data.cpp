@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "module/localize/localize_resource_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 
@@ -83,7 +84,7 @@ void SoundSourceData::ResetPlayStateForEditor() {
 void SoundSourceData::LoadFromBundleSound(SoundSource& source) {
   source.clips.clear();
   for (const std::string& name : ClipNames(source.fileName)) {
-    const AudioClip clip = AudioClip::FindVoice(name, "english");
+    const AudioClip clip = Localize::LocalizeResourceManager::Instance().GetAudioClipByName(name);
     if (clip) source.clips.push_back(clip);
   }
 }

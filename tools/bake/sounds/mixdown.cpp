@@ -30,8 +30,6 @@ struct Hit {
   float at = 0, cents = 0, factor = 1;
 };
 
-float NumberOr(const Data& value, float fallback) { return value ? value.AsFloat() : fallback; }
-
 std::vector<float> Numbers(const Data& value) {
   if (!value.IsList()) return {NumberOr(value, 0)};
   std::vector<float> numbers;

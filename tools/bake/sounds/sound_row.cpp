@@ -92,21 +92,23 @@ std::string SoundRow::Folder() const {
   return type == "Bgm" ? "music" : "effects";
 }
 
+Data AsMap(const Data& sound) {
+  if (sound.IsMap()) return sound;
+  Data map = Data::Map({{sound.IsList() ? "mix" : "effect", sound}});
+  map.SetOrigin(sound.Where());
+  return map;
+}
+
 Data RowEntries(const Data& table) {
   if (!table.IsMap()) table.Fail("a sound table is a map of keys");
   Data entries = table;
   entries.Remove("include");
   const Data children = entries.Remove("children");
-  for (Data& entry : entries.Items()) {
+  for (const Data& entry : entries) {
     const std::string key = entry.Key();
     if (key.find("$child") == std::string::npos || entry["each"]) continue;
     if (!children) entry.Fail(Format("{0} needs an `each`, or a list of `children` in its table", key));
-    if (!entry.IsMap()) {
-      Data wrapped = Data::Map({{entry.IsList() ? "mix" : "effect", entry}});
-      wrapped.SetOrigin(entry.Where());
-      entries.Set(key, std::move(wrapped));
-    }
-    entry.Set("each", children);
+    entries.Set(key, AsMap(entry)).Set("each", children);
   }
   return ExpandEach(entries);
 }

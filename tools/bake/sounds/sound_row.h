@@ -25,6 +25,9 @@ struct SoundRow {
   bool LoopsWithoutPause() const { return fields["loop"].AsBool() && fields["interval"].AsFloat() == 0; }
 };
 
+// The same sound in the form that can take fields.
+Data AsMap(const Data& sound);
+
 // The entries of a table that are rows, with `each` and `children` spelt out.
 Data RowEntries(const Data& table);
 

@@ -41,8 +41,6 @@ std::string SchemeText(std::string_view text) {
   return quoted + '"';
 }
 
-float NumberOr(const Data& value, float fallback) { return value ? value.AsFloat() : fallback; }
-
 // abc2midi plays on after a mistake, such as a bar of the wrong length: "Warning in line-char 18-70 : ...".
 void CheckAbcReport(const std::string& report, const std::filesystem::path& file) {
   constexpr std::string_view kMark = " in line-char ";

@@ -11,6 +11,8 @@
 
 namespace bake::sounds {
 
+inline float NumberOr(const platform::Data& value, float fallback) { return value ? value.AsFloat() : fallback; }
+
 class Studio {
  public:
   // It works in a scratch folder inside `folder`, which it removes again.

@@ -1,0 +1,122 @@
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "tests/support/game_test.h"
+#include "tools/bake/files.h"
+
+namespace {
+
+using platform::Format;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kTable = R"(include: common
+narr_1: {Mabu: "Look: a crab!"}
+pop_key: pop
+hum_key: {effect: hum, pitch: 200, loop: true}
+)";
+
+// The command against a sheet on loopback, which keeps what is uploaded and answers with what it keeps.
+class SoundSheetTest : public testing::Test {
+ protected:
+  SoundSheetTest() {
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard lock(_mutex);
+      _request = request;
+      if (request.method == "POST" && _status == 200) _sheet = request.body;
+      response.status = _status;
+      response.body = _sheet;
+    };
+    server.Get("/secret", answer).Post("/secret", answer);
+    bake::WriteFile(settings, Format(R"({"soundSheet": {"script": "http://127.0.0.1:{0}/secret", "name": "a&b c",
+                                         "sheet": "https://sheets.invalid/spreadsheets/d/ID7/edit"}})",
+                                     server.bind_to_any_port("127.0.0.1")));
+    bake::WriteFile(table, kTable);
+    _listener = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+
+  ~SoundSheetTest() override {
+    server.stop();
+    _listener.join();
+  }
+
+  // What it printed; that starts with the program's path when it failed.
+  std::string Command(const std::string& command) const {
+    try {
+      return "ok " + bake::Run({tests::BuildPath("wardling-sound-sheet"), command, table, "--settings", settings});
+    } catch (const std::runtime_error& failure) {
+      return failure.what();
+    }
+  }
+
+  void SetSheet(std::string sheet, int status = 200) {
+    const std::lock_guard lock(_mutex);
+    _sheet = std::move(sheet);
+    _status = status;
+  }
+
+  httplib::Request LastRequest() {
+    const std::lock_guard lock(_mutex);
+    return _request;
+  }
+
+  tests::TemporaryFolder folder;
+  const std::string table = folder.path + "/sea.sounds.yaml", settings = folder.path + "/settings.json";
+  httplib::Server server;
+
+ private:
+  std::mutex _mutex;
+  std::string _sheet;
+  int _status = 200;
+  httplib::Request _request;
+  std::thread _listener;
+};
+
+TEST_F(SoundSheetTest, ATableComesBackFromTheSheetAsItWas) {
+  EXPECT_THAT(Command("upload"), testing::AllOf(HasSubstr("upload result : True"), Not(HasSubstr("secret"))));
+  const httplib::Request request = LastRequest();
+  EXPECT_EQ(request.target, "/secret?sheetName=a%26b%20c&category1=&category2=&sheetId=ID7");
+  EXPECT_EQ(request.get_header_value("Content-Type"), "application/json");
+  EXPECT_THAT(request.body, testing::StartsWith(R"({"datas":[{"category1":"","category2":"","type":"Narration",)"
+                                                R"("localize":true,"file_name":"narr_1","ext":"opus","delay":0)"));
+
+  EXPECT_THAT(Command("download"), testing::StartsWith("ok"));
+  EXPECT_EQ(bake::ReadFile(table), kTable);
+}
+
+TEST_F(SoundSheetTest, ADownloadReplacesTheRowsAndKeepsTheirWords) {
+  SetSheet(R"({"datas": [
+    {"key": "", "type": "UI"}, {"key": "odd", "type": "ui"},
+    {"key": "new", "type": "UI", "file_name": "ding", "ext": "opus", "volume": 0.5, "overlap": 3},
+    {"key": "stray", "type": "Effect", "file_name": "../music/lobby", "ext": "opus", "volume": 1, "overlap": 3},
+    {"key": "narr_1", "type": "Narration", "localize": true, "file_name": "narr_1", "ext": "opus", "delay": 2,
+     "volume": 1, "overlap": -1}]})");
+  EXPECT_THAT(Command("download"), HasSubstr("download result : True"));
+  EXPECT_EQ(bake::ReadFile(table), R"(include: common
+new: {file: ding, type: UI, volume: 0.5}
+stray: {file: ../music/lobby}
+narr_1: {Mabu: "Look: a crab!", delay: 2}
+)");
+  EXPECT_THAT(Command("find-clips"), HasSubstr("new: ding\nstray: no clip\n"));
+}
+
+TEST_F(SoundSheetTest, AFailureIsReportedAndLeavesTheTable) {
+  const std::vector<std::pair<std::string, int>> replies{
+      {"", 200},   {"<html>", 200},           {"{oops}", 200},
+      {"{}", 200}, {R"({"datas": []})", 500}, {R"({"datas": [{"key": "mute", "type": "UI", "overlap": 1}]})", 200},
+  };
+  for (const auto& [body, status] : replies) {
+    SetSheet(body, status);
+    EXPECT_THAT(Command("download"), Not(testing::StartsWith("ok"))) << body;
+  }
+  SetSheet("{}", 500);
+  EXPECT_THAT(Command("upload"), HasSubstr("upload result : False"));
+  server.stop();
+  EXPECT_THAT(Command("download"), testing::AllOf(HasSubstr("download result : False"), Not(HasSubstr("secret"))));
+  EXPECT_EQ(bake::ReadFile(table), kTable);
+}
+
+}  // namespace
