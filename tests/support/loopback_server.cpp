@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <future>
 
 namespace tests {
@@ -33,6 +34,7 @@ struct LoopbackServer::State {
 };
 
 LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+  setenv("no_proxy", "127.0.0.1", 1);  // whatever proxy the machine has, loopback is reached directly
   httplib::Server& server = _state->server;
   const auto serve = [this](const httplib::Request& in, httplib::Response& out) { _state->Serve(in, out); };
   server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
