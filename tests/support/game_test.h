@@ -69,9 +69,9 @@ class GameTest : public testing::Test {
   std::vector<TraceRecord> records;
   std::unique_ptr<drive::Driver> driver;
 
- private:
-  void Record(const TraceRecord& record);
+  virtual void Record(const TraceRecord& record);
 
+ private:
   std::vector<std::string> _errors;
 };
 

@@ -1,0 +1,47 @@
+// The base of tests that play the real game by touch.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "tests/play/players/chapters.h"
+#include "tests/support/game_test.h"
+
+namespace tests {
+
+inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
+
+class PlayTest : public GameTest {
+ protected:
+  PlayTest();
+  void SetUp() override {}
+  void TearDown() override;
+
+  // Starts the game anew on the same data folder, with a new player. An empty scene starts from the logo.
+  void Begin(const std::string& scene, const std::string& childName = "");
+
+  // Takes turns until `done`. Throws, saying what is on the screen, on an error, on missing content, and after a minute
+  // in which nothing new was heard or seen.
+  void PlayUntil(const Turn& turn, const std::function<bool()>& done);
+  void PlayUntil(const Chapter& chapter, const std::function<bool()>& done);
+  void PlayToStage(const Chapter& chapter, std::string_view stageClass);
+  void PlayToLobby(const Chapter& chapter);  // through its clear
+
+  const std::string& Scene() const { return _scene; }
+  const std::string& Stage() const { return _stage; }
+
+  // Writes build/plays/<name>.play and returns its path.
+  std::string SaveRecording(const std::string& name) const;
+
+  std::unique_ptr<Player> child;
+
+ private:
+  void Record(const TraceRecord& record) override;
+  [[noreturn]] void GiveUp(const std::string& reason);
+
+  std::string _scene, _stage;
+  std::set<std::string> _familiar;  // in this stage
+  long _framesWithoutNews = 0;
+};
+
+}  // namespace tests
