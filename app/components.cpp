@@ -12,6 +12,7 @@
 #include "module/server/components.h"
 #include "module/services/components.h"
 #include "module/sound/components.h"
+#include "module/screen_effect/components.h"
 #include "platform/engine/engine.h"
 
 namespace app {
@@ -31,6 +32,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Services::AddServicesComponents(types);
   Tarvo::Module::Sound::AddSoundComponents(types);
   Tarvo::Module::CommonScene::AddAppShellComponents(types);
+  Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
   return types;
 }
 
