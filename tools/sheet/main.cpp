@@ -80,7 +80,8 @@ int main(int argc, char** argv) try {
   const int cells = request.columns * request.rows;
   std::vector<long> moments;
   for (const Span& span : spans) {
-    for (int cell = 0; cell < cells; ++cell) moments.push_back(span.first + (span.last - span.first) * (2 * cell + 1) / (2L * cells));
+    for (int cell = 0; cell < cells; ++cell)
+      moments.push_back(span.first + (span.last - span.first) * (2 * cell + 1) / (2L * cells));
   }
 
   sheet::Sheet picture(request.columns, request.rows);

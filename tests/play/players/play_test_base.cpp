@@ -62,7 +62,8 @@ void PlayTest::PlayUntil(const Turn& turn, const std::function<bool()>& done) {
     _framesWithoutNews += Time::Frame() - start;
 
     const bool isSteering = child->IsHolding();
-    if (!done() && child->Slips(moved && !isSteering ? kMischiefAfterMove : kMischiefWhileWaiting)) child->MakeMischief();
+    if (!done() && child->Slips(moved && !isSteering ? kMischiefAfterMove : kMischiefWhileWaiting))
+      child->MakeMischief();
 
     if (const auto errors = TakeErrors(); !errors.empty()) GiveUp(testing::PrintToString(errors));
     if (_framesWithoutNews > kPatience) GiveUp("no progress for a minute");
@@ -93,9 +94,11 @@ void PlayTest::PlayToLobby(const Chapter& chapter) {
 
 void PlayTest::GiveUp(const std::string& reason) {
   constexpr size_t kLastSounds = 6;
-  std::string story = Format("{0}\n  in {1} at frame {2}\n  last heard:", reason, _stage.empty() ? _scene : _stage, Time::Frame());
+  std::string story =
+      Format("{0}\n  in {1} at frame {2}\n  last heard:", reason, _stage.empty() ? _scene : _stage, Time::Frame());
   const std::vector<std::string> sounds = Seen("sound", "key");
-  for (size_t i = sounds.size() - std::min(kLastSounds, sounds.size()); i < sounds.size(); ++i) story += ' ' + sounds[i];
+  for (size_t i = sounds.size() - std::min(kLastSounds, sounds.size()); i < sounds.size(); ++i)
+    story += ' ' + sounds[i];
   story += "\n  touchable:";
   for (const ObjectReport& thing : drive::Driver::Tree()) {
     if (thing.touch) story += ' ' + thing.path;

@@ -94,7 +94,9 @@ void Player::TapAt(const Place& where) {
   Release();
 }
 
-bool Player::Choose(std::string_view right, std::string_view wrong) { return (Slips(0.6f) && Tap(wrong)) || Tap(right); }
+bool Player::Choose(std::string_view right, std::string_view wrong) {
+  return (Slips(0.6f) && Tap(wrong)) || Tap(right);
+}
 
 bool Player::Hold(std::string_view what, float seconds) {
   if (!Grab(what)) return false;

@@ -63,7 +63,8 @@ class Player {
   bool Grab(std::string_view what);
   void Press(const Place& where);
   void MoveTo(const Place& where);
-  void Bring(std::string_view part, const Place& where);  // moves the finger until `part` is there, or can get no nearer
+  void Bring(std::string_view part,
+             const Place& where);  // moves the finger until `part` is there, or can get no nearer
   void Release();
   bool IsHolding() const { return _isDown; }
 
