@@ -9,10 +9,10 @@
 #include "module/native/components.h"
 #include "module/popup/components.h"
 #include "module/resolution/components.h"
+#include "module/screen_effect/components.h"
 #include "module/server/components.h"
 #include "module/services/components.h"
 #include "module/sound/components.h"
-#include "module/screen_effect/components.h"
 #include "platform/engine/engine.h"
 
 namespace app {
