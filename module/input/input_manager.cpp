@@ -104,11 +104,8 @@ std::optional<Rect> InputManager::PressableBox(const UserInput& target) {
 }
 
 void InputManager::OnFrame() {
-  // The device that held the press reads as idle from now on, and would never report its end.
-  const bool deviceChanged = std::exchange(_usedMouse, Device::UsesMouse()) != Device::UsesMouse();
-  if (Pause || deviceChanged) InputRelease();
-  if (Pause) return;
-  if (_usedMouse) {
+  if (Pause) return InputRelease();
+  if (Device::UsesMouse()) {
     StepMouse();
   } else {
     StepTouches();
@@ -156,7 +153,7 @@ void InputManager::Press(Vec2 screen, bool overWidget, int fingerId) {
   _prevInputPosition = point;
   _targetOffset = target->Position() - point;
   target->_isClicked = true;
-  if (_usedMouse) target->_isEnter = true;
+  if (Device::UsesMouse()) target->_isEnter = true;
   target->onPress(target);
   OnTouchStartEvent(ETouchType::UserInput, point);
 }

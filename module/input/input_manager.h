@@ -73,7 +73,6 @@ class InputManager : public Core::PersistentSingleton<InputManager> {
   Vec3 _targetOffset;
   Ref<Camera> _mainCamera;
   Ref<BoxCollider> _movableBoundary;
-  bool _usedMouse = false;
   bool _releasing = false;
 };
 
