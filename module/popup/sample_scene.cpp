@@ -28,8 +28,8 @@ void Wire(const std::vector<Ref<Button>>& buttons, const std::vector<Action>& ac
 }  // namespace
 
 void SampleScene::OnCreate() {
-  Wire(simpleTestButtons, SimpleTestCallbacks());
-  Wire(extensionTestButtons, ExtensionTestCallbacks());
+  Wire(simpleTestButtons, SimpleTestCallbackList());
+  Wire(extensionTestButtons, ExtensionTestCallbackList());
   Wire(trackTestButtons, {Then(&SampleScene::OnClickSettingTrack0)});
   _toastButton->onClick.Add(Then(&SampleScene::OnClickToast));
 }
@@ -42,39 +42,66 @@ Action SampleScene::Logger(std::string text) const {
   return Then([text = std::move(text)] { Log::Info("{0}", text); });
 }
 
-std::vector<Action> SampleScene::SimpleTestCallbacks() {
+std::vector<Action> SampleScene::SimpleTestCallbackList() {
   std::vector<Action> actions;
   for (const EType type : {EType::SimpleOneButton, EType::Exception, EType::Advertisement, EType::ReviewStar,
                            EType::ReviewInput, EType::Kidslock, EType::Setting, EType::Home}) {
     actions.emplace_back(Then(&SampleScene::OnClickSimple, type));
   }
   actions.emplace_back(Then(&SampleScene::OnClickImage4Button));
-  actions.emplace_back(Then([] { PopupManager::Instance().DestroyPopup(); }));
+  actions.emplace_back(Then(&SampleScene::OnDestroyPopup));
   return actions;
 }
 
-std::vector<Action> SampleScene::ExtensionTestCallbacks() {
-  const auto clicked = Then([] { Log::Info("clicked button"); });
+std::vector<Action> SampleScene::ExtensionTestCallbackList() {
   return {
-      Then([clicked] { Factory().CreateInternetExceptionOrNull("인터넷 연결 실패", kConfirm, clicked); }),
-      Then([clicked] { Factory().CreateRPCExceptionOrNull("RPC Error", kConfirm, clicked); }),
-      Then([clicked] { Factory().CreateServiceExceptionOrNull("서비스 에러", kConfirm, clicked); }),
-      Then([clicked] {
-        Factory().CreateNotificationOrNull("공지입니다 \n첫번째 ---- \n두번째 ----", kConfirm, clicked);
-      }),
-      Then([this, clicked] {
-        Factory().CreateAdvertisementOrNull(adsTestSpr, "팝업에 노출될 텍스트 내용", "앱 이동", clicked);
-      }),
-      Then(&SampleScene::OpenReviewStar, kNoTrack),
-      Then(&SampleScene::OpenReviewInput, kNoTrack),
+      Then(&SampleScene::OnClickExtensionInternetException),
+      Then(&SampleScene::OnClickExtensionRPCException),
+      Then(&SampleScene::OnClickExtensionServiceException),
+      Then(&SampleScene::OnClickExtensionNotification),
+      Then(&SampleScene::OnClickExtensionAdvertisement),
+      Then(&SampleScene::OnClickExtensionReviewStar),
+      Then(&SampleScene::OnClickExtensionReviewInput),
       Then(&SampleScene::OnClickExtensionKidslock),
       Then(&SampleScene::OnClickExtensionSetting),
-      Then([clicked] { Factory().CreateAppExitOrNull("앱 나갈꺼야?1", "네", clicked); }),
-      Then([clicked] {
-        Factory().CreateHomeOrNull("앱 나갈꺼야? 정말 나갈건가요?\n<size=20>(게임이 새로 시작돼요!)</size>", "", "응",
-                                   clicked);
-      }),
+      Then(&SampleScene::OnClickExtensionAppExit),
+      Then(&SampleScene::OnClickExtensionHome),
   };
+}
+
+PopupCallback SampleScene::Clicked() const {
+  return Then([] { Log::Info("clicked button"); });
+}
+
+void SampleScene::OnClickExtensionInternetException() {
+  Factory().CreateInternetExceptionOrNull("인터넷 연결 실패", kConfirm, Clicked());
+}
+
+void SampleScene::OnClickExtensionRPCException() {
+  Factory().CreateRPCExceptionOrNull("RPC Error", kConfirm, Clicked());
+}
+
+void SampleScene::OnClickExtensionServiceException() {
+  Factory().CreateServiceExceptionOrNull("서비스 에러", kConfirm, Clicked());
+}
+
+void SampleScene::OnClickExtensionNotification() {
+  Factory().CreateNotificationOrNull("공지입니다 \n첫번째 ---- \n두번째 ----", kConfirm, Clicked());
+}
+
+void SampleScene::OnClickExtensionAdvertisement() {
+  Factory().CreateAdvertisementOrNull(adsTestSpr, "팝업에 노출될 텍스트 내용", "앱 이동", Clicked());
+}
+
+void SampleScene::OnClickExtensionReviewStar() { OpenReviewStar(kNoTrack); }
+
+void SampleScene::OnClickExtensionReviewInput() { OpenReviewInput(kNoTrack); }
+
+void SampleScene::OnClickExtensionAppExit() { Factory().CreateAppExitOrNull("앱 나갈꺼야?1", "네", Clicked()); }
+
+void SampleScene::OnClickExtensionHome() {
+  Factory().CreateHomeOrNull("앱 나갈꺼야? 정말 나갈건가요?\n<size=20>(게임이 새로 시작돼요!)</size>", "", "응",
+                             Clicked());
 }
 
 Ref<PopupBase> SampleScene::OpenLogged(EType type, int track, bool canRewind) {
@@ -94,6 +121,8 @@ void SampleScene::OnClickImage4Button() {
   const Ref<Image4Button> popup = OnClickSimple(EType::Image4Button).As<Image4Button>();
   popup->onClickButton.Add(Then([](int index) { Log::Info("Clicked image button {0}", index); }));
 }
+
+void SampleScene::OnDestroyPopup() { PopupManager::Instance().DestroyPopup(); }
 
 void SampleScene::OnClickToast() {
   const Ref<Toast> toast = PopupManager::Instance().CreateToast();

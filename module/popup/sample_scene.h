@@ -25,19 +25,31 @@ class SampleScene : public Component {
 
  private:
   Action Logger(std::string text) const;
-  std::vector<Action> SimpleTestCallbacks();
-  std::vector<Action> ExtensionTestCallbacks();
+  PopupCallback Clicked() const;
+  std::vector<Action> SimpleTestCallbackList();
+  std::vector<Action> ExtensionTestCallbackList();
 
   Ref<PopupBase> OpenLogged(EType type, int track, bool canRewind);
   Ref<PopupBase> OnClickSimple(EType type);
   void OnClickImage4Button();
+  void OnDestroyPopup();
   void OnClickToast();
+
+  void OnClickExtensionInternetException();
+  void OnClickExtensionRPCException();
+  void OnClickExtensionServiceException();
+  void OnClickExtensionNotification();
+  void OnClickExtensionAdvertisement();
+  void OnClickExtensionReviewStar();
+  void OnClickExtensionReviewInput();
+  void OnClickExtensionKidslock();
+  void OnClickExtensionSetting();
+  void OnClickExtensionAppExit();
+  void OnClickExtensionHome();
 
   void OpenReviewStar(int track);
   void OnStar(int track, int index);
   Ref<PopupBase> OpenReviewInput(int track);
-  void OnClickExtensionKidslock();
-  void OnClickExtensionSetting();
   void OnClickSettingTrack0();
   void OnLikeOnTrack();
   void OpenPageOnTrack(const char* button);
