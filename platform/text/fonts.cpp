@@ -1,5 +1,10 @@
 #include "platform/text/fonts.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig loses a few hundred bytes of its own, once, while it reads its configuration.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }  // NOLINT
+#endif
+
 namespace platform {
 namespace {
 
