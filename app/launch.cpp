@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 
-#include "module/localize/localize_resource_manager.h"
 #include "module/services/skip_start_up.h"
 #include "platform/core/format.h"
 #include "platform/device/settings.h"
@@ -27,7 +26,6 @@ void OpenFirstScene(const Launch& launch) {
   if (launch.scene.empty()) return Scenes::Load(kLogoScene);
   if (!Scenes::Exists(launch.scene)) throw UsageError(Format("there is no scene \"{0}\"", launch.scene));
   if (std::ranges::count(kStartUpScenes, launch.scene) == 0) Tarvo::Module::Services::SkipStartUp();
-  Tarvo::Module::Localize::LocalizeResourceManager::Instance().LoadBundleAtOnce();
   Scenes::Load(launch.scene);
 }
 
