@@ -1,9 +1,5 @@
-#include <httplib.h>
-
-#include <mutex>
-#include <thread>
-
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
 #include "tools/bake/files.h"
 
 namespace {
@@ -18,32 +14,17 @@ pop_key: pop
 hum_key: {effect: hum, pitch: 200, loop: true}
 )";
 
-// The command against a sheet on loopback, which keeps what is uploaded and answers with what it keeps.
+// The command against a sheet on loopback.
 class SoundSheetTest : public testing::Test {
  protected:
   SoundSheetTest() {
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-      const std::lock_guard lock(_mutex);
-      _request = request;
-      if (request.method == "POST" && _status == 200) _sheet = request.body;
-      response.status = _status;
-      response.body = _sheet;
-    };
-    server.Get("/secret", answer).Post("/secret", answer);
-    bake::WriteFile(settings, Format(R"({"soundSheet": {"script": "http://127.0.0.1:{0}/secret", "name": "a&b c",
+    bake::WriteFile(settings, Format(R"({"soundSheet": {"script": "{0}", "name": "a&b c", "timeout": 2,
                                          "sheet": "https://sheets.invalid/spreadsheets/d/ID7/edit"}})",
-                                     server.bind_to_any_port("127.0.0.1")));
+                                     server.Url("/secret")));
     bake::WriteFile(table, kTable);
-    _listener = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
   }
 
-  ~SoundSheetTest() override {
-    server.stop();
-    _listener.join();
-  }
-
-  // What it printed; that starts with the program's path when it failed.
+  // What it printed; after "ok" when it succeeded.
   std::string Command(const std::string& command) const {
     try {
       return "ok " + bake::Run({tests::BuildPath("wardling-sound-sheet"), command, table, "--settings", settings});
@@ -52,37 +33,23 @@ class SoundSheetTest : public testing::Test {
     }
   }
 
-  void SetSheet(std::string sheet, int status = 200) {
-    const std::lock_guard lock(_mutex);
-    _sheet = std::move(sheet);
-    _status = status;
-  }
-
-  httplib::Request LastRequest() {
-    const std::lock_guard lock(_mutex);
-    return _request;
-  }
+  void SetSheet(std::string sheet, int status = 200) { server.Answer("/secret", std::move(sheet), status); }
 
   tests::TemporaryFolder folder;
   const std::string table = folder.path + "/sea.sounds.yaml", settings = folder.path + "/settings.json";
-  httplib::Server server;
-
- private:
-  std::mutex _mutex;
-  std::string _sheet;
-  int _status = 200;
-  httplib::Request _request;
-  std::thread _listener;
+  tests::LoopbackServer server;
 };
 
 TEST_F(SoundSheetTest, ATableComesBackFromTheSheetAsItWas) {
+  SetSheet("{}");
   EXPECT_THAT(Command("upload"), testing::AllOf(HasSubstr("upload result : True"), Not(HasSubstr("secret"))));
-  const httplib::Request request = LastRequest();
+  const auto request = server.Requests().at(0);
   EXPECT_EQ(request.target, "/secret?sheetName=a%26b%20c&category1=&category2=&sheetId=ID7");
-  EXPECT_EQ(request.get_header_value("Content-Type"), "application/json");
+  EXPECT_EQ(request.contentType, "application/json");
   EXPECT_THAT(request.body, testing::StartsWith(R"({"datas":[{"category1":"","category2":"","type":"Narration",)"
                                                 R"("localize":true,"file_name":"narr_1","ext":"opus","delay":0)"));
 
+  SetSheet(request.body);
   EXPECT_THAT(Command("download"), testing::StartsWith("ok"));
   EXPECT_EQ(bake::ReadFile(table), kTable);
 }
@@ -114,7 +81,7 @@ TEST_F(SoundSheetTest, AFailureIsReportedAndLeavesTheTable) {
   }
   SetSheet("{}", 500);
   EXPECT_THAT(Command("upload"), HasSubstr("upload result : False"));
-  server.stop();
+  server.StaySilent("/secret");
   EXPECT_THAT(Command("download"), testing::AllOf(HasSubstr("download result : False"), Not(HasSubstr("secret"))));
   EXPECT_EQ(bake::ReadFile(table), kTable);
 }
