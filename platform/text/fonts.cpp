@@ -3,6 +3,7 @@
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig loses a few hundred bytes of its own, once, while it reads its configuration.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }  // NOLINT
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }        // NOLINT
 #endif
 
 namespace platform {
