@@ -71,12 +71,13 @@ class SoundsStep {
 
   void ReadTable(const fs::path& file) {
     const Data document = ReadYaml(file);
-    const auto [table, isNew] = _tables.try_emplace(file.stem().stem(), Table{OriginIn(file, 1)});
-    if (!isNew) throw ContentError(OriginIn(file, 1), Format("there is another sound table \"{0}\"", table->first));
+    const auto [slot, isNew] = _tables.try_emplace(file.stem().stem(), Table{OriginIn(file, 1)});
+    if (!isNew) throw ContentError(OriginIn(file, 1), Format("there is another sound table \"{0}\"", slot->first));
 
+    Table& table = slot->second;
     const Data& include = document["include"];
-    table->second.includes = include.IsScalar() ? Data::List({include}) : include;
-    for (const Data& entry : RowEntries(document)) _bake.Try([&] { table->second.rows.push_back(ReadRow(entry)); });
+    table.includes = include.IsScalar() ? Data::List({include}) : include;
+    for (const Data& entry : RowEntries(document)) _bake.Try([&] { table.rows.push_back(ReadRow(entry)); });
   }
 
   SoundRow ReadRow(const Data& entry) {
