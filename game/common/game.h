@@ -25,6 +25,7 @@ class CustomUIButton;
 namespace Game {
 using namespace platform;
 namespace Sound = Tarvo::Module::Sound;
+namespace Sound = Tarvo::Module::Sound;
 using Tarvo::Module::Core::CustomUIButton;
 using Tarvo::Module::Input::InputManager;
 using Tarvo::Module::Input::UserInput;

@@ -1,0 +1,59 @@
+#include "game/common/ready_go.h"
+
+#include "game/common/ui_setter.h"
+#include "module/sound/sound.h"
+#include "platform/scene/fields.h"
+
+namespace Game::Wardling::Scripts::Common {
+namespace {
+
+enum Lamp { kRed, kYellow, kGreen };
+
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kHoldSeconds = 1.2f;
+constexpr float kOffScreenX = 11;
+constexpr Vec2 kFolded{1, 0};
+
+}  // namespace
+
+void ReadyGo::Show(Action callback) {
+  _callback = std::move(callback);
+  Sound::PlayIfSet(soundKey_0);
+  _bg = Find("Back");
+  _go = Find("Go");
+  SetActive(true);
+  Light(kRed);
+  Tween::Scale(_bg, 1, kMoveSeconds).From(0.f).Ease(Ease::OutBack);
+  Tween::Scale(_go, 1, kMoveSeconds).From(kFolded).Delay(kMoveSeconds);
+  Tween::MoveX(_go, 0, kMoveSeconds).From(kOffScreenX).Delay(kMoveSeconds).OnComplete(Then(&ReadyGo::Bounce));
+}
+
+void ReadyGo::Bounce() {
+  Sound::PlayIfSet(soundKey_1);
+  UISetter::Ggulung(_go);
+  UISetter::SetActive(particle, true);
+  After(kHoldSeconds / 4, &ReadyGo::Light, kYellow);
+  After(kHoldSeconds / 2, &ReadyGo::Light, kGreen);
+  After(kHoldSeconds, &ReadyGo::Leave);
+}
+
+void ReadyGo::Leave() {
+  Sound::PlayIfSet(soundKey_2);
+  Tween::Scale(_go, kFolded, kMoveSeconds);
+  Tween::MoveX(_go, -kOffScreenX, kMoveSeconds);
+  Tween::Scale(_bg, 0, kMoveSeconds).OnComplete(Then([this] { After(0.5f, _callback.Take()); }));
+}
+
+void ReadyGo::Light(int lamp) {
+  for (int index = 0; index < std::ssize(_lamps); ++index) _lamps[index]->SetActive(index == lamp);
+}
+
+void ReadyGo::Describe(Fields& fields) {
+  fields("particle", particle);
+  fields("soundKey_0", soundKey_0);
+  fields("soundKey_1", soundKey_1);
+  fields("soundKey_2", soundKey_2);
+  fields("lamps", _lamps);
+}
+
+}  // namespace Game::Wardling::Scripts::Common
