@@ -1,5 +1,6 @@
 #include "game/common/ui_setter.h"
 #include "game/common/util.h"
+#include "module/screen_effect/fade.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "module/services/admob_controller.h"
 #include "platform/scene/scenes.h"

@@ -3,6 +3,8 @@
 #include "module/popup/popup_base.h"
 #include "module/popup/popup_extension.h"
 #include "module/popup/popup_manager.h"
+#include "module/screen_effect/loading_progress.h"
+#include "module/screen_effect/loading_sprite.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -95,7 +97,7 @@ bool Util::IsInternetConnect() { return Device::IsReachable(); }
 void Util::InternetErrorPopup() {
   auto& texts = Tarvo::Module::Localize::LocalizeResourceManager::Instance();
   const auto popup = Tarvo::Module::Popup::PopupManager::Instance().Extension().CreateInternetExceptionOrNull(
-      texts.GetDefaultText("internet_error"), texts.GetDefaultText("confirm"), Instance().Then([] { Device::Quit(); }));
+      texts.GetDefaultStringByKey("internet_error"), texts.GetDefaultStringByKey("confirm"), Instance().Then([] { Device::Quit(); }));
   if (popup) popup->SetActiveExitButton(false);
 }
 

@@ -49,6 +49,9 @@ class Component : public Node {
   Task StartRoutine(Routine routine);
   void StopRoutines();
 
+  // Ends its per-frame hooks for good. Unlike disabling it, this runs no hook and changes nothing that is seen.
+  void Halt() { _halted = true; }
+
   // Names the fields that scenes may set and that copies carry over. See fields.h. Call the base first.
   virtual void Describe(Fields& /*fields*/) {}
 
@@ -85,6 +88,7 @@ class Component : public Node {
   bool _hadFirstFrame = false;
   bool _listed = false;  // in the world's list of components to call each frame
   bool _removed = false;
+  bool _halted = false;
 };
 
 }  // namespace platform

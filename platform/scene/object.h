@@ -16,6 +16,8 @@ class Object final : public Node {
   // A new, active object at the top of the running scene.
   static Ref<Object> Create(std::string name);
 
+  bool IsKeptAcrossScenes() const { return _keptAcrossScenes; }
+
   // For walks that only read, such as drawing. Anything that may run a hook walks `Children()` instead.
   const std::vector<std::unique_ptr<Object>>& OwnedChildren() const { return _children; }
   const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return _components; }

@@ -26,7 +26,7 @@ void World::RunFirstFrameHooks() {
   while (!_awaitingFirstFrame.empty()) {
     for (const auto& component : std::exchange(_awaitingFirstFrame, {})) {
       if (!component || !component->_running || std::exchange(component->_hadFirstFrame, true)) continue;
-      Guarded([&] { component->OnFirstFrame(); });
+      if (!component->_halted) Guarded([&] { component->OnFirstFrame(); });
     }
   }
 }
@@ -35,7 +35,9 @@ void World::RunHooks(void (Component::*hook)()) {
   // By index, since a hook may start more components; those wait for the next walk.
   for (size_t i = 0, count = _running.size(); i < count; ++i) {
     Component* component = _running[i].OrNull();
-    if (component && component->_running && component->_hadFirstFrame) Guarded([&] { (component->*hook)(); });
+    if (component && component->_running && component->_hadFirstFrame && !component->_halted) {
+ Guarded([&] { (component->*hook)(); });
+}
   }
 }
 
