@@ -24,9 +24,14 @@ void TestPanel::BindButtons() {
   Find<Button>("Tools/ResetData")->onClick.Add(Then(&TestPanel::ResetData));
   Find<Button>("Tools/AllClear")->onClick.Add(Then(&TestPanel::AllClear));
   Find<Button>("Tools/ChangeMode")->onClick.Add(Then(&TestPanel::ChangeMode));
-  for (const auto& button : Find("Chapters")->GetAllInChildren<Button>(Search::All)) {
-    const std::vector<std::string> words = Split(button->Name(), ' ');
-    button->onClick.Add(Then(&TestPanel::Go, ParseEnum<EContentsType>(words.at(0)).value(), words.at(1)));
+
+  // The buttons are named after a chapter and one of its children: "Chapters/Sea/tom".
+  constexpr std::array kOpeners{&TestPanel::GoForeignBody, &TestPanel::GoSea, &TestPanel::GoTeeth, &TestPanel::GoScrape, &TestPanel::GoDog, &TestPanel::GoFood, &TestPanel::GoBurn, &TestPanel::GoShock, &TestPanel::GoFire, &TestPanel::GoQuake};
+  for (size_t chapter = 0; chapter < kOpeners.size(); ++chapter) {
+    const auto column = Find("Chapters")->Find(EnumName(static_cast<EContentsType>(chapter)));
+    for (const std::string_view child : GameData::Contents_Character[chapter]) {
+      column->Find<Button>(child)->onClick.Add(Then(kOpeners[chapter], child));
+    }
   }
 }
 
