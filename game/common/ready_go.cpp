@@ -32,8 +32,8 @@ void ReadyGo::Bounce() {
   Sound::PlayIfSet(soundKey_1);
   UISetter::Ggulung(_go);
   UISetter::SetActive(particle, true);
-  After(kHoldSeconds / 4, &ReadyGo::Light, kYellow);
-  After(kHoldSeconds / 2, &ReadyGo::Light, kGreen);
+  After(0.25f, &ReadyGo::Light, kYellow);
+  After(0.8f, &ReadyGo::Light, kGreen);
   After(kHoldSeconds, &ReadyGo::Leave);
 }
 
