@@ -1,0 +1,157 @@
+#include "game/common/runner_track.h"
+#include "platform/core/screen.h"
+#include "tests/game/common/stage_test.h"
+
+namespace tests {
+namespace {
+
+constexpr float kTwoFrames = 0.04f;
+
+class Gauge : public StageTest {
+ protected:
+  Ref<UIGauge> Make() { return Add("/Gauge: {prefab: common/gauge}")->GetInChildren<UIGauge>(Search::All); }
+};
+
+TEST_F(Gauge, FillsAtItsSpeedAndCallsBackOnceEvenPastTheTop) {
+  const auto gauge = Make();
+  gauge->In(4, {});
+  gauge->SetCount(1, Count());
+  EXPECT_NEAR(SecondsUntilCall(), 0.625f, kTwoFrames);
+  gauge->SetCount(9, Count());
+  Seconds(5);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(gauge->Shown(), 1);
+}
+
+TEST_F(Gauge, ComesToTheSamePlaceWhateverWentBefore) {
+  const auto gauge = Make();
+  gauge->SetGauge(0.5f);
+  gauge->Out(Count());
+  Seconds(1);
+  EXPECT_EQ(calls, 1);
+  gauge->In(1);
+  Seconds(1);
+  EXPECT_NEAR(gauge->Position().x, -5.7f, 0.01f);
+  gauge->Out();
+  Seconds(0.4f);
+  gauge->In(1);
+  Seconds(1);
+  EXPECT_TRUE(gauge->IsActive());
+  EXPECT_NEAR(gauge->Position().x, -5.7f, 0.01f);
+}
+
+class Stickers : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    bar = Add("/Bar: {prefab: common/sticker_bar}")->Get<StickerBar>();
+    Frames(2);
+    bar->In();
+    Seconds(1);
+  }
+
+  // By so many pixels to the left.
+  void Pull(int item, float by) {
+    const Vec2 from = drive::Driver::Look(Format("Bar/Items/{0}", item)).value().touch.value().Center();
+    driver->Down(from);
+    driver->Move(from - Vec2{by, 0});
+  }
+  static bool CanPull(int item) { return drive::Driver::Look(Format("Bar/Items/{0}", item))->touch.has_value(); }
+  static bool Shows(const std::string& path) { return drive::Driver::Look("Bar/Items/" + path).has_value(); }
+
+  Ref<StickerBar> bar;
+};
+
+TEST_F(Stickers, OnlyAPullOfMoreThanAUnitHandsTheFingerToTheCopy) {
+  bar->Init(nullptr);
+  bar->pressSoundKey = "x_sign";
+  Pull(1, 90);
+  driver->Up();
+  EXPECT_TRUE(CanPull(1));
+  EXPECT_THAT(Seen("sound", "key"), testing::Contains("x_sign").Times(1));
+
+  Pull(1, 110);
+  driver->Move({640, 360});
+  EXPECT_EQ(bar->selectStickerResourcesName, "gauge_heart");
+  EXPECT_EQ(bar->selectStickerIdx, 1);
+  EXPECT_LT(bar->selectSticker->Position().Length(), 0.1f);
+  driver->Up();
+  EXPECT_FALSE(CanPull(0));
+  bar->ComebackSticker(bar->selectSticker);
+  Seconds(1);
+  EXPECT_TRUE(CanPull(0) && CanPull(1));
+}
+
+TEST_F(Stickers, AWrongAnswerIsCrossedOutAndTheRightOneEndsTheQuiz) {
+  Pull(0, 200);
+  bar->QuizResult(false, Count());
+  driver->Up();
+  Seconds(1);
+  EXPECT_TRUE(Shows("0/Quiz/Wrong"));
+  EXPECT_FALSE(CanPull(0));
+  EXPECT_EQ(calls, 0);
+
+  Pull(2, 200);
+  bar->QuizResult(true, Count());
+  driver->Up();
+  Seconds(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Shows("2/Quiz/Right") && Shows("1/Quiz/Wrong") && !Shows("2/Quiz/Wrong"));
+}
+
+TEST_F(Stickers, StayInWhenTheScreenChangesItsShape) {
+  Screen::Resize(1560, 720);
+  Frames(3);
+  EXPECT_NEAR(bar->Position().x, 7.8f - 0.92f, 0.02f);
+  EXPECT_TRUE(CanPull(0));
+}
+
+using Widgets = StageTest;
+
+TEST_F(Widgets, ReadyGoCallsBackWhenItHasLeft) {
+  Add("/ReadyGo: {prefab: common/ready_go}")->Get<ReadyGo>()->Show(Count());
+  EXPECT_NEAR(SecondsUntilCall(), 2.6f, 2 * kTwoFrames);
+}
+
+TEST_F(Widgets, AQuizWaitsForTheRightBubble) {
+  const auto stage = Add("/Stage: {CommonStageOP: {}, GroupTouchGuide: {}, /Bubble: {prefab: common/bubble_quiz}}");
+  const auto quiz = stage->Find<BubbleQuiz>("Bubble");
+  for (const int rightIdx : {1, 0}) {
+    const std::string right = Format("Stage/Bubble/{0}", rightIdx);
+    const std::string wrong = Format("Stage/Bubble/{0}", 1 - rightIdx);
+    quiz->Ask({rightIdx, Sprite::Named("common/mark_right"), Sprite::Named("common/mark_wrong"), Count()}, stage->Get<GroupTouchGuide>());
+    Seconds(1);
+    Tap(wrong);
+    EXPECT_FALSE(drive::Driver::Look(wrong));
+    EXPECT_FALSE(drive::Driver::Look(right)->touch);
+    quiz->Retry();
+    EXPECT_EQ(drive::Driver::Look(right + "/Bubble")->sprite, "common/mark_right");
+    Tap(right);
+    Seconds(1.5f);
+  }
+  EXPECT_EQ(calls, 2);
+}
+
+class Rock : public RunnerObstacle {
+  void Hit() override { Trace::Emit("hit"); }
+};
+
+TEST_F(Widgets, AStumbleStopsTheWholeTrackAndAnObstacleHitsOnce) {
+  const auto stage = Add("/Stage: {CommonStageOP: {}, BoxCollider: [[1, 1]], /Track: {RunnerTrack: {}}, /Rock: {active: false, BoxCollider: [[1, 1]]}}");
+  const auto track = stage->Find<RunnerTrack>("Track");
+  const auto rock = track->Place(stage->Find("Rock")->Add<Rock>(), 0);
+  rock->Run(stage->Get<Collider>());
+  track->Repeat({2}, Count());
+  Seconds(1);
+  track->SetSpeed(0);
+  Seconds(5);
+  EXPECT_NEAR(rock->Position().x, 8, 0.1f);
+  track->SetSpeed(1);
+  EXPECT_NEAR(SecondsUntilCall(), 1, kTwoFrames);
+  Seconds(9);
+  EXPECT_EQ(Seen("hit", "").size(), 1);
+  EXPECT_FALSE(rock);
+}
+
+}  // namespace
+}  // namespace tests
