@@ -23,6 +23,7 @@ namespace Game::Wardling::Scripts::Common {
 namespace {
 
 using Tarvo::Module::ScreenEffect::ScreenEffectManager;
+using Tarvo::Module::Services::AdmobController;
 
 constexpr std::string_view kVerticalGauge = "VerticalGauge";
 

@@ -46,7 +46,7 @@ void TestPanel::MoveScene(std::string_view sceneName) {
     if (scene->IsLeaving()) return;
     scene->Leave();
   }
-  UISetter::OnMoveToScene(sceneName, ScreenEffectType::LoadingAnimation, {}, Util::Instance().Then([] { AdmobController::ShowBannerAds(); }));
+  UISetter::OnMoveToScene(sceneName, ScreenEffectType::LoadingAnimation, {}, Util::Instance().Then([] { Tarvo::Module::Services::AdmobController::ShowBannerAds(); }));
 }
 
 void TestPanel::ResetData() {

@@ -36,7 +36,7 @@ Tween UISetter::DoBlinkSpine(const Ref<Skeleton>& skeleton, float fromValue, flo
 }
 
 Tween UISetter::DoFillColorSpine(const Ref<Skeleton>& skeleton, float fromValue, float endValue, Color color, float duration, int loop, Action completeCallback) {
-  skeleton->SetMaterial(Material(Shader::kFill));
+  skeleton->SetMaterial(Material(Shader::Fill));
   skeleton->EditMaterial().SetColor("_FillColor", color);
   const auto setPhase = [skeleton](float phase) { skeleton->EditMaterial().SetFloat("_FillPhase", phase); };
   setPhase(fromValue);

@@ -9,6 +9,7 @@ namespace Game::Wardling::Scripts::Common {
 namespace {
 
 using Tarvo::Module::ScreenEffect::ScreenEffectManager;
+using Tarvo::Module::Services::AdmobController;
 
 ScreenEffectManager& Effects() { return ScreenEffectManager::Instance(); }
 

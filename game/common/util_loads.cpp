@@ -77,7 +77,7 @@ Routine Util::CLoadSceneAsyncWithProgress(std::string scene, Action middleComple
     slider->SetValue(slider->Value() + 0.025f);
     co_await Wait::Seconds(0.01f);
   }
-  SceneLoad load = Scenes::LoadInBackground(scene, Activation::Held);
+  SceneLoad load = Scenes::LoadInBackground(scene, Scenes::Activation::Held);
   while (!load.IsDone()) {
     if (load.Progress() > kHalfway) slider->SetValue(load.Progress());
     if (load.Progress() >= SceneLoad::kReady) {
