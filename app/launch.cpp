@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "game/common/firebase_manager.h"
+#include "game/common/game_data.h"
 #include "module/services/skip_start_up.h"
 #include "platform/core/format.h"
 #include "platform/device/settings.h"
@@ -13,6 +15,8 @@ namespace app {
 namespace {
 
 using namespace platform;
+using Game::Wardling::Scripts::Common::FirebaseManager;
+using Game::Wardling::Scripts::Common::GameData;
 
 constexpr std::string_view kLogoScene = "1.Logo";
 
@@ -23,9 +27,14 @@ constexpr auto kStartUpScenes =
 }  // namespace
 
 void OpenFirstScene(const Launch& launch) {
+  if (!launch.child.empty()) {
+    if (!GameData::IsChild(launch.child)) throw UsageError(Format("there is no child \"{0}\"", launch.child));
+    GameData::Instance().sceneCharacterName = launch.child;
+  }
   if (launch.scene.empty()) return Scenes::Load(kLogoScene);
   if (!Scenes::Exists(launch.scene)) throw UsageError(Format("there is no scene \"{0}\"", launch.scene));
   if (std::ranges::count(kStartUpScenes, launch.scene) == 0) Tarvo::Module::Services::SkipStartUp();
+  if (launch.scene != kLogoScene) FirebaseManager::Instance().InitAtOnce();
   Scenes::Load(launch.scene);
 }
 
