@@ -58,6 +58,14 @@ void DropCallbacksUnder(Object& object) {
   for (const auto& child : object.OwnedChildren()) DropCallbacksUnder(*child);
 }
 
+// What is drawn goes on moving until the scene is covered.
+void HaltUnder(const Object& object) {
+  for (const auto& component : object.OwnedComponents()) {
+    if (!dynamic_cast<Renderer*>(component.get())) component->Halt();
+  }
+  for (const auto& child : object.OwnedChildren()) HaltUnder(*child);
+}
+
 Ref<Object> FindCurtain() { return ScreenEffectManager::Instance().TryFind("Canvas/Fade"); }
 
 // Runs in the new scene, which the back key may be leaving already.
@@ -145,9 +153,7 @@ void GameScene::StopPlay() {
   if (const auto curtain = FindCurtain()) DropCallbacksUnder(*curtain);
   if (!sceneRoot) return;
   ClearAllActionsInGame();
-  for (const auto& component : sceneRoot->GetAllInChildren<Component>(Search::All)) {
-    if (!component.As<Renderer>()) component->Halt();
-  }
+  HaltUnder(*sceneRoot);
 }
 
 void GameScene::EmptyTouchGuides() {
