@@ -26,7 +26,11 @@ void BubbleQuiz::Ask(Question question, const Ref<GroupTouchGuide>& guide) {
     bubble->SetActive(true);
     bubble->onPress.Add(Then(&BubbleQuiz::OnPress, idx));
     Tween::Kill(bubble);
-    Tween::Scale(bubble, 1, kGrowSeconds).From(0.f).Delay(_question.delay).Ease(Ease::OutBack).OnComplete(Then(&BubbleQuiz::Offer, idx));
+    Tween::Scale(bubble, 1, kGrowSeconds)
+        .From(0.f)
+        .Delay(_question.delay)
+        .Ease(Ease::OutBack)
+        .OnComplete(Then(&BubbleQuiz::Offer, idx));
   }
 }
 

@@ -12,7 +12,8 @@ void ChapterScene::OnCreate() {
 }
 
 void ChapterScene::OnStageStarted(int stage) {
-  if (stage > 0 && stage <= std::ssize(_chapter.stageWords)) FirebaseManager::Instance().Contents(_chapter.stageWords[stage - 1]);
+  if (stage > 0 && stage <= std::ssize(_chapter.stageWords))
+    FirebaseManager::Instance().Contents(_chapter.stageWords[stage - 1]);
 }
 
 void ChapterScene::OnLastStageCleared() {

@@ -42,7 +42,9 @@ void EndingStage::FlyOff() {
 
 void EndingStage::BringBigHero() {
   After(0.2f, [this] { PlayVoice("{0}_mabu_in"); });
-  Tween::LocalMove(_big, _big->Get<InOutObject>()->destPos, 1).Ease(Ease::InCubic).OnComplete(Then(&EndingStage::ShowPoster));
+  Tween::LocalMove(_big, _big->Get<InOutObject>()->destPos, 1)
+      .Ease(Ease::InCubic)
+      .OnComplete(Then(&EndingStage::ShowPoster));
 }
 
 void EndingStage::ShowPoster() {
@@ -55,7 +57,12 @@ void EndingStage::ShowPoster() {
 void EndingStage::Test(float delay, Action cb) {
   const Action straighten = Then([this] { _poster->SetRotation(kPosterTilt * (1 - Clamp01(_poster->Scale().x))); });
   _poster->SetScale({0, 1});
-  Tween::ScaleX(_poster, 1, 0.5f).Ease(Ease::OutBack).Delay(delay).OnStart(straighten).OnUpdate(straighten).OnComplete(std::move(cb));
+  Tween::ScaleX(_poster, 1, 0.5f)
+      .Ease(Ease::OutBack)
+      .Delay(delay)
+      .OnStart(straighten)
+      .OnUpdate(straighten)
+      .OnComplete(std::move(cb));
 }
 
 void EndingStage::Teach() {

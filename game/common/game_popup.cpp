@@ -22,7 +22,10 @@ void GamePopup::Show(Action callback) {
 void GamePopup::Hide(Action callback) {
   Sound::Play("popup_close");
   Tween::Fade(back, 0, kSeconds);
-  Tween::Scale(popupBack, 0, kSeconds).Ease(Ease::InBack).OnComplete(Then([this] { SetActive(false); })).OnComplete(std::move(callback));
+  Tween::Scale(popupBack, 0, kSeconds)
+      .Ease(Ease::InBack)
+      .OnComplete(Then([this] { SetActive(false); }))
+      .OnComplete(std::move(callback));
 }
 
 void GamePopup::Describe(Fields& fields) {

@@ -63,12 +63,13 @@ void GameStage::PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view onc
   }));
 }
 
-void GameStage::Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle, Action then) {
+void GameStage::Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle,
+                      Action then) {
   speaker->Loop(ForChild(talk));
   Play(key, Then([speaker, idle = ForChild(idle), then = std::move(then)] {
-    speaker->Loop(idle);
-    then();
-  }));
+         speaker->Loop(idle);
+         then();
+       }));
 }
 
 void GameStage::PlayOnEvent(const Ref<Skeleton>& skeleton, std::string_view event, std::string_view key) {
@@ -87,7 +88,8 @@ Ref<Object> GameStage::Spawn(int index, Vec3 position, const Ref<Node>& parent) 
 }
 
 void GameStage::Arm(const Ref<TouchDragObject>& object, const Drag& handlers) {
-  object->InitObject(handlers.press, handlers.release, handlers.drag, TouchDragObject::EObjectType::NormalObject, handlers.touchScale, handlers.touchOrder);
+  object->InitObject(handlers.press, handlers.release, handlers.drag, TouchDragObject::EObjectType::NormalObject,
+                     handlers.touchScale, handlers.touchOrder);
   object->SetEnabled(true);
 }
 

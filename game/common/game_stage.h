@@ -99,7 +99,8 @@ class GameStage : public Component {
   // Plays `once`, then loops `loop` and goes on.
   void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop, Action then = {});
   // Loops `talk` while the line is spoken, then loops `idle` and goes on.
-  void Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle, Action then = {});
+  void Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle,
+             Action then = {});
   // Plays the sound at each of the skeleton's events of that name: footsteps.
   void PlayOnEvent(const Ref<Skeleton>& skeleton, std::string_view event, std::string_view key);
 

@@ -12,10 +12,9 @@ void OpeningStage::FlyHeroesIn(Action then) {
 
 void OpeningStage::ShowBubble(Action onShown) {
   Play("op_alarm");
-  Tween::Scale(_bubbleRoot, 1, 0.5f)
-      .Ease(Ease::OutBack)
-      .OnComplete(std::move(onShown))
-      .OnComplete(Then([this] { Tween::Scale(_bubbleRoot, 1.05f, 1).Linear().Yoyo(); }));
+  Tween::Scale(_bubbleRoot, 1, 0.5f).Ease(Ease::OutBack).OnComplete(std::move(onShown)).OnComplete(Then([this] {
+    Tween::Scale(_bubbleRoot, 1.05f, 1).Linear().Yoyo();
+  }));
 }
 
 void OpeningStage::Narrate(const Ref<Skeleton>& hero, std::string_view key, Action then) {

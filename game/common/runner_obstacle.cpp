@@ -13,7 +13,11 @@ void RunnerObstacle::RunTo(const Ref<Collider>& runner, float x, Action onArriva
   _runner = runner;
   After(0.1f, [this] { _isCollision = true; });
   _moveTween.Kill();
-  _moveTween = Tween::MoveX(this, x, scrollSpeed).SpeedBased().Linear().SetTimeScale(_timeScale).OnComplete(std::move(onArrival));
+  _moveTween = Tween::MoveX(this, x, scrollSpeed)
+                   .SpeedBased()
+                   .Linear()
+                   .SetTimeScale(_timeScale)
+                   .OnComplete(std::move(onArrival));
 }
 
 void RunnerObstacle::SetTimeScale(float scale) {

@@ -26,7 +26,10 @@ void RunnerTrack::OnFrame() {
 }
 
 void RunnerTrack::RunTimer(float seconds, const Ref<UIGauge>& gauge, Action onGoal) {
-  _timerTween = Tween::Value(this, 0, 1, seconds, [gauge](float share) { gauge->SetGauge(share); }).Linear().SetTimeScale(_timeScale).OnComplete(std::move(onGoal));
+  _timerTween = Tween::Value(this, 0, 1, seconds, [gauge](float share) { gauge->SetGauge(share); })
+                    .Linear()
+                    .SetTimeScale(_timeScale)
+                    .OnComplete(std::move(onGoal));
 }
 
 void RunnerTrack::SetSpeed(float speed) {

@@ -28,8 +28,16 @@ constexpr std::array<Opening, 9> kOpenings{{
     {"bgm_poison_01", {"poison_1_{0}_sick_01"}, "narr_safe_12", {"poison_1_eat"}},
     {"bgm_burn_01", {"burn_1_boiling", "burn_1_{0}_sick_01"}, "narr_safe_13", {"burn_1_rattle", "burn_1_{0}_cute"}},
     {"bgm_shock_01", {"shock_1_spark_01", "shock_1_{0}_sick_01"}, "narr_safe_14", {"shock_1_{0}_shock"}},
-    {.music = "bgm_fire_01", .startSounds = {"fire_1_fire", "fire_afraid_{0}"}, .narration = "narr_safe_15", .helpCall = "fire_help_{0}", .childAnimations = "09_fire_op_ed/"},
-    {.music = "bgm_quake_intro", .startSounds = {"quake_1_quake", "quake_1_hurry", "quake_1_afraid_{0}"}, .narration = "narr_safe_16", .helpCall = "quake_1_help_{0}", .childAnimations = "10_quake_op_ed/"},
+    {.music = "bgm_fire_01",
+     .startSounds = {"fire_1_fire", "fire_afraid_{0}"},
+     .narration = "narr_safe_15",
+     .helpCall = "fire_help_{0}",
+     .childAnimations = "09_fire_op_ed/"},
+    {.music = "bgm_quake_intro",
+     .startSounds = {"quake_1_quake", "quake_1_hurry", "quake_1_afraid_{0}"},
+     .narration = "narr_safe_16",
+     .helpCall = "quake_1_help_{0}",
+     .childAnimations = "10_quake_op_ed/"},
 }};
 
 constexpr Vec3 kBurnBubbleOfElon{-1.94f, -0.48f};
@@ -100,7 +108,8 @@ void Sea_Stage_0::NextStage() {
 void Sea_Stage_0::CallForHelp() {
   const Opening& opening = OpeningOf(_contentsType);
   const std::string folder(opening.childAnimations);
-  Speak(_character, opening.helpCall, folder + "talk_01", folder + "idle_01", Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
+  Speak(_character, opening.helpCall, folder + "talk_01", folder + "idle_01",
+        Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
 }
 
 void Sea_Stage_0::Describe(Fields& fields) {

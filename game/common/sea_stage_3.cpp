@@ -46,7 +46,8 @@ void Sea_Stage_3::StartStep(Step step) {
   } else if (ending.closingLine.empty()) {
     StartStep(Step::Thanks);
   } else {
-    Speak(LeadHero(_contentsType), ending.closingLine, "common_op_ed/talk_02", "common_op_ed/idle_02", Then(&Sea_Stage_3::StartStep, Step::Thanks));
+    Speak(LeadHero(_contentsType), ending.closingLine, "common_op_ed/talk_02", "common_op_ed/idle_02",
+          Then(&Sea_Stage_3::StartStep, Step::Thanks));
   }
 }
 

@@ -71,7 +71,10 @@ Tween StickerBar::Slide(float by) {
 
 void StickerBar::In(Ref<GroupTouchGuide> touchGuide, Action callback) {
   Sound::Play("stickerbar_in");
-  Slide(-kTravel).Ease(Ease::OutBack).OnComplete(Then(&StickerBar::Init, std::move(touchGuide))).OnComplete(std::move(callback));
+  Slide(-kTravel)
+      .Ease(Ease::OutBack)
+      .OnComplete(Then(&StickerBar::Init, std::move(touchGuide)))
+      .OnComplete(std::move(callback));
 }
 
 void StickerBar::Out(Action callback) {

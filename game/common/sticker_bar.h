@@ -39,7 +39,7 @@ class StickerBar : public Component {
   void QuizResult(bool right, const Action& callback = {});
 
   void Init(Ref<GroupTouchGuide> touchGuide);
-  void InitSelectSticker();  // parks the copy
+  void InitSelectSticker();              // parks the copy
   void StickerTouchEnable(bool enable);  // never enables a marked item
 
   void Describe(Fields& fields) override;

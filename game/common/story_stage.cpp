@@ -17,14 +17,11 @@ Ref<Skeleton> StoryStage::LeadHero(EContentsType chapter) const {
   switch (chapter) {
     case EContentsType::Dog:
     case EContentsType::Shock:
-    case EContentsType::Fire:
-      return _heorRuwa;
+    case EContentsType::Fire: return _heorRuwa;
     case EContentsType::Food:
     case EContentsType::Burn:
-    case EContentsType::Quake:
-      return _heorVuvu;
-    default:
-      return _heorMabu;
+    case EContentsType::Quake: return _heorVuvu;
+    default: return _heorMabu;
   }
 }
 

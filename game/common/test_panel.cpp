@@ -26,7 +26,9 @@ void TestPanel::BindButtons() {
   Find<Button>("Tools/ChangeMode")->onClick.Add(Then(&TestPanel::ChangeMode));
 
   // The buttons are named after a chapter and one of its children: "Chapters/Sea/tom".
-  constexpr std::array kOpeners{&TestPanel::GoForeignBody, &TestPanel::GoSea, &TestPanel::GoTeeth, &TestPanel::GoScrape, &TestPanel::GoDog, &TestPanel::GoFood, &TestPanel::GoBurn, &TestPanel::GoShock, &TestPanel::GoFire, &TestPanel::GoQuake};
+  constexpr std::array kOpeners{
+      &TestPanel::GoForeignBody, &TestPanel::GoSea,  &TestPanel::GoTeeth, &TestPanel::GoScrape, &TestPanel::GoDog,
+      &TestPanel::GoFood,        &TestPanel::GoBurn, &TestPanel::GoShock, &TestPanel::GoFire,   &TestPanel::GoQuake};
   for (size_t chapter = 0; chapter < kOpeners.size(); ++chapter) {
     const auto column = Find("Chapters")->Find(EnumName(static_cast<EContentsType>(chapter)));
     for (const std::string_view child : GameData::Contents_Character[chapter]) {
@@ -46,7 +48,8 @@ void TestPanel::MoveScene(std::string_view sceneName) {
     if (scene->IsLeaving()) return;
     scene->Leave();
   }
-  UISetter::OnMoveToScene(sceneName, ScreenEffectType::LoadingAnimation, {}, Util::Instance().Then([] { Tarvo::Module::Services::AdmobController::ShowBannerAds(); }));
+  UISetter::OnMoveToScene(sceneName, ScreenEffectType::LoadingAnimation, {},
+                          Util::Instance().Then([] { Tarvo::Module::Services::AdmobController::ShowBannerAds(); }));
 }
 
 void TestPanel::ResetData() {

@@ -16,7 +16,10 @@ void Tutorial::Show(Action callback) {
 }
 
 void Tutorial::Hide(Action callback) {
-  Tween::Fade(Back(), 0, kSeconds).Linear().OnComplete(Then([this] { Root()->SetActive(false); })).OnComplete(std::move(callback));
+  Tween::Fade(Back(), 0, kSeconds)
+      .Linear()
+      .OnComplete(Then([this] { Root()->SetActive(false); }))
+      .OnComplete(std::move(callback));
 }
 
 }  // namespace Game::Wardling::Scripts::Common

@@ -34,7 +34,10 @@ Vec3 UIGauge::Enter(float maxCnt, float distance, bool soundPlay) {
 }
 
 void UIGauge::In(float maxCnt, Action callback, bool soundPlay) {
-  Tween::LocalMove(this, Enter(maxCnt, Travel(), soundPlay), kSlideSeconds).Relative().Ease(Ease::OutBack).OnComplete(std::move(callback));
+  Tween::LocalMove(this, Enter(maxCnt, Travel(), soundPlay), kSlideSeconds)
+      .Relative()
+      .Ease(Ease::OutBack)
+      .OnComplete(std::move(callback));
 }
 
 void UIGauge::InBy(float maxCnt, float endValue, bool soundPlay) {
@@ -50,7 +53,11 @@ void UIGauge::Out(Action callback, bool soundPlay) {
   Tween::Complete(this);
   if (soundPlay) Sound::Play("gauge_out");
   const Vec3 way = Along(std::exchange(_isIn, false) ? -Travel() : 0);
-  Tween::LocalMove(this, way, kSlideSeconds).Relative().Ease(Ease::InBack).OnComplete(Then([this] { SetActive(false); })).OnComplete(std::move(callback));
+  Tween::LocalMove(this, way, kSlideSeconds)
+      .Relative()
+      .Ease(Ease::InBack)
+      .OnComplete(Then([this] { SetActive(false); }))
+      .OnComplete(std::move(callback));
 }
 
 void UIGauge::BounceAndOut() {

@@ -90,7 +90,8 @@ Tween UISetter::NontouchScaling(const Ref<Node>& tr) {
   return pulse;
 }
 
-Tween UISetter::Tween_TouchGuide_Wait_Scale(const Ref<Node>& trans, float scale, Action startCallback, Action endClaaback) {
+Tween UISetter::Tween_TouchGuide_Wait_Scale(const Ref<Node>& trans, float scale, Action startCallback,
+                                            Action endClaaback) {
   return Tween::SequenceOn(trans)
       .Call(std::move(startCallback))
       .Append(Tween::Scale(trans, scale, 0.1f).Linear().Yoyo(4))
@@ -99,19 +100,25 @@ Tween UISetter::Tween_TouchGuide_Wait_Scale(const Ref<Node>& trans, float scale,
       .Loops(Tween::kEndless);
 }
 
-Tween UISetter::ObjectIn(const Ref<Node>& obj, float endValue, bool isVertical, float duration, std::string_view soundKey) {
+Tween UISetter::ObjectIn(const Ref<Node>& obj, float endValue, bool isVertical, float duration,
+                         std::string_view soundKey) {
   return SlideIn(obj, endValue, isVertical, duration, soundKey).Ease(Ease::OutBack);
 }
 
-Tween UISetter::ObjectOut(const Ref<Node>& obj, float endValue, bool isVertical, float duration, std::string_view soundKey) {
-  return SlideOut(obj, endValue, isVertical, duration, soundKey).Ease(Ease::InBack).OnComplete(obj->Then([obj] { obj->SetActive(false); }));
+Tween UISetter::ObjectOut(const Ref<Node>& obj, float endValue, bool isVertical, float duration,
+                          std::string_view soundKey) {
+  return SlideOut(obj, endValue, isVertical, duration, soundKey).Ease(Ease::InBack).OnComplete(obj->Then([obj] {
+    obj->SetActive(false);
+  }));
 }
 
-Tween UISetter::HandIn(const Ref<Node>& obj, float endValue, bool isVertical, float duration, std::string_view soundKey) {
+Tween UISetter::HandIn(const Ref<Node>& obj, float endValue, bool isVertical, float duration,
+                       std::string_view soundKey) {
   return SlideIn(obj, endValue, isVertical, duration, soundKey).Ease(isVertical ? Ease::Linear : Ease::OutBack);
 }
 
-Tween UISetter::HandOut(const Ref<Node>& obj, float endValue, bool isVertical, float duration, std::string_view soundKey) {
+Tween UISetter::HandOut(const Ref<Node>& obj, float endValue, bool isVertical, float duration,
+                        std::string_view soundKey) {
   return SlideOut(obj, endValue, isVertical, duration, soundKey).Ease(isVertical ? Ease::Linear : Ease::InBack);
 }
 

@@ -53,7 +53,8 @@ Action Uncovering(const Action& endCallback) {
 
 }  // namespace
 
-void UISetter::OnMoveToScene(std::string_view sceneName, ScreenEffectType screenEffectType, Action onMiddleComplete, Action onComplete) {
+void UISetter::OnMoveToScene(std::string_view sceneName, ScreenEffectType screenEffectType, Action onMiddleComplete,
+                             Action onComplete) {
   const std::string scene(sceneName);
   if (screenEffectType == ScreenEffectType::Fade) {
     FadeToScene(scene, onMiddleComplete, onComplete);
@@ -69,7 +70,8 @@ void UISetter::ShowInterstitialAds(ScreenEffectType effectType, Action onEnded) 
   const bool withProgress = effectType == ScreenEffectType::LoadingProgress;
   if (withProgress) Util::ShowProgressView(6);
   if (effectType == ScreenEffectType::LoadingAnimation) Util::ShowSpriteView();
-  // The progress view stays up for the load, which takes it over: hiding it in between would show the old scene for a frame.
+  // The progress view stays up for the load, which takes it over: hiding it in between would show the old scene for a
+  // frame.
   AdmobController::ShowInterstitialAds(std::move(onEnded));
 }
 

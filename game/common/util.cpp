@@ -37,16 +37,20 @@ std::vector<int> Util::GeneratorRandomNumber(int min, int max, int count) {
 }
 
 bool Util::IsIntersects(const Ref<Collider>& coll_0, const Ref<Collider>& coll_1) {
-  return coll_0 && coll_1 && coll_0->IsRunning() && coll_1->IsRunning() && coll_0->GetBounds().Intersects(coll_1->GetBounds());
+  return coll_0 && coll_1 && coll_0->IsRunning() && coll_1->IsRunning() &&
+         coll_0->GetBounds().Intersects(coll_1->GetBounds());
 }
 
 bool Util::IsContains(const Ref<Collider>& coll, Vec3 pos) {
   const Bounds bounds = coll->GetBounds();
-  return bounds.Contains(pos) || (pos.x > bounds.min.x && pos.x < bounds.max.x && pos.y > bounds.min.y && pos.y < bounds.max.y);
+  return bounds.Contains(pos) ||
+         (pos.x > bounds.min.x && pos.x < bounds.max.x && pos.y > bounds.min.y && pos.y < bounds.max.y);
 }
 
 Ref<BoxCollider> Util::NearCollier(const Ref<Collider>& c, const std::vector<Ref<BoxCollider>>& array) {
-  const auto distanceTo = [&c](const Ref<BoxCollider>& other) { return Distance(c->Center().XY(), other->Center().XY()); };
+  const auto distanceTo = [&c](const Ref<BoxCollider>& other) {
+    return Distance(c->Center().XY(), other->Center().XY());
+  };
   Ref<BoxCollider> nearest;
   for (const auto& other : array) {
     if (!other || !other->IsRunning() || !c->GetBounds().Intersects(other->GetBounds())) continue;
@@ -55,7 +59,9 @@ Ref<BoxCollider> Util::NearCollier(const Ref<Collider>& c, const std::vector<Ref
   return nearest;
 }
 
-Vec2 Util::GetAnglePos(float pow, float angle, float xx, float yy) { return Vec2{pow, 0}.Rotated(angle) + Vec2{xx, yy}; }
+Vec2 Util::GetAnglePos(float pow, float angle, float xx, float yy) {
+  return Vec2{pow, 0}.Rotated(angle) + Vec2{xx, yy};
+}
 
 Vec3 Util::ScreenPointToWorldPointInRectangle(const Ref<Node>& targetRect, const Ref<Canvas>& targetCanvas) {
   const Ref<Camera> camera = targetCanvas->GetCamera() ? targetCanvas->GetCamera() : Camera::Main();
@@ -71,20 +77,15 @@ Vec3 Util::GetTouchLocalPosition(const Ref<Node>& parent, Vec3 addPosition) {
 void Util::SetupUserInputCollider2d(const Ref<UserInput>& input) {
   if (const auto old = input->TouchCollider()) old->Remove();
   switch (input->colliderType) {
-    case UserInput::EColliderType::Circle:
-      input->touchCollider = input->Add<CircleCollider>();
-      break;
-    case UserInput::EColliderType::Box:
-      input->touchCollider = input->Add<BoxCollider>();
-      break;
-    case UserInput::EColliderType::Polygon:
-      input->touchCollider = input->Add<PolygonCollider>();
-      break;
+    case UserInput::EColliderType::Circle: input->touchCollider = input->Add<CircleCollider>(); break;
+    case UserInput::EColliderType::Box: input->touchCollider = input->Add<BoxCollider>(); break;
+    case UserInput::EColliderType::Polygon: input->touchCollider = input->Add<PolygonCollider>(); break;
   }
   input->RefreshColliderData();
 }
 
-Ref<BoneFollower> Util::AttachToBone(const Ref<Skeleton>& skeleton, std::string_view boneName, const Ref<Node>& obj, bool followLocalScal, bool followBoneRotation, bool followSkeletonFlip) {
+Ref<BoneFollower> Util::AttachToBone(const Ref<Skeleton>& skeleton, std::string_view boneName, const Ref<Node>& obj,
+                                     bool followLocalScal, bool followBoneRotation, bool followSkeletonFlip) {
   if (!RequireBone(skeleton, boneName)) return nullptr;
   const auto follower = obj->GetOrAdd<BoneFollower>();
   follower->followLocalScale = followLocalScal;

@@ -92,7 +92,8 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   // --- Skeletons. A missing bone or slot is a logged error. ---
 
   // Disable the follower to let go.
-  static Ref<BoneFollower> AttachToBone(const Ref<Skeleton>& skeleton, std::string_view boneName, const Ref<Node>& obj, bool followLocalScal, bool followBoneRotation, bool followSkeletonFlip);
+  static Ref<BoneFollower> AttachToBone(const Ref<Skeleton>& skeleton, std::string_view boneName, const Ref<Node>& obj,
+                                        bool followLocalScal, bool followBoneRotation, bool followSkeletonFlip);
   static Vec3 GetBoneWorldPos(const Ref<Skeleton>& skeleton, std::string_view boneName);
   static Vec3 GetSlotWorldPos(const Ref<Skeleton>& skeleton, std::string_view slotName);
 

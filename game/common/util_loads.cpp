@@ -44,12 +44,14 @@ void Util::LoadSceneAsync(const std::string& scene, Action loadComplete) {
 }
 
 void Util::LoadSceneAsyncWithSprite(const std::string& scene, Action middleComplete, Action loadComplete) {
-  Instance().StartRoutine(Instance().CLoadSceneAsyncWithSprite(scene, std::move(middleComplete), std::move(loadComplete)));
+  Instance().StartRoutine(
+      Instance().CLoadSceneAsyncWithSprite(scene, std::move(middleComplete), std::move(loadComplete)));
 }
 
 void Util::LoadSceneAsyncWithProgress(const std::string& scene, Action middleComplete, Action loadComplete) {
   Log::Info("LoadSceneAsync : {0}", scene);
-  Instance().StartRoutine(Instance().CLoadSceneAsyncWithProgress(scene, std::move(middleComplete), std::move(loadComplete)));
+  Instance().StartRoutine(
+      Instance().CLoadSceneAsyncWithProgress(scene, std::move(middleComplete), std::move(loadComplete)));
 }
 
 Routine Util::CLoadSceneAsync(std::string scene, Action loadComplete) {
@@ -97,7 +99,8 @@ bool Util::IsInternetConnect() { return Device::IsReachable(); }
 void Util::InternetErrorPopup() {
   auto& texts = Tarvo::Module::Localize::LocalizeResourceManager::Instance();
   const auto popup = Tarvo::Module::Popup::PopupManager::Instance().Extension().CreateInternetExceptionOrNull(
-      texts.GetDefaultStringByKey("internet_error"), texts.GetDefaultStringByKey("confirm"), Instance().Then([] { Device::Quit(); }));
+      texts.GetDefaultStringByKey("internet_error"), texts.GetDefaultStringByKey("confirm"),
+      Instance().Then([] { Device::Quit(); }));
   if (popup) popup->SetActiveExitButton(false);
 }
 

@@ -14,7 +14,8 @@ struct Span {
 Span SourceSpan(int target, int targetLength, int sourceLength) {
   const float ratio = static_cast<float>(sourceLength) / static_cast<float>(targetLength);
   const float centre = static_cast<float>(target) * ratio;
-  return {std::max(static_cast<int>(std::floor(centre - ratio / 2)), 0), std::min(static_cast<int>(std::ceil(centre + ratio / 2)), sourceLength)};
+  return {std::max(static_cast<int>(std::floor(centre - ratio / 2)), 0),
+          std::min(static_cast<int>(std::ceil(centre + ratio / 2)), sourceLength)};
 }
 
 Pixel Average(const Texture& source, Span columns, Span rows) {

@@ -36,8 +36,8 @@ void World::RunHooks(void (Component::*hook)()) {
   for (size_t i = 0, count = _running.size(); i < count; ++i) {
     Component* component = _running[i].OrNull();
     if (component && component->_running && component->_hadFirstFrame && !component->_halted) {
- Guarded([&] { (component->*hook)(); });
-}
+      Guarded([&] { (component->*hook)(); });
+    }
   }
 }
 

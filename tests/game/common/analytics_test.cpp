@@ -41,7 +41,8 @@ TEST_F(Analytics, PlayTimeCountsFromItsStart) {
   EXPECT_THAT(Seen("analytics", "name"), IsEmpty());
   Seconds(3);
   analytics.ContentsPlayTimeEnd();
-  EXPECT_THAT(Seen("analytics", "params"), testing::AllOf(testing::SizeIs(2), testing::Each(R"({"play_time":3,"value":3})")));
+  EXPECT_THAT(Seen("analytics", "params"),
+              testing::AllOf(testing::SizeIs(2), testing::Each(R"({"play_time":3,"value":3})")));
 }
 
 }  // namespace

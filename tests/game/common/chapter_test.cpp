@@ -56,7 +56,7 @@ class TestMapScene : public GameScene {
   ScreenEffectType wayOut = ScreenEffectType::None;
   void OnBackButton() override {
     GameScene::OnBackButton();
-    MoveScene("blank", wayOut);
+    MoveScene("Blank", wayOut);
   }
 };
 
@@ -82,7 +82,8 @@ TEST_F(Chapter, RunsItsStagesInOrderToTheStoredClear) {
   WaitForScene("TestMap");
   Seconds(1);
   EXPECT_THAT(Seen("stage", "name"), ElementsAre("BusyStage", "BusyStage", "BusyStage", "CommonStageOP"));
-  EXPECT_THAT(Seen("analytics", "name"), testing::IsSupersetOf({"contents_first", "contents_second", "contents_drown_clear"}));
+  EXPECT_THAT(Seen("analytics", "name"),
+              testing::IsSupersetOf({"contents_first", "contents_second", "contents_drown_clear"}));
   const auto acts = Seen("act", "stage");
   EXPECT_TRUE(std::is_sorted(acts.begin(), acts.end())) << "a finished stage went on";
   EXPECT_EQ(GameData::Instance().sceneCharacterName, "tom");
@@ -120,7 +121,8 @@ TEST_F(Chapter, TheBackButtonLeavesNothingSoundingOrPendingAtAnyMoment) {
 }
 
 TEST_F(Chapter, LeavingWhileTheLastLoadingViewIsUpStillTakesItDown) {
-  for (const auto wayOut : {ScreenEffectType::LoadingProgress, ScreenEffectType::LoadingAnimation, ScreenEffectType::Fade}) {
+  for (const auto wayOut :
+       {ScreenEffectType::LoadingProgress, ScreenEffectType::LoadingAnimation, ScreenEffectType::Fade}) {
     for (int frames = 0; frames < 16; ++frames) {
       SCOPED_TRACE(Format("{0} after {1}", EnumName(wayOut), frames));
       Restart();
@@ -130,7 +132,7 @@ TEST_F(Chapter, LeavingWhileTheLastLoadingViewIsUpStillTakesItDown) {
       Find<TestMapScene>("Scene")->wayOut = wayOut;
       Frames(frames);
       driver->Back();
-      WaitForScene("blank");
+      WaitForScene("Blank");
       Seconds(1.2f);
       ExpectUncovered();
     }

@@ -60,7 +60,10 @@ TEST_F(Progress, TheLayoutLastsUntilTheCyclesComeRound) {
 TEST_F(Progress, ADamagedLayoutIsDealtAnewAndTheRestIsKept) {
   Game().MedalCount();
   for (const char* damaged : {
-           "", "{", "[1,2]", "null",
+           "",
+           "{",
+           "[1,2]",
+           "null",
            R"({"rows":4,"cols":4,"data":[1,2,3]})",
            R"({"rows":2,"cols":8,"data":[5,7,3,2,2,1,5,4,4,7,3,0,0,3,1,2]})",
            R"({"rows":4,"cols":4,"data":[5,7,3,99,2,1,5,4,4,7,3,0,0,3,1,2]})",

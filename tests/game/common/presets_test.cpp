@@ -23,7 +23,8 @@ TEST_F(Presets, InterruptedWobblesLeaveNoDrift) {
   UISetter::Dalgrak(prop, Count());
   Seconds(1);
   EXPECT_EQ(calls, 1);
-  EXPECT_NEAR(Distance(prop->Scale(), {0.8f, 0.8f}) + Distance(prop->Position(), {1, 2}) + std::abs(prop->Rotation()), 0, 1e-4f);
+  EXPECT_NEAR(Distance(prop->Scale(), {0.8f, 0.8f}) + Distance(prop->Position(), {1, 2}) + std::abs(prop->Rotation()),
+              0, 1e-4f);
 }
 
 TEST_F(Presets, ASlideSoundsWhenItStartsAndNotWhenHidden) {
@@ -59,7 +60,9 @@ TEST_F(Presets, SkeletonHelpersEndWhereTheySay) {
 }
 
 TEST_F(Presets, OverlapsIncludeEdgesAndSkipWhatIsSwitchedOff) {
-  const auto box = [this](const char* at) { return Add(Format("/Box: {at: {0}, BoxCollider: [[2, 2]]}", at))->Get<BoxCollider>(); };
+  const auto box = [this](const char* at) {
+    return Add(Format("/Box: {at: {0}, BoxCollider: [[2, 2]]}", at))->Get<BoxCollider>();
+  };
   const auto middle = box("[0, 0]"), edge = box("[2, 0]"), near = box("[0, 1]");
   EXPECT_TRUE(Util::IsIntersects(middle, edge));
   EXPECT_TRUE(Util::IsContains(middle, {0, 0, 5}));
@@ -71,7 +74,7 @@ TEST_F(Presets, OverlapsIncludeEdgesAndSkipWhatIsSwitchedOff) {
 
 TEST_F(Presets, ResizingAveragesRoundTheLowerLeftCorner) {
   Texture source(4, 4);
-  for (std::uint8_t red = 0; Pixel& pixel : source.Edit()) pixel.r = red += 10;
+  for (std::uint8_t red = 0; Pixel & pixel : source.Edit()) pixel.r = red += 10;
   const Texture half = Util::ResizeTexture(source, {2, 2});
   EXPECT_EQ(half.At(0, 0).r, 10);
   EXPECT_EQ(half.At(1, 1).r, (60 + 70 + 100 + 110) / 4);

@@ -15,6 +15,7 @@ class StageTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    Open("Blank");
     Add("/Camera: {Camera: {}, CameraAutoAspect: {}}");
     Game::SoundManager::Instance().InitSoundSourceData(Game::Sound::SoundSourceData::Load("common"));
   }

@@ -21,7 +21,8 @@ class Story : public StageTest {
     }
     Game::SoundManager::Instance().InitSoundSourceData(table);
     GameData::Instance().sceneCharacterName = "bell";
-    Add(Format("/Stage: {prefab: {0}, with: {children: [bell], rig: test/story_child, animation: idle, {1}}{2}}", prefab, with, extras))
+    Add(Format("/Stage: {prefab: {0}, with: {children: [bell], rig: test/story_child, animation: idle, {1}}{2}}",
+               prefab, with, extras))
         ->Get<GameStage>()
         ->Begin(Count());
     const float seconds = SecondsUntilCall();
@@ -34,28 +35,32 @@ class Story : public StageTest {
 };
 
 TEST_F(Story, TheOpeningWaitsForTheBubbleToActItsAccidentOut) {
-  const float seconds = Play("common/opening", "chapter: Teeth, bubbleRig: test/story_child, bubbleAnimation: idle",
-                             {"bgm_tooth_01", "tooth_1_bell_cry", "op_hero_in", "op_alarm", "narr_safe_09", "tooth_1_slide_crash"});
+  const float seconds =
+      Play("common/opening", "chapter: Teeth, bubbleRig: test/story_child, bubbleAnimation: idle",
+           {"bgm_tooth_01", "tooth_1_bell_cry", "op_hero_in", "op_alarm", "narr_safe_09", "tooth_1_slide_crash"});
   EXPECT_NEAR(seconds, 1 + 1.2f + 0.5f + 0.5f + 2 + 2 + 0.5f, 0.15f);
 }
 
 TEST_F(Story, InTheQuakeTheChildCallsForHelpInPlaceOfTheBubble) {
   Play("common/opening_without_bubble", "chapter: Quake",
-       {"bgm_quake_intro", "quake_1_quake", "quake_1_hurry", "quake_1_afraid_bell", "op_hero_in", "quake_1_help_bell", "narr_safe_16"},
+       {"bgm_quake_intro", "quake_1_quake", "quake_1_hurry", "quake_1_afraid_bell", "op_hero_in", "quake_1_help_bell",
+        "narr_safe_16"},
        ", /03_mini_fly_down: {active: false}");
   EXPECT_TRUE(drive::Driver::Look("Stage/BG/Char/bell"));
 }
 
 TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLesson) {
   Play("common/ending", "chapter: Dog, hero: ruwa, picture: cast/first_aid_case",
-       {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_mabu_joy", "dog_12_ruwa_joy", "dog_12_particle", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"});
+       {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_mabu_joy", "dog_12_ruwa_joy",
+        "dog_12_particle", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"});
   EXPECT_EQ(Find("Stage/Poster")->Rotation(), 0);
   EXPECT_EQ(Find("Stage/Heroes/Ruwa")->Scale().x, -1);
 }
 
 TEST_F(Story, AnEventChapterEndsWithoutALesson) {
   Play("common/ending_without_lesson", "chapter: Quake",
-       {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy", "quake_10_particle"});
+       {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy",
+        "quake_10_particle"});
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(Widgets, AQuizWaitsForTheRightBubble) {
   for (const int rightIdx : {1, 0}) {
     const std::string right = Format("Stage/Bubble/{0}", rightIdx);
     const std::string wrong = Format("Stage/Bubble/{0}", 1 - rightIdx);
-    quiz->Ask({rightIdx, Sprite::Named("common/mark_right"), Sprite::Named("common/mark_wrong"), Count()}, stage->Get<GroupTouchGuide>());
+    quiz->Ask({rightIdx, Sprite::Named("common/mark_right"), Sprite::Named("common/mark_wrong"), Count()},
+              stage->Get<GroupTouchGuide>());
     Seconds(1);
     Tap(wrong);
     EXPECT_FALSE(drive::Driver::Look(wrong));
@@ -137,7 +138,9 @@ class Rock : public RunnerObstacle {
 };
 
 TEST_F(Widgets, AStumbleStopsTheWholeTrackAndAnObstacleHitsOnce) {
-  const auto stage = Add("/Stage: {CommonStageOP: {}, BoxCollider: [[1, 1]], /Track: {RunnerTrack: {}}, /Rock: {active: false, BoxCollider: [[1, 1]]}}");
+  const auto stage =
+      Add("/Stage: {CommonStageOP: {}, BoxCollider: [[1, 1]], /Track: {RunnerTrack: {}}, /Rock: {active: false, "
+          "BoxCollider: [[1, 1]]}}");
   const auto track = stage->Find<RunnerTrack>("Track");
   const auto rock = track->Place(stage->Find("Rock")->Add<Rock>(), 0);
   rock->Run(stage->Get<Collider>());
