@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/common/group_touch_guide.h"
+#include "game/common/game_stage.h"
 #include "game/common/touch_drag_object.h"
 #include "game/common/ui_setter.h"
 #include "game/common/util.h"
@@ -19,8 +19,6 @@ using Tarvo::Module::Resolution::SpriteAdjustment;
 constexpr float kTravel = 2.83f;
 constexpr float kPullDistance = 1;
 constexpr float kFlightSeconds = 0.3f;
-constexpr float kFirstHint = 1.5f;
-constexpr float kNextHint = 4;
 constexpr Vec3 kParked{-15, 0};
 
 Ref<SpriteRenderer> ImageOf(const Ref<UserInput>& item) { return item->Find<SpriteRenderer>("Image"); }
@@ -93,7 +91,7 @@ void StickerBar::Init(Ref<GroupTouchGuide> touchGuide) {
     item->onRelease.Add(Then(&StickerBar::OnRelease));
     if (_groupTouchGuide) _groupTouchGuide->AddObject(item);
   }
-  Hint(kFirstHint);
+  Hint(GameStage::kFirstHint);
 }
 
 void StickerBar::Hint(float delay) {
@@ -114,7 +112,7 @@ void StickerBar::OnDrag(Ref<UserInput> item) {
 
 void StickerBar::OnRelease(Ref<UserInput> item) {
   item->SetScale(1);
-  Hint(kNextHint);
+  Hint(GameStage::kNextHint);
 }
 
 void StickerBar::SelectItem(const Ref<UserInput>& item) {
@@ -154,7 +152,7 @@ void StickerBar::RemoveSelectSticker() {
 void StickerBar::ReadySticker() {
   InitSelectSticker();
   StickerTouchEnable(true);
-  Hint(kNextHint);
+  Hint(GameStage::kNextHint);
 }
 
 Tween StickerBar::FlyBack(const Ref<Node>& sticker) {
