@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app_shell/components.h"
+#include "game/chapters/scrape/components.h"
 #include "game/common/components.h"
 #include "module/core/components.h"
 #include "module/hands_guide/components.h"
@@ -33,6 +34,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Sound::AddSoundComponents(types);
   Tarvo::Module::CommonScene::AddAppShellComponents(types);
   Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
+  Game::Wardling::Scripts::_04_Scrape::AddScrapeComponents(types);
   return types;
 }
 
