@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <sstream>
 
 #include "tools/bake/pictures/colors.h"
+#include "tools/bake/pictures/path_data.h"
 
 namespace bake::pictures {
 namespace {
@@ -127,6 +127,7 @@ void SvgExpander::CopyAttributes(pugi::xml_node node, pugi::xml_node copy, Scope
       value = "url(#" + Definition(value.substr(4, value.size() - 5), node, scope) + ")";
     }
     if (IsMistypedColor(value)) scope.file->Fail(node, "'" + value + "' is not a colour");
+    if (name == "d" && !IsSoundPathData(value)) scope.file->Fail(node, "faulty path data: '" + value + "'");
 
     if (name == "fill") {
       scope.fill = value;

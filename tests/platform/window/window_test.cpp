@@ -1,0 +1,130 @@
+// The real program in a real window, on a virtual display that xdotool works.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "platform/core/screen.h"
+#include "tests/support/picture_test.h"
+#include "tools/bake/files.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kScene = "dragged_ball";
+
+// A program that runs beside the test.
+class Process {
+ public:
+  explicit Process(std::vector<std::string> command) {
+    std::vector<char*> words(command.size() + 1);
+    std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+    if (posix_spawnp(&_id, words[0], nullptr, nullptr, words.data(), environ) != 0) {
+      throw std::runtime_error("cannot run " + command[0]);
+    }
+  }
+  Process(const Process&) = delete;
+  ~Process() { Stop(); }
+
+  // Asks it to end, and gives its wait status.
+  int Stop() {
+    int status = 0;
+    if (_id != 0 && kill(_id, SIGTERM) == 0) waitpid(_id, &status, 0);
+    _id = 0;
+    return status;
+  }
+
+ private:
+  pid_t _id = 0;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(30ms);
+  }
+  return true;
+}
+
+class RealWindow : public GameTest {
+ protected:
+  // A copy of the program finds the tests' content beside it.
+  RealWindow() {
+    fs::copy_file(BuildPath("wardling"), game);
+    fs::create_directory_symlink(BuildPath("test-content"), folder / "content");
+  }
+
+  void StartDisplay() {
+    const fs::path number = folder / "display";
+    _server.emplace(std::vector<std::string>{
+        "sh", "-c", R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 1280x720x24 -fbdir "$0" 3>"$1")", folder, number});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(number) && bake::ReadFile(number).ends_with('\n'); }));
+    display = "DISPLAY=:" + Split(bake::ReadFile(number), '\n').front();
+  }
+
+  void Xdotool(const std::string& words) const { bake::Run(Split("env " + display + " xdotool " + words, ' ')); }
+
+  // The display's file ends with its pixels: blue first, from the top left.
+  bool DisplayShows(const Texture& shot) const {
+    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
+    const auto* pixels = reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const Pixel seen = pixels[y * 1280 + x];
+        const Pixel drawn = shot.At(x, shot.Height() - 1 - y);
+        if (std::abs(seen.b - drawn.r) + std::abs(seen.g - drawn.g) + std::abs(seen.r - drawn.b) > 12) return false;
+      }
+    }
+    return true;
+  }
+
+  bool ComesToShowTheDriversPicture() const {
+    const Texture shot = TakeScreenshot();
+    return Eventually([&] { return DisplayShows(shot); });
+  }
+
+  TemporaryFolder temporary;
+  fs::path folder = temporary.path;
+  std::string game = folder / "wardling";
+  std::string display;
+
+ private:
+  std::optional<Process> _server;
+};
+
+TEST_F(RealWindow, ADraggedSpriteLooksAsInTheDriverAlsoAfterHidingAndResizing) {
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--scene", kScene, "--data", folder / "data"});
+  Open(kScene);
+  ASSERT_TRUE(ComesToShowTheDriversPicture());
+
+  Xdotool("mousemove 350 250 mousedown 1 mousemove 900 500");
+  driver->Down({350, 250});
+  driver->Move({900, 500});
+  driver->Up();
+  ASSERT_NEAR(Find("Ball")->Position().x, 2.5, 0.01);
+  ASSERT_TRUE(ComesToShowTheDriversPicture());
+  Xdotool("mouseup 1");
+
+  Xdotool("search --name ^Wardling$ windowunmap --sync windowsize 640 480 windowmove 0 0 windowmap --sync");
+  Screen::Resize(640, 480);
+  EXPECT_TRUE(ComesToShowTheDriversPicture());
+  EXPECT_EQ(window.Stop(), 0);
+}
+
+TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
+  const std::string output = bake::Run(
+      {"sh", "-c", R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$1" "$0" --scene Blank --data "$1"; echo $?)", game, folder});
+  EXPECT_EQ(output, "wardling: There is no display to open a window on.\n1\n");
+}
+
+}  // namespace
+}  // namespace tests
