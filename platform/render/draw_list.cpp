@@ -15,6 +15,7 @@ constexpr float kDoubleAbove = 1.22f;
 // A page larger than this is a background: too costly to double only because it is zoomed.
 constexpr int kLargePageTexels = 1024 * 512;
 
+constexpr float kAlignedWithin = 0.02f;  // pixels
 constexpr float kMaxTiles = 4096;
 constexpr float kOutlineWidth = 0.06f;
 constexpr int kOutlineCopies = 12;
@@ -154,7 +155,8 @@ void DrawList::AddTriangles(const Sprite& sprite, std::span<const Vertex> vertic
     _points.push_back({_transform.Apply(vertex.position), Inside(shape.uv, vertex.uv), Premultiplied(vertex.color)});
   }
   const float ownArea = uvArea * sprite.Size().x * sprite.Size().y;
-  ExtendBatch(shape, ownArea > 0 ? DetailFor(shape, std::sqrt(area / ownArea)) : Detail::Normal, false, indices.size());
+  const Detail detail = ownArea > 0 ? DetailFor(shape, std::sqrt(area / ownArea)) : Detail::Normal;
+  ExtendBatch(shape, {.detail = detail}, indices.size());
   for (const std::uint16_t index : indices) _indices.push_back(first + index);
 }
 
@@ -173,7 +175,9 @@ void DrawList::AddQuad(const Sprite::Shape& shape, const Affine& toWorld, const 
     };
     _points.push_back({toWorld.Apply(pick(rect)), pick(texels), pixel});
   }
-  ExtendBatch(shape, detail, shape.opaque && pixel.a == 255, 6);
+  // Worth a batch of its own only for a background, where it saves a software renderer a third of its work.
+  const bool aligned = shape.opaque && LastQuadIsAligned(*shape.picture, detail);
+  ExtendBatch(shape, {.detail = detail, .opaque = shape.opaque && pixel.a == 255, .aligned = aligned}, 6);
   _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -186,24 +190,31 @@ Detail DrawList::DetailFor(const Sprite::Shape& shape, float magnification) cons
   return (large ? std::min(scale, screenScale) : scale) > kDoubleAbove ? Detail::Double : Detail::Normal;
 }
 
-void DrawList::ExtendBatch(const Sprite::Shape& shape, Detail detail, bool opaque, std::size_t indexCount) {
+bool DrawList::LastQuadIsAligned(const Picture& picture, Detail detail) const {
+  const Vec2 texels(AtDetail(picture.Width(), detail), AtDetail(picture.Height(), detail));
+  const auto shift = [&](const Point& point) { return (point.position - _visible.min) * _pixelsPerUnit - point.uv * texels; };
+  const Vec2 whole(std::round(shift(_points.back()).x), std::round(shift(_points.back()).y));
+  return !Uses(Shader::Wobble) && std::all_of(_points.end() - 4, _points.end(), [&](const Point& point) {
+    return Distance(shift(point), whole) < kAlignedWithin;
+  });
+}
+
+void DrawList::ExtendBatch(const Sprite::Shape& shape, Batch look, std::size_t indexCount) {
   const bool isPlain = Uses(Shader::Plain) || Uses(Shader::Additive) || Uses(Shader::Wobble);
-  const Material* material = isPlain ? nullptr : _material;
-  const std::optional<Rect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
-  opaque = opaque && material == nullptr && _masking.stencil < 0;
+  look.material = isPlain ? nullptr : _material;
+  look.masking = _masking;
+  look.opaque = look.opaque && look.material == nullptr && _masking.stencil < 0;
+  if (!_clips.empty()) look.clip = _clips.back();
 
   const auto continues = [&](const Batch& last) {
-    return last.picture == shape.picture && last.detail == detail && last.material == material &&
-           last.opaque == opaque && last.masking == _masking && last.clip == clip;
+    return last.picture == shape.picture && last.detail == look.detail && last.material == look.material &&
+           last.opaque == look.opaque && last.aligned == look.aligned && last.masking == look.masking &&
+           last.clip == look.clip;
   };
   if (_batches.empty() || !continues(_batches.back())) {
-    _batches.push_back({.picture = shape.picture,
-                        .detail = detail,
-                        .material = material,
-                        .opaque = opaque,
-                        .masking = _masking,
-                        .clip = clip,
-                        .firstIndex = static_cast<std::uint32_t>(_indices.size())});
+    look.picture = shape.picture;
+    look.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    _batches.push_back(std::move(look));
   }
   _batches.back().indexCount += indexCount;
 }

@@ -76,6 +76,8 @@ class DrawList {
     // Replaces the picture's colours, keeping its shape.
     bool silhouette = false;
     bool opaque = false;
+    // One texel to a screen pixel, so there is nothing to smooth.
+    bool aligned = false;
     Masking masking;
     std::optional<Rect> clip;
     std::uint32_t firstIndex = 0;
@@ -97,7 +99,9 @@ class DrawList {
                Detail detail);
   // For a sprite of which one unit covers `magnification` units of the world.
   Detail DetailFor(const Sprite::Shape& shape, float magnification) const;
-  void ExtendBatch(const Sprite::Shape& shape, Detail detail, bool opaque, std::size_t indexCount);
+  bool LastQuadIsAligned(const Picture& picture, Detail detail) const;
+  // `look` has its detail and flags; the rest comes from the list's present state.
+  void ExtendBatch(const Sprite::Shape& shape, Batch look, std::size_t indexCount);
   bool Uses(Shader shader) const { return _material != nullptr && _material->GetShader() == shader; }
   Pixel Premultiplied(Color color) const;
   void Sway(float time);

@@ -52,11 +52,16 @@ Painter::Painter() {
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+
+  glGenSamplers(1, &_unsmoothed);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glSamplerParameteri(_unsmoothed, filter, GL_NEAREST);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(_unsmoothed, wrap, GL_CLAMP_TO_EDGE);
 }
 
 Painter::~Painter() {
   glDeleteBuffers(1, &_points);
   glDeleteBuffers(1, &_indices);
+  glDeleteSamplers(1, &_unsmoothed);
 }
 
 void Painter::Paint(GLuint framebuffer) {
@@ -120,6 +125,7 @@ void Painter::Prepare(const DrawList::Batch& batch, const View& view, Pass pass)
   }
   Select(Unit::Picture);
   if (features.textured) _textures.Bind(batch.picture, batch.detail);
+  glBindSampler(static_cast<GLuint>(Unit::Picture), batch.aligned ? _unsmoothed : 0);
   (batch.opaque ? glDisable : glEnable)(GL_BLEND);
   Clip(batch.clip, view);
 }

@@ -36,6 +36,7 @@ class Painter {
   std::vector<std::unique_ptr<Target>> _stencils;
   GLuint _points = 0;
   GLuint _indices = 0;
+  GLuint _unsmoothed = 0;  // a sampler
 };
 
 }  // namespace platform::gl

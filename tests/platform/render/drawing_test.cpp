@@ -190,7 +190,11 @@ TEST_F(Drawing, SpritesOfOnePageAreOneBatchAndUnseenOnesLoadNothing) {
   const std::vector<DrawList::Batch>& batches = composer.Compose().at(0).list.Batches();
   ASSERT_EQ(batches.size(), 2);
   EXPECT_TRUE(batches[0].opaque);
+  EXPECT_TRUE(batches[0].aligned);
   EXPECT_EQ(batches[1].indexCount, 6 * 6);
+
+  Find("Meadow")->SetX(0.005f);
+  EXPECT_FALSE(composer.Compose().at(0).list.Batches().at(0).aligned);
 }
 
 }  // namespace
