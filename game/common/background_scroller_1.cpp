@@ -18,7 +18,10 @@ void BackgroundScroller_1::StartScrolling() {
 
 Tween BackgroundScroller_1::CreateTween(const Ref<Object>& target, float originX) const {
   target->SetX(originX);
-  return Tween::MoveX(target, originX - spriteWidth, spriteWidth / scrollSpeed).Linear().Loops(Tween::kEndless).SetTimeScale(_timeScale);
+  return Tween::MoveX(target, originX - spriteWidth, spriteWidth / scrollSpeed)
+      .Linear()
+      .Loops(Tween::kEndless)
+      .SetTimeScale(_timeScale);
 }
 
 void BackgroundScroller_1::SetPause(bool pause) const {

@@ -30,8 +30,8 @@ Vec2 HoseLine_1::PointAt(float t) const {
   if (t >= 1 - straight) return Lerp(curveEnd, nozzle, InverseLerp(1 - straight, 1, t));
 
   const float arm = distance * tangentScale - straightLength;
-  return CubicBezier(curveStart, curveStart + fromBody * arm, curveEnd + fromNozzle * arm - Vec2(0, sagAmount), curveEnd,
-                     InverseLerp(straight, 1 - straight, t));
+  return CubicBezier(curveStart, curveStart + fromBody * arm, curveEnd + fromNozzle * arm - Vec2(0, sagAmount),
+                     curveEnd, InverseLerp(straight, 1 - straight, t));
 }
 
 void HoseLine_1::Describe(Fields& fields) {

@@ -73,7 +73,8 @@ void Scratch::SetMask() {
 std::vector<Pixel> Scratch::CropColor(const std::vector<Pixel>& colors, Vec2 from, Vec2 to, Area& area) {
   const Rect path = Rect{from, from}.Including(to);
   const Vec2 reach(brushRadius, brushRadius);
-  const Rect box = Rect{path.min - reach, path.max + reach}.Intersection({{}, Vec2(_sketchTextureWidth, _sketchTextureHeight)});
+  const Rect box =
+      Rect{path.min - reach, path.max + reach}.Intersection({{}, Vec2(_sketchTextureWidth, _sketchTextureHeight)});
   area = {static_cast<int>(box.min.x), static_cast<int>(box.min.y), std::max(0, static_cast<int>(box.Size().x)),
           std::max(0, static_cast<int>(box.Size().y))};
 
@@ -132,7 +133,8 @@ void Scratch::MoveTo(Vec2 point) {
 }
 
 void Scratch::Stamp(Vec2 pixel) {
-  isDrawing = PaintUnderBrush(static_cast<int>(pixel.x) - _brush.Width() / 2, static_cast<int>(pixel.y) - _brush.Height() / 2);
+  isDrawing =
+      PaintUnderBrush(static_cast<int>(pixel.x) - _brush.Width() / 2, static_cast<int>(pixel.y) - _brush.Height() / 2);
   ShowParticle(isDrawing);
   if (isDrawing) PlaySound();
 }

@@ -192,7 +192,9 @@ Detail DrawList::DetailFor(const Sprite::Shape& shape, float magnification) cons
 
 bool DrawList::LastQuadIsAligned(const Picture& picture, Detail detail) const {
   const Vec2 texels(AtDetail(picture.Width(), detail), AtDetail(picture.Height(), detail));
-  const auto shift = [&](const Point& point) { return (point.position - _visible.min) * _pixelsPerUnit - point.uv * texels; };
+  const auto shift = [&](const Point& point) {
+    return (point.position - _visible.min) * _pixelsPerUnit - point.uv * texels;
+  };
   const Vec2 whole(std::round(shift(_points.back()).x), std::round(shift(_points.back()).y));
   return !Uses(Shader::Wobble) && std::all_of(_points.end() - 4, _points.end(), [&](const Point& point) {
     return Distance(shift(point), whole) < kAlignedWithin;

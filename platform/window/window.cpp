@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -90,6 +91,11 @@ class Window::State {
     if (event.type == SDL_QUIT) _closed = true;
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event, _context.Handle());
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::CancelPointers();
+    // A drag would leap, since the world has moved under the pointer.
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      InputFeed::CancelPointers();
+      MeasureScreen();
+    }
 
     const bool hidden = (SDL_GetWindowFlags(_context.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     if (std::exchange(_hidden, hidden) != hidden) engine.SetPaused(hidden);

@@ -10,7 +10,9 @@
 
 namespace platform {
 
-inline void PrintTo(const Pixel& pixel, std::ostream* out) { *out << Format("rgba({0}, {1}, {2}, {3})", +pixel.r, +pixel.g, +pixel.b, +pixel.a); }
+inline void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << Format("rgba({0}, {1}, {2}, {3})", +pixel.r, +pixel.g, +pixel.b, +pixel.a);
+}
 
 }  // namespace platform
 

@@ -54,8 +54,10 @@ Painter::Painter() {
   glDisable(GL_DITHER);
 
   glGenSamplers(1, &_unsmoothed);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glSamplerParameteri(_unsmoothed, filter, GL_NEAREST);
-  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(_unsmoothed, wrap, GL_CLAMP_TO_EDGE);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glSamplerParameteri(_unsmoothed, filter, GL_NEAREST);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(_unsmoothed, wrap, GL_CLAMP_TO_EDGE);
 }
 
 Painter::~Painter() {

@@ -24,7 +24,9 @@ class Scenery : public PictureTest {
 /Back:
   {0}: [A, B, 2]
   /A: {scale: 20, SpriteRenderer: render/tile}
-  /B: {at: [20, 0], scale: 20, SpriteRenderer: render/tile})", TypeName<Scroller>()))->template Get<Scroller>();
+  /B: {at: [20, 0], scale: 20, SpriteRenderer: render/tile})",
+                                              TypeName<Scroller>()))
+                                       ->template Get<Scroller>();
     scroller->SetTimeScale(2);
     scroller->RunStart();
     return scroller;

@@ -19,7 +19,9 @@ class Scratching : public PictureTest {
   /Foam: {active: false}
   /Tip: {}
   /Healed: {SpriteRenderer: {alpha: 0}}
-  /Wound: {SpriteRenderer: {}})", fields, picture))->Get<Scratch>();
+  /Wound: {SpriteRenderer: {}})",
+                         fields, picture))
+                  ->Get<Scratch>();
     scratch->PlaySound.Add(scratch->Then([this] { ++stamps; }));
     scratch->onPaintComplete.Add(scratch->Then([this] { ++completions; }));
     scratch->SketchInit();

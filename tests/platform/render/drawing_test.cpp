@@ -125,7 +125,8 @@ TEST_F(Drawing, Materials) {
 }
 
 TEST_F(Drawing, TheIrisGoesFromClosedToAllOpenWithAnyShape) {
-  const auto curtain = Add("/Curtain: {scale: 20, SpriteRenderer: {sprite: render/tile, material: Iris}}")->Get<Renderer>();
+  const auto curtain =
+      Add("/Curtain: {scale: 20, SpriteRenderer: {sprite: render/tile, material: Iris}}")->Get<Renderer>();
   curtain->EditMaterial().SetVector("_MaskPosition", {0, 0});
   const auto covered = [&](float scale) {
     curtain->EditMaterial().SetFloat("_Scale", scale);

@@ -21,7 +21,8 @@ TEST_F(Textures, DamagedForeignAndHugePicturesAreRefused) {
   const std::string png = Texture(64, 64, kRed).EncodePng();
   const std::string hugePng = std::string(png).replace(16, 8, "\0\0\xff\xff\0\0\xff\xff"s);
   const std::string hugeJpeg = "\xff\xd8\xff\xc0\0\x0b\x08\xff\xff\xff\xff\x01\x01\x11\0"s;
-  for (const std::string& bytes : {""s, "GIF89a"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), hugePng, hugeJpeg}) {
+  for (const std::string& bytes :
+       {""s, "GIF89a"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), hugePng, hugeJpeg}) {
     EXPECT_FALSE(Texture::Decode(bytes));
   }
 }
@@ -30,7 +31,8 @@ TEST_F(Textures, AMissingSpriteIsReportedAndAFailureInAScene) {
   EXPECT_FALSE(Atlas("render").GetSprite("unicorn"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("missing sprite: render/unicorn"));
   Add("/A: {SpriteRenderer: render/unicorn}\n/B: {SpriteRenderer: {material: {shader: Wobble, _Scale: 1}}}");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(":1: there is no sprite"), testing::HasSubstr(":2:")));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr(":1: there is no sprite"), testing::HasSubstr(":2:")));
 }
 
 }  // namespace

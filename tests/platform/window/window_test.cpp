@@ -65,7 +65,8 @@ class RealWindow : public GameTest {
   void StartDisplay() {
     const fs::path number = folder / "display";
     _server.emplace(std::vector<std::string>{
-        "sh", "-c", R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 1280x720x24 -fbdir "$0" 3>"$1")", folder, number});
+        "sh", "-c", R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 1280x720x24 -fbdir "$0" 3>"$1")", folder,
+        number});
     ASSERT_TRUE(Eventually([&] { return fs::exists(number) && bake::ReadFile(number).ends_with('\n'); }));
     display = "DISPLAY=:" + Split(bake::ReadFile(number), '\n').front();
   }
@@ -100,29 +101,32 @@ class RealWindow : public GameTest {
   std::optional<Process> _server;
 };
 
-TEST_F(RealWindow, ADraggedSpriteLooksAsInTheDriverAlsoAfterHidingAndResizing) {
+TEST_F(RealWindow, AfterHidingAndResizingADraggedSpriteLooksAsInTheDriver) {
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
-  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--scene", kScene, "--data", folder / "data"});
+  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--scene", kScene, "--data",
+                  folder / "data"});
   Open(kScene);
   ASSERT_TRUE(ComesToShowTheDriversPicture());
 
-  Xdotool("mousemove 350 250 mousedown 1 mousemove 900 500");
-  driver->Down({350, 250});
-  driver->Move({900, 500});
-  driver->Up();
-  ASSERT_NEAR(Find("Ball")->Position().x, 2.5, 0.01);
+  Xdotool("search --name ^Wardling$ windowunmap --sync windowsize 960 540 windowmove 0 0 windowmap --sync");
+  Screen::Resize(960, 540);
   ASSERT_TRUE(ComesToShowTheDriversPicture());
-  Xdotool("mouseup 1");
 
-  Xdotool("search --name ^Wardling$ windowunmap --sync windowsize 640 480 windowmove 0 0 windowmap --sync");
-  Screen::Resize(640, 480);
+  Xdotool("mousemove 260 190 mousedown 1 mousemove 710 415");
+  driver->Down({260, 190});
+  driver->Move({710, 415});
+  driver->Up();
+  ASSERT_NEAR(Find("Ball")->Position().x, 3, 0.01);
   EXPECT_TRUE(ComesToShowTheDriversPicture());
+  Xdotool("mouseup 1");
   EXPECT_EQ(window.Stop(), 0);
 }
 
 TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
   const std::string output = bake::Run(
-      {"sh", "-c", R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$1" "$0" --scene Blank --data "$1"; echo $?)", game, folder});
+      {"sh", "-c",
+       R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$1" "$0" --scene Blank --data "$1"; echo $?)",
+       game, folder});
   EXPECT_EQ(output, "wardling: There is no display to open a window on.\n1\n");
 }
 

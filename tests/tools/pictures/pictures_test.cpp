@@ -1,9 +1,9 @@
+#include "platform/core/random.h"
 #include "tests/support/picture_test.h"
 #include "tools/bake/files.h"
 #include "tools/bake/pictures/colors.h"
 #include "tools/bake/pictures/page_packer.h"
 #include "tools/bake/pictures/rasterizer.h"
-#include "platform/core/random.h"
 
 namespace tests {
 namespace {
@@ -31,7 +31,8 @@ Pixel At(const Raster& raster, int x, int y) {
 
 TEST(Pictures, ASpriteIsTrimmedAboutItsPivotWithAnOutlineInItsOwnTone) {
   const Raster raster = Draw(R"svg(<g id="s" transform="translate(500 500)" stroke="ink" fill="#f00">
-      <rect x="10" y="-40" width="20" height="30"/><rect x="40" y="-40" width="20" height="30" fill="#00f"/></g>)svg").at("a/s");
+      <rect x="10" y="-40" width="20" height="30"/><rect x="40" y="-40" width="20" height="30" fill="#00f"/></g>)svg")
+                            .at("a/s");
   EXPECT_EQ(std::tuple(raster.box.x, raster.box.y, raster.box.width, raster.box.height), std::tuple(8, -42, 54, 34));
   EXPECT_EQ(At(raster, 20, -25), kRed);
   EXPECT_THAT(At(raster, 10, -25), IsNearRgb(158, 0, 0));
