@@ -1,5 +1,7 @@
 #include "game/common/runner_track.h"
 
+#include "game/common/game_stage.h"
+#include "game/common/scroller_base.h"
 #include "game/common/ui_gauge.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -36,6 +38,8 @@ void RunnerTrack::SetSpeed(float speed) {
   _timeScale = speed;
   _timerTween.SetTimeScale(speed);
   for (const auto& obstacle : Obstacles()) obstacle->SetTimeScale(speed);
+  for (const auto& scroller : GetInParents<GameStage>()->GetAllInChildren<ScrollerBase>())
+    scroller->SetTimeScale(speed);
 }
 
 void RunnerTrack::Describe(Fields& fields) { fields("lanes", _lanes); }
