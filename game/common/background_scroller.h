@@ -15,7 +15,7 @@ class BackgroundScroller : public ScrollerBase {
   // Goes on from where the copies are.
   void SetSpeed(float speed);
   // A factor on the speed; 0 stops.
-  void SetTimeScale(float scale);
+  void SetTimeScale(float scale) override;
 
   Sequence scrollSequence;
   // How far the background moved left in the last update.

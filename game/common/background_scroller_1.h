@@ -14,7 +14,7 @@ class BackgroundScroller_1 : public ScrollerBase {
   // Starts again from where the copies began.
   void SetSpeed(float speed);
   // A factor on the speed; 0 stops.
-  void SetTimeScale(float scale);
+  void SetTimeScale(float scale) override;
 
  private:
   void OnDestroy() override { KillTweens(); }

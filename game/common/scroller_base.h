@@ -7,6 +7,9 @@ namespace Game::Wardling::Scripts::Common {
 // What the endless backgrounds share: two copies of one picture, the second one width to the right of the first.
 class ScrollerBase : public Component {
  public:
+  // 0 stops it, 1 runs it.
+  virtual void SetTimeScale(float timeScale) = 0;
+
   void Describe(Fields& fields) override;
 
   Ref<Object> sprite1;
