@@ -3,6 +3,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform::gl {
 namespace {
@@ -14,9 +21,26 @@ bool FellBackToNoDisplay() {
   return unseen && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+// An unloaded driver takes its globals with it, and what they held would be reported as leaked.
+void KeepLibrariesLoadedForLeakChecks() {
+#ifdef __SANITIZE_ADDRESS__
+  std::vector<std::string> names;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }  // namespace
 
 Context::Context(Kind kind, const char* title, int width, int height) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver and the desktop's libraries never free what they set up here.
+  const __lsan::ScopedDisabler notOurLeaks;
+#endif
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -50,6 +74,7 @@ void Context::Fail(const char* what) {
 }
 
 void Context::Close() {
+  KeepLibrariesLoadedForLeakChecks();
   if (_context != nullptr) SDL_GL_DeleteContext(_context);
   if (_window != nullptr) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
