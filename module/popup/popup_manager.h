@@ -41,6 +41,8 @@ class PopupManager : public Core::PersistentSingleton<PopupManager> {
 
   int ActiveCount() const { return static_cast<int>(_popupStack.size()); }  // hidden ones too
 
+  bool IsOnTop(const Ref<PopupBase>& popup) const { return !_popupStack.empty() && _popupStack.back() == popup; }
+
   void CreatePanel();
   static void SetCanvasCamera(const Ref<Canvas>& canvas);
 

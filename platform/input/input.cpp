@@ -32,6 +32,7 @@ class InputState {
   std::vector<Touch> pointers;
   Vec2 mousePosition;
   bool usesMouse = false;
+  bool multiTouch = true;
   bool secondaryIsDown = false;
   bool backWentDown = false, backWentUp = false;
 
@@ -73,7 +74,9 @@ bool InputState::ApplyToPointer(const Change& change) {
   const auto touch =
       std::find_if(pointers.begin(), pointers.end(), [&](const Touch& t) { return t.fingerId == change.fingerId; });
   if (touch == pointers.end()) {
-    if (change.kind == Change::Kind::Down) pointers.push_back({change.fingerId, Touch::Phase::Began, change.position});
+    if (change.kind != Change::Kind::Down) return true;
+    if (!multiTouch && !pointers.empty()) return !pointers[0].IsOver();
+    pointers.push_back({change.fingerId, Touch::Phase::Began, change.position});
     return true;
   }
   if (touch->phase == Touch::Phase::Began || touch->IsOver()) return false;
@@ -110,6 +113,7 @@ bool Input::MouseIsDown() { return UsesMouse() && !Pointers().empty() && !MouseW
 bool Input::SecondaryButtonIsDown() { return State().secondaryIsDown; }
 float Input::WheelTurn() { return State().wheel; }
 const std::vector<Touch>& Input::Pointers() { return State().pointers; }
+void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
 bool Input::BackWentDown() { return State().backWentDown; }
 bool Input::BackWentUp() { return State().backWentUp; }
 const std::string& Input::TypedText() { return State().text; }

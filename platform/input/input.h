@@ -37,6 +37,9 @@ const std::vector<Touch>& Touches();
 // For code that does not care which device it is: the touches, or the mouse as finger 0 while its button is down.
 const std::vector<Touch>& Pointers();
 
+// While it is off, a finger that lands beside another is ignored until it is lifted.
+void SetMultiTouch(bool enabled);
+
 bool BackWentDown();
 bool BackWentUp();
 

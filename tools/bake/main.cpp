@@ -4,6 +4,7 @@
 #include "tools/bake/bake.h"
 #include "tools/bake/languages/language_packs.h"
 #include "tools/bake/pictures/pictures.h"
+#include "tools/bake/resources/resources.h"
 #include "tools/bake/rigs/rig_compiler.h"
 #include "tools/bake/scenes/scene_compiler.h"
 #include "tools/bake/sounds/sounds.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
   bake.Try([&] { BakeRigs(bake); });
   bake.Try([&] { BakeSounds(bake); });
   bake.Try([&] { BakeLanguages(bake); });
+  bake.Try([&] { BakeResources(bake); });
   bake.Try([&] { BakeReplies(bake); });
   bake.Try([&] { BakeScenes(bake); });
   return bake.Finish() ? 0 : 1;
