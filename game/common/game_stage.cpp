@@ -99,6 +99,11 @@ void GameStage::Hint(const Ref<Node>& object, std::string_view soundKey, float d
   _touchGuide->Play(delay);
 }
 
+void GameStage::PointAt(Vec3 place, float delay) {
+  _handGuide->SetPosition(place);
+  _handGuide->Play(delay);
+}
+
 void GameStage::Disarm(const Ref<TouchDragObject>& object) {
   object->Release(false);
   _touchGuide->RemoveObject(object);

@@ -115,6 +115,8 @@ class GameStage : public Component {
   static void Arm(const Ref<TouchDragObject>& object, const Drag& handlers);
   // Adds it to the idle hint and starts the wait. An empty key keeps the hint's sound.
   void Hint(const Ref<Node>& object, std::string_view soundKey = {}, float delay = kFirstHint);
+  // Moves the hint hand there and starts its wait.
+  void PointAt(Vec3 place, float delay = kFirstHint);
   // It has done its work: it is let go, untouchable and no longer hinted at.
   void Disarm(const Ref<TouchDragObject>& object);
   // It was dropped beside its target: it jumps home and bounces, and the hint comes back.
