@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app_shell/components.h"
+#include "game/chapters/foreign_body/components.h"
 #include "game/chapters/scrape/components.h"
 #include "game/common/components.h"
 #include "module/core/components.h"
@@ -27,6 +28,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Resolution::AddResolutionComponents(types);
   Tarvo::Module::HandsGuide::Scripts::AddHandsGuideComponents(types);
   Game::Wardling::Scripts::Common::AddCommonComponents(types);
+  Game::Wardling::Scripts::_01_ForeignBody::AddForeignBodyComponents(types);
   Tarvo::Module::Localize::AddLocalizeComponents(types);
   Tarvo::Module::Native::AddNativeComponents(types);
   Tarvo::Module::Server::AddServerComponents(types);

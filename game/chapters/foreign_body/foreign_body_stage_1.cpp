@@ -1,0 +1,249 @@
+#include "game/chapters/foreign_body/foreign_body_stage_1.h"
+
+#include <algorithm>
+
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_01_ForeignBody {
+namespace {
+
+constexpr int kBellyPresses = 5;
+constexpr Vec3 kBellyHintOffset{0.1f, 0.5f};
+
+// The view closes in twice: on the belly, and then on the face.
+constexpr float kZoomSeconds = 0.5f;
+constexpr float kBellyViewScale = 0.85f;
+constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
+constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
+constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
+
+constexpr float kPatHandOutY = -7;
+constexpr float kCupHandInY = -5.44f;
+constexpr float kCupHandOutY = -10;
+constexpr float kMabuOutY = 6;
+constexpr float kCupOutX = 10;
+
+}  // namespace
+
+void ForeignBody_Stage_1::Init() {
+  _heorMabu = Find<Skeleton>("Moveable/Spine/Mabu");
+  _character = ShowChild("Moveable/Spine/ForeignBody_1_{0}");
+  _body = _character->Get<ForeignBody_Stage_1_Character>();
+  _popup = Find<ForeignBody_Popup>("Popup");
+  _characterBack = ShowChild("Popup/Panel/{0}Back");
+  _hand = Find("Hand");
+  _hand_1 = Find("Hand_1");
+  _cup = _hand_1->Find<TouchDragObject>("Cup");
+
+  _heorMabu->onEvent.Add(Then(&Self::HeroHandleEvent));
+  _character->onEvent.Add(Then(&Self::CharacterHandleEvent));
+  _gauge->SetIcon(SpriteOf("toy_gauge_block_{0}"));
+  After(0.5f, Playing("gunk_2_{0}_throat"));
+  After(1, &Self::StartStep, Step::Instruction);
+}
+
+void ForeignBody_Stage_1::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  _touchCnt = 0;
+  switch (step) {
+    case Step::Instruction:
+      return Speak(_heorMabu, "narr_safe_20", "01_toy/talk", "01_toy/idle_01",
+                   Later(0.5f, &Self::StartStep, Step::BackBlows));
+    case Step::BackBlows: return _popup->Show(Then(&Self::ShowBackPoints));
+    case Step::BellyPresses: return StandBehindChild();
+    case Step::Water: return LetGo();
+  }
+}
+
+void ForeignBody_Stage_1::HeroHandleEvent(const AnimationEvent& event) {
+  Log::Info("{0}", event.animation);
+  if (event.name != "zoomin") return;
+  const Ref<Object> figures = Find("Moveable/Spine");
+  Tween::Scale(Find("Moveable/BG"), 1, kZoomSeconds).Linear();
+  Tween::Scale(figures, kBellyViewScale, kZoomSeconds).Linear();
+  Tween::LocalMove(figures, kBellyViewFigures, kZoomSeconds).Linear();
+}
+
+void ForeignBody_Stage_1::CharacterHandleEvent(const AnimationEvent& event) {
+  if (event.name != "cup") return;
+  _cup->SetActive(true);
+  _cup->spine->Play("idle_02").SetMix(0);
+}
+
+void ForeignBody_Stage_1::OnPress(const Ref<UserInput>& input) {
+  if (InStep(Step::BackBlows)) ReachFor(input);
+  if (InStep(Step::BellyPresses)) PressBelly();
+  if (InStep(Step::Water)) TakeCup();
+}
+
+// --- Back blows ---
+
+void ForeignBody_Stage_1::ShowBackPoints() {
+  Play("gunk_2_touch_point");
+  _touch = _body->touchs;
+  Tween last;
+  for (const auto& point : _touch) last = Tween::Scale(point, 1, 0.5f).Ease(Ease::OutBack);
+  last.OnComplete(Then(&Self::ArmBackPoints));
+}
+
+void ForeignBody_Stage_1::ArmBackPoints() {
+  for (const auto& point : _touch) point->onPress.Add(Then(&Self::OnPress));
+  EnableBackPoints(true);
+  PointAt(Util::OneOf(_touch)->Position());
+}
+
+void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
+  for (const auto& point : _touch) point->SetEnabled(enabled);
+}
+
+void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
+  const Vec3 place = point->Position();
+  EnableBackPoints(false);
+  _handGuide->Pause();
+  point->SetActive(false);
+  _hand->SetX(place.x);
+  UISetter::ObjectIn(_hand, place.y, kVertical, 0.4f, "gunk_2_hand_in").OnComplete(Then(&Self::GiveTwoBlows, place));
+}
+
+void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
+  const auto strike = [this] { return Tween::Scale(_hand, 0.8f, 0.15f); };
+  const auto lift = [this] { return Tween::Scale(_hand, 1, 0.2f); };
+  Tween::SequenceOn(_hand)
+      .Append(strike())
+      .Call(Playing("gunk_2_{0}_cough"))
+      .Call(Then(&Self::LandBlow, place))
+      .Append(lift())
+      .Append(strike())
+      .Call(Then(&Self::LandBlow, place))
+      .Append(lift())
+      .OnComplete(Then([this] {
+        UISetter::ObjectOut(_hand, kPatHandOutY, kVertical, 0.4f).OnComplete(Then(&Self::CountBackPoint));
+      }));
+}
+
+void ForeignBody_Stage_1::LandBlow(Vec3 place) {
+  PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
+  Spawn(kBlowEffect, place);
+  PlayThenLoop(_characterBack, "touch", "idle");
+}
+
+void ForeignBody_Stage_1::CountBackPoint() {
+  EnableBackPoints(true);
+  ++_touchCnt;
+  const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
+  if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
+  _handGuide->Pause();
+  _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
+}
+
+// --- Belly presses ---
+
+void ForeignBody_Stage_1::StandBehindChild() {
+  Play("gunk_3_mabu_yap");
+  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(&Self::ShowGauge));
+  PlayThenLoop(_character, "01_toy/in", "01_toy/idle_02", Then(&Self::ArmBelly));
+}
+
+void ForeignBody_Stage_1::ShowGauge() {
+  Play("narr_safe_37");
+  _gauge->In(kBellyPresses);
+}
+
+void ForeignBody_Stage_1::ArmBelly() {
+  _touch_1 = _body->touch;
+  _touch_1->onPress.Add(Then(&Self::OnPress));
+  _touch_1->SetActive(true);
+  PointAt(_touch_1->Position() + kBellyHintOffset);
+}
+
+void ForeignBody_Stage_1::PressBelly() {
+  const bool isLast = ++_touchCnt == kBellyPresses;
+  _handGuide->Pause();
+  _touch_1->SetActive(false);
+  Play("gunk_3_touch");
+  Spawn(kPressEffect, _touch_1->Position());
+  PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
+  if (isLast) Play("gunk_3_block_out");
+  Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
+  _gauge->Score(_touchCnt);
+  PlayThenLoop(_character, isLast ? "01_toy/last_hit" : "01_toy/hit", "01_toy/idle_02", Then(&Self::AfterBellyPress));
+}
+
+void ForeignBody_Stage_1::AfterBellyPress() {
+  if (_touchCnt < kBellyPresses) {
+    _handGuide->Play(kNextHint);
+    _touch_1->SetActive(true);
+    return;
+  }
+  After(0.5f, [this] {
+    _gauge->Out();
+    StartStep(Step::Water);
+  });
+}
+
+// --- Water ---
+
+void ForeignBody_Stage_1::LetGo() {
+  Play("gunk_3_mabu_praise");
+  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then(&Self::FlyOff));
+  PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
+}
+
+void ForeignBody_Stage_1::FlyOff() {
+  constexpr float kZoomDelay = 1.5f;
+  UISetter::ObjectOut(_heorMabu, kMabuOutY, kVertical, 0.6f, "gunk_3_mabu_out");
+  const Ref<Object> figures = Find("Moveable/Spine");
+  Tween::Scale(figures, 1, kZoomSeconds).Linear().Delay(kZoomDelay);
+  Tween::LocalMove(figures, kFaceViewFigures, kZoomSeconds).Linear().Delay(kZoomDelay);
+  Tween::LocalMove(Find("Moveable"), kFaceViewRoom, kZoomSeconds)
+      .Linear()
+      .Delay(kZoomDelay)
+      .OnComplete(Later(0.1f, &Self::OfferCup));
+}
+
+void ForeignBody_Stage_1::OfferCup() {
+  UISetter::ObjectIn(_hand_1, kCupHandInY, kVertical, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
+}
+
+void ForeignBody_Stage_1::ArmCup() {
+  _cup->SetParent(this);
+  Arm(_cup, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
+  Hint(_cup, "gunk_4_cup_guide");
+}
+
+void ForeignBody_Stage_1::TakeCup() {
+  Play("gunk_4_cup_select");
+  _touchGuide->Pause();
+  UISetter::HandOut(_hand_1, kCupHandOutY, kVertical, 0.3f);
+}
+
+void ForeignBody_Stage_1::OnRelease() {
+  Play("gunk_4_cup_put");
+  ReturnHome(_cup);
+  UISetter::HandIn(_hand_1, kCupHandInY, kVertical, 0.3f);
+}
+
+void ForeignBody_Stage_1::OnDrag() {
+  if (Util::IsIntersects(_cup->TouchCollider(), _character->Get<Collider>())) Drink();
+}
+
+// The cup is hidden until the animation's "cup" event, when the child's hand is ready for it.
+void ForeignBody_Stage_1::Drink() {
+  PlayAll({"gunk_4_cup_drink", "gunk_4_{0}_ah"});
+  _cup->spine->Play("idle_02").SetMix(0);
+  _cup->SetActive(false);
+  Disarm(_cup);
+  _touchGuide->Pause();
+  Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
+  PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
+}
+
+void ForeignBody_Stage_1::PutCupAway() {
+  Play("gunk_4_{0}_shy");
+  _cup->Get<BoneFollower>()->SetEnabled(false);
+  _cup->SetRotation(0);
+  UISetter::ObjectOut(_cup, kCupOutX, kHorizontal, 0.6f, "gunk_4_cup_out");
+  ClearAfter(2);
+}
+
+}  // namespace Game::Wardling::Scripts::_01_ForeignBody

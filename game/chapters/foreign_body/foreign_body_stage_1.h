@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "game/chapters/foreign_body/foreign_body_popup.h"
+#include "game/chapters/foreign_body/foreign_body_stage_1_character.h"
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::_01_ForeignBody {
+
+// First aid for choking: back blows, then belly presses until the brick flies out, then a cup of water.
+class ForeignBody_Stage_1 : public GameStage {
+ private:
+  using Self = ForeignBody_Stage_1;
+  enum class Step { Instruction, BackBlows, BellyPresses, Water };
+  enum Effect { kPressEffect, kBlowEffect };
+
+  void Init() override;
+  void StartStep(Step step);
+  void HeroHandleEvent(const AnimationEvent& event);
+  void CharacterHandleEvent(const AnimationEvent& event);
+  void OnPress(const Ref<UserInput>& input);
+
+  void ShowBackPoints();
+  void ArmBackPoints();
+  void EnableBackPoints(bool enabled);
+  void ReachFor(const Ref<UserInput>& point);
+  void GiveTwoBlows(Vec3 place);
+  void LandBlow(Vec3 place);
+  void CountBackPoint();
+
+  void StandBehindChild();
+  void ShowGauge();
+  void ArmBelly();
+  void PressBelly();
+  void AfterBellyPress();
+
+  void LetGo();
+  void FlyOff();
+  void OfferCup();
+  void ArmCup();
+  void TakeCup();
+  void OnRelease();
+  void OnDrag();
+  void Drink();
+  void PutCupAway();
+
+  Ref<Skeleton> _heorMabu;
+  Ref<Skeleton> _character;
+  Ref<ForeignBody_Stage_1_Character> _body;
+  Ref<ForeignBody_Popup> _popup;
+  Ref<Skeleton> _characterBack;
+  Ref<Object> _hand;    // pats the back
+  Ref<Object> _hand_1;  // brings the cup
+  Ref<TouchDragObject> _cup;
+  std::vector<Ref<UserInput>> _touch;  // on the back
+  Ref<UserInput> _touch_1;             // on the belly
+  int _touchCnt = 0;                   // in the present step
+};
+
+}  // namespace Game::Wardling::Scripts::_01_ForeignBody
