@@ -46,9 +46,11 @@ class ChapterTest : public PlayTest, public testing::WithParamInterface<Visit> {
     launch.options.height = height;
     PlayOnce();
     std::string recording = SaveRecording(recordingName);
-    SCOPED_TRACE("on the second visit");
+    SCOPED_TRACE("on the second visit, with a mouse");
     ++launch.options.seed;
-    PlayOnce();
+    Begin(chapter.scene, GetParam().child);
+    driver->UseMouse();
+    PlayToLobby(chapter);
     return recording;
   }
 

@@ -101,6 +101,8 @@ bool Driver::Run(std::string_view line) {
     Down(command.Point());
   } else if (verb == "move") {
     Move(command.Point());
+  } else if (verb == "second") {
+    SecondFinger(command.Rest() == "up" ? std::nullopt : std::optional(command.Point()));
   } else if (verb == "type") {
     Type(command.Rest());
   } else if (verb == "shot") {

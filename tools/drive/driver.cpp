@@ -16,6 +16,7 @@ namespace {
 using namespace platform;
 
 constexpr int kFinger = 0;
+constexpr int kSecondFinger = 1;
 constexpr float kFrameSeconds = 1.f / Time::kFrameRate;
 
 // Between window pixels and screen pixels, either way.
@@ -62,17 +63,22 @@ void Driver::Wait(int frames) {
 }
 
 void Driver::Down(Vec2 point) {
-  InputFeed::FingerDown(kFinger, Flipped(point));
+  _usesMouse ? InputFeed::MouseButton(true, Flipped(point)) : InputFeed::FingerDown(kFinger, Flipped(point));
   Wait(1);
 }
 
 void Driver::Move(Vec2 point) {
-  InputFeed::FingerMove(kFinger, Flipped(point));
+  _usesMouse ? InputFeed::MouseMove(Flipped(point)) : InputFeed::FingerMove(kFinger, Flipped(point));
   Wait(1);
 }
 
 void Driver::Up() {
-  InputFeed::FingerUp(kFinger);
+  _usesMouse ? InputFeed::MouseButton(false, Input::MousePosition()) : InputFeed::FingerUp(kFinger);
+  Wait(1);
+}
+
+void Driver::SecondFinger(std::optional<Vec2> point) {
+  point ? InputFeed::FingerDown(kSecondFinger, Flipped(*point)) : InputFeed::FingerUp(kSecondFinger);
   Wait(1);
 }
 

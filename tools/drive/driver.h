@@ -25,10 +25,14 @@ class Driver {
   // Carries out one line of the command language; throws an app::UsageError on a bad one. False when it was blank.
   bool Run(std::string_view line);
 
+  // From now on Down, Move and Up work the mouse instead of a finger.
+  void UseMouse() { _usesMouse = true; }
+
   void Wait(int frames);
   void Down(platform::Vec2 point);
   void Move(platform::Vec2 point);
   void Up();
+  void SecondFinger(std::optional<platform::Vec2> point);  // lands or moves; without a point it lifts
   void Back();
   void Type(std::string_view text);
   void SetPaused(bool paused);
@@ -43,6 +47,7 @@ class Driver {
  private:
   platform::ComponentTypes _types;
   platform::Engine _engine;
+  bool _usesMouse = false;
 };
 
 }  // namespace drive

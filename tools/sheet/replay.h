@@ -32,10 +32,10 @@ class Replay {
   std::vector<Span> FindStages() const;
   void Visit(const std::vector<long>& risingFrames, const std::function<void(const Moment&)>& visitor) const;
 
- private:
   // Ends early when `afterFrame` gives false.
   void Run(platform::Trace::Listener listener, const std::function<bool(const std::string& command)>& afterFrame) const;
 
+ private:
   app::Launch _launch;
   std::vector<std::string> _commands;
 };

@@ -32,6 +32,9 @@ class GoogleSheetManager : public Component {
   void DownloadSheetData(Callback<bool> onEnded);
   void UploadSheetData(Callback<bool> onEnded);
 
+  // Takes the rows of a reply. False, with the table as it was, when it has none.
+  bool ReplaceRows(std::string_view json);
+
   void FindAudioFile();
   std::vector<AudioClip> GetClipsByName(ESoundType type, std::string_view fileName) const;
 
@@ -46,7 +49,6 @@ class GoogleSheetManager : public Component {
   Routine CWebPostRequest(SoundSourceData soundSourceData, BodyHandler cbResult) const;
   Routine CSend(HttpRequest request, BodyHandler cbResult) const;
 
-  bool ReplaceRows(std::string_view json);
   std::string FolderOf(ESoundType type) const;
   Callback<bool> Logging(std::string_view pattern, Callback<bool> then) const;
 };
