@@ -1,6 +1,8 @@
 // Takes the drags meant for a scroll view above it, passes them on, and tells of them.
 #pragma once
 
+#include <cmath>
+
 #include "app_shell/more_app/promotion.h"
 #include "platform/ui/scroll_view.h"
 
@@ -11,7 +13,8 @@ class ScrollEvent : public PointerHandler {
   Ref<ScrollView> scrollBannerHorizontal;
   Action onBeginDrag, onDrag, onEndDrag;
 
-  bool TakesDrag(Vec2 direction) const override { return scrollBannerHorizontal->TakesDrag(direction); }
+  // Also while the view cannot move, so that a swipe is never taken for a press.
+  bool TakesDrag(Vec2 direction) const override { return std::abs(direction.x) > std::abs(direction.y); }
   void OnBeginDrag(const PointerEvent& eventData) override {
     scrollBannerHorizontal->OnBeginDrag(eventData);
     onBeginDrag();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/core/screen.h"
+#include "platform/net/json.h"
 #include "tests/support/picture_test.h"
 #include "tools/bake/files.h"
 
@@ -128,6 +129,22 @@ TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
        R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$1" "$0" --scene Blank --data "$1"; echo $?)",
        game, folder});
   EXPECT_EQ(output, "wardling: There is no display to open a window on.\n1\n");
+}
+
+TEST_F(RealWindow, TheGameStartsToItsHomeScreenAndASecondStartFindsWhatTheFirstStored) {
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  const auto showsThePlayButton = [this] {
+    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
+    const Pixel seen = (reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720)[550 * 1280 + 585];
+    return seen.b == 0xff && seen.g == 0x5a && seen.r == 0x5a;
+  };
+  for (const int nextRun : {2, 3}) {
+    ASSERT_TRUE(Eventually([&] { return !showsThePlayButton(); }));
+    Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--data", folder / "data"});
+    ASSERT_TRUE(Eventually(showsThePlayButton));
+    EXPECT_EQ(window.Stop(), 0);
+    EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(), nextRun);
+  }
 }
 
 }  // namespace
