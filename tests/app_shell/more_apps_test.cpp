@@ -33,8 +33,8 @@ class MoreAppsTest : public ShellTest {
     std::string bannerList = apps;
     for (int i = end - 1; i >= first; --i) apps += Entry(i, "icon");
     for (int i = 0; i < banners; ++i) bannerList += Entry(i, "poster");
-    return Reply(R"("web_site": "https://maker.test/", "use_banner": 1, "banners": [)" + bannerList + R"(], "apps": [)" +
-                 apps + R"(], "last_key": ")" + (end < kApps ? ToText(end) : "") + '"');
+    return Reply(R"("web_site": "https://maker.test/", "use_banner": 1, "banners": [)" + bannerList +
+                 R"(], "apps": [)" + apps + R"(], "last_key": ")" + (end < kApps ? ToText(end) : "") + '"');
   }
 
   static std::string Entry(int number, std::string_view picture) {
@@ -87,7 +87,8 @@ TEST_F(MoreAppsTest, TheSideColumnShowsWhatIsSwitchedOnAndReportsPresses) {
   EXPECT_THAT(PluginCalls("moreApp"), ElementsAre(HasSubstr("app.b")));
   EXPECT_THAT(Posted(kClickLog, "home"), ElementsAre("home=1&list=0&banner=0&popup=0&click_package=youtube",
                                                      "home=1&list=0&banner=0&popup=0&click_package=app.b"));
-  EXPECT_THAT(Seen("analytics", "name"), testing::IsSupersetOf({"game_entry_home_ad_youtube", "game_entry_home_ad_app"}));
+  EXPECT_THAT(Seen("analytics", "name"),
+              testing::IsSupersetOf({"game_entry_home_ad_youtube", "game_entry_home_ad_app"}));
 
   Serve(R"("init": {"use_mores": {"more_apps": 1}}, "apps": [{"package_name": "app.a"}])");
   Start();
@@ -107,7 +108,8 @@ TEST_F(MoreAppsTest, ScrollingPagesThroughAllTheAppsToTheFooter) {
   Picture("more-apps-end");
   ASSERT_EQ(Rows(), kApps);
   for (int i = 0; i < kApps; ++i) EXPECT_EQ(ThePage().appList->appList[i]->Name(), Format("app.n{0}", i));
-  EXPECT_THAT(Posted(kFirstMoreApps, "&count"), ElementsAre("&count=20&last_key=0", "&count=20&last_key=20", "&count=20&last_key=40"));
+  EXPECT_THAT(Posted(kFirstMoreApps, "&count"),
+              ElementsAre("&count=20&last_key=0", "&count=20&last_key=20", "&count=20&last_key=40"));
   EXPECT_TRUE(ThePage().footer->IsActive());
   Click(kContent + "List/app.n44");
   EXPECT_THAT(Posted(kClickLog, "home"), ElementsAre("home=0&list=1&banner=0&popup=0&click_package=app.n44"));

@@ -89,9 +89,8 @@ TEST_F(StartUpTest, MaintenanceHoldsInsideItsWindowOnly) {
                  start, end));
     Start();
   };
-  for (const auto& [start, end] : {std::pair{"0", "1767225600000"},
-                                   {"1767225700000", "1767229500000"},
-                                   {"0", "9000000000000000000"}}) {
+  for (const auto& [start, end] :
+       {std::pair{"0", "1767225600000"}, {"1767225700000", "1767229500000"}, {"0", "9000000000000000000"}}) {
     serve(start, end);
     EXPECT_EQ(Scenes::ActiveName(), "3.Home") << start << " " << end;
   }
@@ -106,12 +105,16 @@ TEST_F(StartUpTest, AnUpdateIsForcedByAHigherCodeOrVersion) {
     int code;
     std::string version;
     bool forced;
-  } cases[] = {{Device::VersionCode(), own, false}, {0, own.substr(0, own.rfind('.')), false},
-               {0, "99", false},                    {0, "99.x", false},
-               {0, "99999999999.0", false},         {0, own + ".0", true},
+  } cases[] = {{Device::VersionCode(), own, false},
+               {0, own.substr(0, own.rfind('.')), false},
+               {0, "99", false},
+               {0, "99.x", false},
+               {0, "99999999999.0", false},
+               {0, own + ".0", true},
                {Device::VersionCode() + 1, "", true}};
   for (const auto& [code, version, forced] : cases) {
-    Serve(Format(R"("init": {"force_code": {0}, "force_version": "{1}", "store_link": "https://store.test/a"})", code, version));
+    Serve(Format(R"("init": {"force_code": {0}, "force_version": "{1}", "store_link": "https://store.test/a"})", code,
+                 version));
     Start();
     EXPECT_EQ(Scenes::ActiveName(), forced ? "2.Splash" : "3.Home") << code << " " << version;
   }

@@ -143,7 +143,8 @@ TEST_F(RealWindow, TheGameStartsToItsHomeScreenAndASecondStartFindsWhatTheFirstS
     Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--data", folder / "data"});
     ASSERT_TRUE(Eventually(showsThePlayButton));
     EXPECT_EQ(window.Stop(), 0);
-    EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(), nextRun);
+    EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(),
+              nextRun);
   }
 }
 
