@@ -2,6 +2,7 @@
 
 #include "app_shell/components.h"
 #include "game/chapters/foreign_body/components.h"
+#include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
 #include "game/common/components.h"
 #include "module/core/components.h"
@@ -37,6 +38,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::CommonScene::AddAppShellComponents(types);
   Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
   Game::Wardling::Scripts::_04_Scrape::AddScrapeComponents(types);
+  Game::Wardling::Scripts::_10_Quake::AddQuakeComponents(types);
   return types;
 }
 

@@ -1,0 +1,93 @@
+// The building's last step: the three friends and the child are dragged to the chute, one at a time.
+#include "game/chapters/quake/quake_stage_2.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_10_Quake {
+namespace {
+
+constexpr int kFigureCount = 4;
+constexpr int kHeldOrder = 10;
+constexpr int kInsideOrder = -2;
+constexpr float kShrink = 0.8f;
+constexpr float kMouthY = 0.4f;  // in the chute
+constexpr float kBottomY = -2.6f;
+constexpr int kLandingEffect = 1;
+
+}  // namespace
+
+void Quake_Stage_2::UnfoldChute() {
+  _ping->SetActive(true);
+  Play("quake_8_exit");
+  for (const auto& part : {_ping, _pingFront}) {
+    part->Play("on");
+    part->Queue("idle", true);
+  }
+  _touchGuide->scale = 1.1f;
+  for (const auto& figure : Util::AppendArray(_friends, _character)) {
+    Arm(figure->Get<TouchDragObject>(), {.press = Then(&Quake_Stage_2::OnPress),
+                                         .release = Then(&Quake_Stage_2::OnRelease),
+                                         .drag = Then(&Quake_Stage_2::OnDrag),
+                                         .touchOrder = kHeldOrder});
+    Hint(figure, "quake_8_character_guide");
+  }
+}
+
+void Quake_Stage_2::OnPress() {
+  Play("quake_8_character_select");
+  _touchGuide->Pause();
+}
+
+void Quake_Stage_2::OnRelease(Ref<TouchDragObject> figure) {
+  Play("quake_8_character_put");
+  ReturnHome(figure);
+}
+
+void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
+  if (!Util::IsIntersects(figure->TouchCollider(), _pingCollider)) return;
+  EnableWaitingFigures(false);
+  _touchGuide->RemoveObject(figure);
+  const Vec3 target = _ping->Find(figure->Name())->Position();
+  const bool goesLeft = target.x < figure->Position().x;
+  const bool restsFacingRight = figure->Name() == "Elon";
+  figure->SetTurn(goesLeft == restsFacingRight ? 180 : 0);
+  Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
+  Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
+    figure->SetActive(false);
+    GoDown(figure->Name());
+  }));
+}
+
+void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
+  for (const auto& figure : _touchGuide->touchObjects) figure->Get<TouchDragObject>()->SetEnabled(enabled);
+}
+
+void Quake_Stage_2::GoDown(const std::string& name) {
+  PlayAll({"quake_8_character_stick", "quake_8_character_down"});
+  const auto slider = _ping->Find<Renderer>(name);
+  slider->SetActive(true);
+  const Sequence rocking = Tween::SequenceOn(slider);
+  for (const float degrees : {5.f, 0.f, -5.f, 0.f}) rocking.Append(Tween::Rotate(slider, degrees, 0.15f));
+  rocking.Loops(Tween::kEndless);
+  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1});
+  Tween::Scale(slider, kShrink, 1).Linear();
+  Tween::LocalMoveY(slider, kMouthY, 0.4f).Linear().OnComplete(Then(&Quake_Stage_2::SlideThrough, slider));
+}
+
+void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
+  EnableWaitingFigures(true);
+  _touchGuide->Play(kNextHint);
+  if (_clearCnt == kFigureCount - 1) FoldChute();
+  slider->SetOrder(kInsideOrder);
+  Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
+    Tween::Kill(slider);
+    slider->SetActive(false);  // or the folding chute would leave it in the air
+    if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
+  }));
+}
+
+void Quake_Stage_2::FoldChute() {
+  UISetter::SetReverseAnimation(_ping, "on", 0.5f, Then([this] { _ping->SetActive(false); }));
+  UISetter::SetReverseAnimation(_pingFront, "on", 0.5f);
+}
+
+}  // namespace Game::Wardling::Scripts::_10_Quake

@@ -1,0 +1,177 @@
+#include "game/chapters/quake/quake_stage_3.h"
+
+#include "game/common/background_scroller.h"
+#include "game/common/background_scroller_1.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_10_Quake {
+namespace {
+
+using Type = Quake_Stage_3_Obstacle::Type;
+
+constexpr float kFarLayerShare = 0.6f;
+constexpr float kRunnerX = -4.27f;
+constexpr float kRunSeconds = 40;
+constexpr int kFallingPercent = 15;
+constexpr float kParkX = 5.21f;
+constexpr float kOutOfSightX = 8.8f;
+constexpr float kSprintSpeed = 8;
+constexpr int kTumbleEffect = 1;
+
+}  // namespace
+
+void Quake_Stage_3::Init() {
+  Camera::Main()->SetPosition({0, 0, Camera::Main()->Position().z});
+  FlashWhite();
+  BringOnChild("Char/{0}");
+  WearShield();
+  _vuvu = Find<Skeleton>("Char/Vuvu");
+  _zone = Find<Quake_Stage_3_Collision>("Char/QuakeTouch");
+  StartScrolling();
+  _obstacleRoot = Find<RunnerTrack>("ObstacleRoot");
+  prefabObstacles = Find("Prefabs/Obstacle")->GetAllInChildren<Quake_Stage_3_Obstacle>();
+  _gauge->SetIcon(SpriteOf("quake_gauge_{0}"));
+  Play("bgm_quake_03");
+  After(1, &Quake_Stage_3::StartStep, Step::RunUp);
+}
+
+void Quake_Stage_3::StartScrolling() {
+  const auto farLayer = Find<BackgroundScroller>("BG/ScrollBackFar");
+  farLayer->scrollSpeed = _MOVE_SPEED * kFarLayerShare;
+  farLayer->RunStart();
+  for (const std::string_view path : {"BG/ScrollBackTrack", "BG/ScrollBackHouse"}) {
+    const auto layer = Find<BackgroundScroller_1>(path);
+    layer->scrollSpeed = _MOVE_SPEED;
+    layer->RunStart();
+  }
+}
+
+void Quake_Stage_3::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::RunUp: return RunUp();
+    case Step::Run: return ShowReadyGo(Then(&Quake_Stage_3::StartRun));
+  }
+}
+
+void Quake_Stage_3::NextStep() {
+  if (++_nextStepCnt == 2) StartStep(Step::Run);
+}
+
+void Quake_Stage_3::RunUp() {
+  Play("narr_safe_19", Then([this] {
+         if (IsTutorialDone()) NextStep();
+       }));
+  Tween::LocalMoveX(_character, kRunnerX, kWalkSpeed).SpeedBased().Linear().OnComplete(Then(&Quake_Stage_3::BringVuvu));
+}
+
+void Quake_Stage_3::BringVuvu() {
+  Play("op_hero_in");
+  Tween::LocalMove(_vuvu, _vuvu->Get<InOutObject>()->destPos, 1.2f)
+      .Ease(Ease::InCubic)
+      .OnComplete(Then(&Quake_Stage_3::ShowZone));
+}
+
+void Quake_Stage_3::ShowZone() {
+  _vuvu->Loop("10_quake/fly_idle");
+  _zone->attCallback = Then(&Quake_Stage_3::Zap);
+  _zone->Init(Then(&Quake_Stage_3::OnZoneReady));
+}
+
+void Quake_Stage_3::OnZoneReady() {
+  if (IsTutorialDone()) {
+    After(0.5f, &Quake_Stage_3::NextStep);
+    return;
+  }
+  const auto obstacle = PlaceObstacle(Type::OnGround);
+  obstacle->tutorialMoveCallback = Then(&Quake_Stage_3::ShowTutorial);
+  obstacle->StartMove(true);
+}
+
+void Quake_Stage_3::ShowTutorial() {
+  _obstacleRoot->SetSpeed(0);
+  _tutorial->Show(Then([this] { _handGuideTouch->Play(0); }));
+}
+
+void Quake_Stage_3::Zap() {
+  PlayAll({"quake_9_vuvu_yap", "quake_9_vuvu_beem"});
+  _vuvu->Loop("10_quake/laser");
+  _vuvu->Queue("10_quake/fly_idle", true, 0.3f);
+  if (InStep(Step::RunUp)) EndTutorial();
+}
+
+void Quake_Stage_3::EndTutorial() {
+  _handGuideTouch->Pause();
+  _obstacleRoot->SetSpeed(1);
+  _tutorial->Hide();
+  FinishTutorial();
+  After(1, [this] {
+    _handGuideTouch->Pause();  // a tap while the dimmer faded in did not keep the hand away
+    StartStep(Step::Run);
+  });
+}
+
+void Quake_Stage_3::StartRun() {
+  _gauge->In(1);
+  _obstacleRoot->RunTimer(kRunSeconds, _gauge, Then(&Quake_Stage_3::ApproachPark));
+  RunRoutine();
+  _obstacleRoot->Repeat({1, 1.5f, 2}, Then(&Quake_Stage_3::RunRoutine));
+}
+
+void Quake_Stage_3::RunRoutine() {
+  const bool falls = Random::Range(0, 100) < kFallingPercent;
+  PlaceObstacle(falls ? Util::OneOf({Type::FallsLate, Type::FallsEarly}) : Type::OnGround)->StartMove(false);
+}
+
+Ref<Quake_Stage_3_Obstacle> Quake_Stage_3::PlaceObstacle(Type type) {
+  const int idx = _idxController.GetRandomLimited(0, static_cast<int>(prefabObstacles.size()));
+  const auto obstacle = _obstacleRoot->Place(prefabObstacles.at(idx), 0);
+  obstacle->scrollSpeed = _MOVE_SPEED;
+  obstacle->hitCallback = Then(&Quake_Stage_3::OnHit);
+  obstacle->Init(_character->Get<BoxCollider>(), type);
+  return obstacle;
+}
+
+void Quake_Stage_3::OnHit(Ref<Quake_Stage_3_Obstacle> obstacle) {
+  if (!InStep(Step::Run)) return;
+  PlayAll({"quake_9_fall_down", "quake_9_vuvu_scream", "quake_9_{0}_scream"});
+  Spawn(kTumbleEffect, _character->Position() + Vec3{0.5f, 0.5f});
+  Tween::PunchScale(obstacle, {0.1f, -0.1f}, 0.3f, 1, 1);
+  _obstacleRoot->SetSpeed(0);
+  _vuvu->Loop("10_quake/sorry");
+  PlayThenLoop(_character, "10_quake/hit", "10_quake/hold_run", Then(&Quake_Stage_3::GetUp));
+}
+
+void Quake_Stage_3::GetUp() {
+  _vuvu->Loop("10_quake/fly_idle");
+  _obstacleRoot->SetSpeed(1);
+}
+
+void Quake_Stage_3::ApproachPark() {
+  _gauge->BounceAndOut();
+  _zone->Clear();
+  _obstacleRoot->StopRepeating();
+  for (const auto& obstacle : _obstacleRoot->Obstacles<Quake_Stage_3_Obstacle>()) obstacle->Clear();
+  Tween::LocalMoveX(Find("BG/Exit"), kParkX, _MOVE_SPEED)
+      .SpeedBased()
+      .Linear()
+      .OnComplete(Then(&Quake_Stage_3::EnterPark));
+}
+
+void Quake_Stage_3::EnterPark() {
+  _obstacleRoot->SetSpeed(0);
+  PlayAll({"quake_9_vuvu_out", "quake_9_escape"});
+  _vuvu->SetParent(_character);
+  Tween::LocalMoveX(_character, kOutOfSightX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    _character->SetActive(false);
+    ClearAfter(0.5f);
+  }));
+}
+
+void Quake_Stage_3::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("tutorial", _tutorial);
+  fields("handGuideTouch", _handGuideTouch);
+}
+
+}  // namespace Game::Wardling::Scripts::_10_Quake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/common/runner_obstacle.h"
+
+namespace Game::Wardling::Scripts::_10_Quake {
+
+// Something that lies in the street. Its picture may first fall from above; its hit box never leaves the ground.
+class Quake_Stage_3_Obstacle : public RunnerObstacle {
+ public:
+  // An early one falls at the screen's edge, a late one half a unit further in.
+  enum class Type { OnGround, FallsLate, FallsEarly };
+
+  int idx = 0;  // of its burst, among the tap zone's effects
+  Callback<Ref<Quake_Stage_3_Obstacle>> hitCallback;
+  Action tutorialMoveCallback;  // it has stopped in the tap zone
+
+  void Init(Ref<Collider> colli, Type type);
+  void StartMove(bool isTutorial);
+  void SetOutline(bool enable);
+  // Destroys it; it neither hits nor arrives in what is left of the frame.
+  void Smash();
+  // Fades away, harmless.
+  void Clear();
+  void Describe(Fields& fields) override;
+
+ private:
+  void Hit() override;
+  void FallWhenInSight();
+
+  Type _type = Type::OnGround;
+  Ref<Collider> _charCollider;
+};
+
+}  // namespace Game::Wardling::Scripts::_10_Quake

@@ -1,0 +1,230 @@
+// The building's second step: taps give Vuvu the strength to open the lift in which three friends wait.
+#include "game/chapters/quake/quake_stage_2.h"
+#include "game/common/stage_kit.h"
+#include "platform/physics/body.h"
+
+namespace Game::Wardling::Scripts::_10_Quake {
+namespace {
+
+constexpr float kLandingX = 15.6f;  // in the map
+constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
+constexpr float kScrollSeconds = 2;
+constexpr float kChargeOfTap = 0.6f;  // seconds
+constexpr float kOneThird = 0.33f;
+constexpr float kTwoThirds = 0.66f;
+constexpr Vec2 kFullGauge{0.38f, 1.69f};
+constexpr float kWidestGap = 0.75f;  // for each half, before the door bursts
+constexpr float kBurstGap = 2.5f;
+constexpr float kAboveScreenY = 5.4f;
+constexpr int kBurstEffect = 3;
+constexpr int kTapEffect = 4;
+
+}  // namespace
+
+void Quake_Stage_2::FindLift() {
+  const Ref<Object> elevator = Find("Map/Next/Elevator");
+  _door = elevator->Find("Doors");
+  _friends = elevator->Find("Friends")->GetAllInChildren<Skeleton>(Search::All);
+  _caution = elevator->Find("Caution");
+  _popup = Find<GamePopup>("NextObject/Popup");
+  _doorInput = _popup->popupBack->Find<UserInput>("Doors");
+  _doorInput->onPress.Add(Then(&Quake_Stage_2::OnInputPress));
+  _doorInput->onRelease.Add(Then(&Quake_Stage_2::OnInputRelease));
+  _doorInput->SetEnabled(false);
+  _popupDoorL = _doorInput->Find("L");
+  _popupDoorR = _doorInput->Find("R");
+  _vuvu = Find<Skeleton>("NextObject/Vuvu");
+  _vuvuParticle = _vuvu->Find("07_mini_spread_light");
+  _miniGauge = Find("NextObject/Gauge");
+  _miniGaugeFill = _miniGauge->Find<SpriteRenderer>("Fill");
+  _miniGaugeIcon = _miniGauge->Find("Icon");
+  _touchSpine = Find("NextObject/TouchSpine");
+}
+
+void Quake_Stage_2::GoToLanding() {
+  _character->Get<CapsuleCollider>()->Remove();
+  _character->Get<Body>()->Remove();
+  const auto camera = Camera::Main();
+  Find("NextObject")->SetPosition({camera->Position().x, 0, 0});
+  const float rightmostView = kMapHalfSize.x - ResolutionManager::Instance().GameRealSize().x;
+  Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
+  Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
+  FaceRight();
+  ShowRunning(true);
+  Tween::LocalMove(_character, kChildOnLanding, kScrollSeconds).Linear().OnComplete(Then(&Quake_Stage_2::HearAlarm));
+}
+
+void Quake_Stage_2::HearAlarm() {
+  ShowRunning(false);
+  Play("quake_7_alarm");
+  PopUp(_caution, 0.2f).OnComplete(Then(&Quake_Stage_2::HearFriends));
+}
+
+void Quake_Stage_2::HearFriends() {
+  Tween::Scale(_door, 1.1f, 0.15f)
+      .Delay(0.5f)
+      .Linear()
+      .Yoyo(4)
+      .OnStart(Then([this] {
+        PlayAll({"quake_7_elon_scream", "quake_7_rou_scream", "quake_7_bell_scream"});
+      }))
+      .OnComplete(Later(1, &Quake_Stage_2::ShowDoor));
+}
+
+void Quake_Stage_2::ShowDoor() {
+  Play("narr_fire_60");
+  _popup->Show(Then(&Quake_Stage_2::BringVuvu));
+}
+
+void Quake_Stage_2::BringVuvu() {
+  _popupDoorLStartPosX = _popupDoorL->LocalPosition().x;
+  _popupDoorRStartPosX = _popupDoorR->LocalPosition().x;
+  Play("op_hero_in");
+  Tween::LocalMove(_vuvu, _vuvu->Get<InOutObject>()->destPos, 1.2f)
+      .Ease(Ease::InCubic)
+      .OnComplete(Then(&Quake_Stage_2::ShowGauge));
+}
+
+void Quake_Stage_2::ShowGauge() {
+  _vuvu->Loop("10_quake/fly_idle");
+  Play("gauge_in");
+  _miniGauge->SetActive(true);
+  Tween::Scale(_miniGauge, 1, kPopSeconds)
+      .From(0.f)
+      .Delay(0.2f)
+      .Ease(Ease::OutBack)
+      .OnComplete(Then(&Quake_Stage_2::AcceptTaps));
+}
+
+void Quake_Stage_2::AcceptTaps() {
+  _isAttackPossible = true;
+  _doorInput->SetEnabled(true);
+  _touchSpine->SetActive(true);
+  _handGuideTouch->Play(kFirstHint);
+}
+
+void Quake_Stage_2::OnInputPress() {
+  _handGuideTouch->Pause();
+  Play("quake_7_touch");
+  if (_attackTime == 0 && _gaugeStep == 0) Play("quake_7_door_strength_01");
+  Spawn(kTapEffect, InputManager::Instance().GetInputWorldPosition2d());
+  _attackTime = kChargeOfTap;
+}
+
+void Quake_Stage_2::OnInputRelease() { _handGuideTouch->Play(kNextHint); }
+
+void Quake_Stage_2::Charge() {
+  _attackTime > 0 ? Strain() : Rest();
+  _gaugeTime = Clamp(_gaugeTime, 0, _MAX_TIME);
+  const float share = _gaugeTime / _MAX_TIME;
+  _gaugeStep = LevelAt(share);
+  _miniGaugeFill->SetSize({kFullGauge.x, kFullGauge.y * share});
+  _miniGaugeIcon->SetLocalPosition({0, kFullGauge.y * share, 0});
+  if (_gaugeStep != _tempgaugeStep) ApplyLevel();
+  if (_gaugeTime >= _MAX_TIME) FinishCharging();
+}
+
+void Quake_Stage_2::Strain() {
+  _attackTime -= Time::Delta();
+  _gaugeTime += Time::Delta();
+  if (_vuvu->AnimationName() != "10_quake/power") {
+    _vuvu->Loop("10_quake/power");
+    Stop("quake_7_vuvu_tired");
+    PlayUnlessPlaying("quake_7_hero_charge");
+  }
+  PlayUnlessPlaying("quake_7_vuvu_strength_01");
+  _vuvuParticle->SetActive(true);
+}
+
+void Quake_Stage_2::Rest() {
+  _attackTime = 0;
+  _gaugeTime -= Time::Delta();
+  if (_vuvu->AnimationName() == "10_quake/power") {
+    _vuvu->Loop("10_quake/hard");
+    Stop("quake_7_hero_charge");
+    Play("quake_7_vuvu_tired");
+  }
+  _vuvuParticle->SetActive(false);
+}
+
+// While it charges the door does not shut, and while it drains it does not reach its widest.
+float Quake_Stage_2::LevelAt(float share) const {
+  const bool isRising = _attackTime > 0;
+  if (share >= 1) return isRising ? 1 : _gaugeStep;
+  if (share >= kTwoThirds) return kTwoThirds;
+  if (share >= kOneThird) return kOneThird;
+  return isRising && share > 0 ? _gaugeStep : 0;
+}
+
+void Quake_Stage_2::ApplyLevel() {
+  if (_gaugeStep > 0 && _gaugeStep > _tempgaugeStep) {
+    UISetter::Ggulung(_miniGaugeIcon);
+    PlayAll({"quake_7_door_strength_02", "quake_7_door_open_01"});
+    if (_gaugeStep == kOneThird && !_isDoorShake) SetDoorShaking(true);
+  } else if (_gaugeStep == 0) {
+    SetDoorShaking(false);
+  }
+  _popupDoorL->SetLocalX(_popupDoorLStartPosX - kWidestGap * _gaugeStep);
+  _popupDoorR->SetLocalX(_popupDoorRStartPosX + kWidestGap * _gaugeStep);
+  _tempgaugeStep = _gaugeStep;
+}
+
+void Quake_Stage_2::SetDoorShaking(bool shaking) {
+  _isDoorShake = shaking;
+  for (const auto& [half, outwards] : {std::pair(_popupDoorL, -0.04f), std::pair(_popupDoorR, 0.04f)}) {
+    const Ref<Object> image = half->Find("Image");
+    Tween::Kill(image);
+    image->SetLocalPosition({});
+    if (shaking) Tween::LocalMoveX(image, outwards, 0.08f).Relative().Yoyo();
+  }
+}
+
+void Quake_Stage_2::FinishCharging() {
+  _touchSpine->SetActive(false);
+  _isAttackPossible = false;
+  _doorInput->SetEnabled(false);
+  _handGuideTouch->Pause();
+  SetDoorShaking(false);
+  Play("gauge_out");
+  Tween::Scale(_miniGauge, 0, kPopSeconds).Delay(0.3f).Ease(Ease::InBack).OnComplete(Then(&Quake_Stage_2::BurstDoor));
+}
+
+void Quake_Stage_2::BurstDoor() {
+  const auto fling = [](const Ref<Object>& half, float by) {
+    return Tween::LocalMoveX(half, by, 0.3f).Relative().Delay(0.2f).Ease(Ease::OutBack);
+  };
+  fling(_popupDoorL, -kBurstGap).OnStart(Then(&Quake_Stage_2::Heave));
+  fling(_popupDoorR, kBurstGap).OnComplete(Then(&Quake_Stage_2::Rejoice));
+}
+
+void Quake_Stage_2::Heave() {
+  _vuvuParticle->SetActive(false);
+  _vuvu->Loop("10_quake/fly_idle");
+  Stop("quake_7_hero_charge");
+  PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
+  Spawn(kBurstEffect, _vuvu->Position() + Vec3{0, 0.8f});
+}
+
+void Quake_Stage_2::Rejoice() {
+  PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
+  _vuvu->Loop("10_quake/fly_up");
+  Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::InBack);
+  for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
+    freed->Loop("10_quake/joy");
+  After(2, &Quake_Stage_2::FreeFriends);
+}
+
+void Quake_Stage_2::FreeFriends() {
+  _door->SetActive(false);
+  _caution->SetActive(false);
+  for (const auto& freed : _friends) {
+    freed->SetActive(true);
+    freed->Loop("10_quake/idle_02");
+  }
+  _popup->Hide(Then([this] {
+    Play("narr_safe_120", Playing("narr_safe_121"));
+    After(0.5f, &Quake_Stage_2::StartStep, Step::Chute);
+  }));
+}
+
+}  // namespace Game::Wardling::Scripts::_10_Quake

@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "game/common/game_data.h"
+#include "platform/render/camera.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class QuakeTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(quake.scene, "pinky"); }
+
+  void PlayUntilTouchable(const char* what) {
+    PlayUntil(quake, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  ObjectReport See(const char* what) { return child->First(what).value(); }
+
+  // Within three frames, which no player is quick enough for.
+  void FlingIntoBag(const ObjectReport& item) {
+    const Vec2 bag = Camera::Main()->WorldToScreen(See("BagRoot/Bag").position.XY());
+    driver->Down(item.touch.value().Center());
+    driver->Move({bag.x, static_cast<float>(launch.options.height) - bag.y});
+    driver->Up();
+  }
+
+  const Chapter& quake = ChapterIn("quake");
+};
+
+TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
+  PlayUntilTouchable("Item_*");
+  std::vector<ObjectReport> items = child->All("BG/Item_*");
+  const auto wanted = See("Bubble/Item").sprite;
+  std::ranges::partition(items, [&](const ObjectReport& item) { return item.sprite == wanted; });
+  FlingIntoBag(items[1]);
+  FlingIntoBag(items[0]);
+  child->Wait(0.8f);
+  EXPECT_EQ(TimesHeard("quake_2_object_wrong"), 1);
+  EXPECT_EQ(TimesHeard("quake_2_object_in"), 1);
+  EXPECT_FALSE(child->CanTouch("Item_*"));
+  child->Wait(1);
+  EXPECT_TRUE(child->CanTouch(items[1].path));
+}
+
+TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease) {
+  PlayToStage(quake, "Quake_Stage_2");
+  child->Press(Vec2{-2, 1.5f});
+  child->Wait(2.2f);
+  EXPECT_GT(See("Char/pinky").position.x, -5.8f);
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/hold_run");
+
+  driver->Pause();
+  driver->Resume();
+  child->Wait(0.1f);
+  const Vec3 stopped = See("Char/pinky").position;
+  child->Wait(0.3f);
+  EXPECT_NEAR(See("Char/pinky").position.x, stopped.x, 0.1f);
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/hold_idle");
+}
+
+TEST_F(QuakeTest, OnlyTheStairsLeadDown) {
+  PlayToStage(quake, "Quake_Stage_2");
+  child->Wait(2);
+  child->Press(Vec2{-6, -1.5f});
+  child->Wait(4);
+  EXPECT_GT(See("Char/pinky").position.y, 0.5f);
+}
+
+TEST_F(QuakeTest, TheLiftsDoorShutsAgainWhenTheTappingStops) {
+  PlayUntilTouchable("Panel/Doors");
+  const float shut = See("Doors/R").position.x;
+  PlayUntil(quake, [&] { return child->Heard("quake_7_door_open_01"); });
+  EXPECT_GT(See("Doors/R").position.x, shut + 0.2f);
+  child->Wait(3);
+  EXPECT_FLOAT_EQ(See("Doors/R").position.x, shut);
+  EXPECT_EQ(TimesHeard("quake_7_vuvu_tired"), 1);
+}
+
+TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
+  PlayUntilTouchable("Panel/Doors");
+  Game::Wardling::Scripts::Common::GameData::Instance().selectIdx_0 = 7;
+  PlayToStage(quake, "Quake_Stage_3");
+  ASSERT_TRUE(child->WaitUntil([&] { return See("QuakeTouch").scale.x > 0.8f; }));
+  child->Wait(0.6f);
+  const Ref<Object> stranger = Add("/Stranger: {at: [-1.1, -1.55], BoxCollider: {size: [1, 1], role: Trigger}}");
+  child->Wait(0.2f);
+  EXPECT_FALSE(child->CanTouch("QuakeTouch"));
+
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("QuakeTouch"); }));
+  child->Tap("QuakeTouch");  // before the obstacle has stopped
+  child->Wait(1.5f);
+  EXPECT_TRUE(stranger);
+  EXPECT_FALSE(child->Sees("Tutorial/Root"));
+  EXPECT_TRUE(child->Heard("ready_go_in"));
+}
+
+TEST_F(QuakeTest, ATumbleStopsTheWholeStreet) {
+  PlayUntil(quake, [&] { return child->Heard("ready_go_out"); });
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("quake_9_fall_down"); }));
+  child->Wait(0.1f);
+  const auto places = [&] { return std::pair(See("ScrollBackTrack/0").position.x, See("ObstacleRoot/*").position.x); };
+  const auto before = places();
+  child->Wait(1);
+  EXPECT_EQ(places(), before);
+  child->Wait(0.6f);
+  EXPECT_LT(places().second, before.second);
+}
+
+}  // namespace
+}  // namespace tests
