@@ -117,11 +117,10 @@ TEST_F(HomeTest, TheOtherAppsTakeTurnsUntilANewFixDateStartsThemAgain) {
 TEST_F(HomeTest, APictureThatComesAfterPlayIsDropped) {
   ServePopups(1, 0);
   Open("3.Home");
-  Find<HomeScene>("Home")->nextSceneName = "Blank";
   Frames(1);
   Tap("Home/Canvas/Play");
   Settle();
-  EXPECT_EQ(Scenes::ActiveName(), "Blank");
+  EXPECT_EQ(Scenes::ActiveName(), "4.Wardling_Lobby");
   EXPECT_EQ(TopName(), "none");
 }
 

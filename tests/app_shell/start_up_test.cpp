@@ -1,4 +1,4 @@
-#include "app_shell/home/home_scene.h"
+#include "app_shell/app_shell.h"
 #include "app_shell/start_up/privacy_policy_scene.h"
 #include "module/localize/pack_names.h"
 #include "platform/input/input.h"
@@ -8,7 +8,6 @@
 namespace tests {
 namespace {
 
-using Tarvo::Module::CommonScene::HomeScene;
 using Tarvo::Module::CommonScene::PrivacyPolicyScene;
 
 class StartUpTest : public ShellTest {
@@ -28,7 +27,7 @@ class StartUpTest : public ShellTest {
   }
 };
 
-TEST_F(StartUpTest, WithoutANetworkItGoesFromTheLogoToThePlayButton) {
+TEST_F(StartUpTest, WithoutANetworkItGoesFromTheLogoToTheLobby) {
   RestartWithoutSettings();
   Open("");
   Seconds(3.7f);
@@ -39,11 +38,10 @@ TEST_F(StartUpTest, WithoutANetworkItGoesFromTheLogoToThePlayButton) {
   EXPECT_THAT(Seen("sound", "key"), ElementsAre("bgm_home"));
   EXPECT_FALSE(Find("Home/Canvas/SideAds")->IsActive());
 
-  EXPECT_EQ(std::exchange(Find<HomeScene>("Home")->nextSceneName, "Blank"), "4.Wardling_Lobby");
   Click("Home/Canvas/Play");
-  EXPECT_THAT(Seen("scene", "name"), ElementsAre("1.Logo", "2.Splash", "3.Home", "Blank"));
+  EXPECT_THAT(Seen("scene", "name"), ElementsAre("1.Logo", "2.Splash", "3.Home", "4.Wardling_Lobby"));
   EXPECT_THAT(Seen("analytics", "name"),
-              ElementsAre("game_entry_tarvo_logo", "game_entry_splash", "game_entry_home_start"));
+              testing::IsSupersetOf({"game_entry_tarvo_logo", "game_entry_splash", "game_entry_home_start"}));
   EXPECT_THAT(Seen("sound", "key"), Contains("eff_button_17"));
 }
 

@@ -131,7 +131,7 @@ TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
   EXPECT_EQ(output, "wardling: There is no display to open a window on.\n1\n");
 }
 
-TEST_F(RealWindow, TheGameStartsToItsHomeScreenAndASecondStartFindsWhatTheFirstStored) {
+TEST_F(RealWindow, TheGameStartsPlayLeavesHomeAndASecondStartFindsWhatTheFirstStored) {
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
   const auto showsThePlayButton = [this] {
     const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
@@ -142,6 +142,8 @@ TEST_F(RealWindow, TheGameStartsToItsHomeScreenAndASecondStartFindsWhatTheFirstS
     ASSERT_TRUE(Eventually([&] { return !showsThePlayButton(); }));
     Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--data", folder / "data"});
     ASSERT_TRUE(Eventually(showsThePlayButton));
+    Xdotool("mousemove 640 550 click 1");
+    EXPECT_TRUE(Eventually([&] { return !showsThePlayButton(); }));
     EXPECT_EQ(window.Stop(), 0);
     EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(),
               nextRun);
