@@ -48,8 +48,8 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   _touchGuide->RemoveObject(figure);
   const Vec3 target = _ping->Find(figure->Name())->Position();
   const bool goesLeft = target.x < figure->Position().x;
-  const bool restsFacingRight = figure->Name() == "Elon";
-  figure->SetTurn(goesLeft == restsFacingRight ? 180 : 0);
+  const bool restsFacingLeft = figure->Name() == "Elon";
+  figure->SetTurn(goesLeft == restsFacingLeft ? 0 : 180);
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);

@@ -31,7 +31,6 @@ void Quake_Stage_1::ShowFeet() {
 void Quake_Stage_1::ComeOutOfHiding() {
   _character->Loop("10_quake/idle_02");
   _character->SetOrder(kStandingOrder);
-  FaceRight();
   _character->SetLocalPosition(kStandingPlace);
   Wear("{0}_shoes_l");
   Wear("{0}_shoes_r");

@@ -16,8 +16,7 @@ class QuakeStage : public GameStage {
   void WearShield();
   // Shows a slot's one attachment, which is named like it.
   void Wear(std::string_view slot);
-  // The child's rig faces left.
-  void FaceRight(bool right = true) { _character->SetTurn(right ? 180 : 0); }
+  void FaceRight(bool right = true) { _character->SetTurn(right ? 0 : 180); }
   // Hides the first frames, in which the camera jumps.
   void FlashWhite();
   // Grows to its full size, and breathes from then on.

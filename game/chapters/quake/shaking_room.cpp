@@ -63,7 +63,6 @@ void Quake_Stage_1::WalkToTable() {
 
 void Quake_Stage_1::TakeCover() {
   PlayAll({"quake_3_{0}_sit_01", "quake_3_quake"});
-  FaceRight(false);
   _character->SetLocalPosition(kUnderTable);
   _character->SetOrder(kUnderTableOrder);
   _character->Loop("10_quake/hide");

@@ -50,8 +50,8 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
   EXPECT_GT(See("Char/pinky").position.x, -5.8f);
   EXPECT_EQ(See("Char/pinky").animation, "10_quake/hold_run");
 
-  driver->Pause();
-  driver->Resume();
+  driver->SetPaused(true);
+  driver->SetPaused(false);
   child->Wait(0.1f);
   const Vec3 stopped = See("Char/pinky").position;
   child->Wait(0.3f);
