@@ -19,7 +19,9 @@ void ForeignBody_Correction_Character::OnFirstFrame() {
 }
 
 void ForeignBody_Correction_Character::TakeToy(Action onThanked) {
-  const auto show = [this](const std::string& piece) { UISetter::SetAttachment(spine, characterName + '_' + piece, piece); };
+  const auto show = [this](const std::string& piece) {
+    UISetter::SetAttachment(spine, characterName + '_' + piece, piece);
+  };
   if (selectIdx == kSlime) {
     show(Format("toy_{0}", selectIdx));
   } else {
@@ -93,9 +95,13 @@ void ForeignBody_Correction_Character::PlayOnAfter(std::string_view animation) {
 }
 
 // "{0}" is its name and "{1}" its toy.
-void ForeignBody_Correction_Character::Say(std::string_view key) const { Sound::Play(Format(key, characterName, selectIdx)); }
+void ForeignBody_Correction_Character::Say(std::string_view key) const {
+  Sound::Play(Format(key, characterName, selectIdx));
+}
 
-void ForeignBody_Correction_Character::Spawn(Effect effect, Vec3 position) { InstantiateAt(_particleList.at(effect), position); }
+void ForeignBody_Correction_Character::Spawn(Effect effect, Vec3 position) {
+  InstantiateAt(_particleList.at(effect), position);
+}
 
 std::string ForeignBody_Correction_Character::WithToy(std::string_view animation) const {
   return Format("01_toy_safety/{0}_0{1}", animation, selectIdx + 1);

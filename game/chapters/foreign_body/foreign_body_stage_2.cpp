@@ -48,8 +48,7 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
       Play("gunk_6_tear_select");
       _eyeDropGrap = true;
       return PickUp(input, "gunk_6_hand_out");
-    case Step::Pump:
-      return Pump();
+    case Step::Pump: return Pump();
     case Step::Cream:
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
@@ -67,14 +66,9 @@ void ForeignBody_Stage_2::PickUp(const Ref<TouchDragObject>& tool, std::string_v
 void ForeignBody_Stage_2::OnRelease() {
   switch (CurrentStep<Step>()) {
     case Step::RightEye:
-    case Step::LeftEye:
-      SetSpraying(false);
-      break;
-    case Step::Drops:
-      _eyeDropGrap = false;
-      break;
-    case Step::Pump:
-      return;
+    case Step::LeftEye: SetSpraying(false); break;
+    case Step::Drops: _eyeDropGrap = false; break;
+    case Step::Pump: return;
     case Step::Cream:
       _scratch->isTouchReady = false;
       _scratch->brushParticle->SetActive(false);

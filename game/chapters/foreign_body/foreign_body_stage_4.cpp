@@ -49,9 +49,7 @@ void ForeignBody_Stage_4::StartStep(Step step) {
     case Step::GivingToys:
       Tween::LocalMoveX(_moveable, kClearOfBarX, 0.5f).Linear().OnComplete(Then(&Self::OfferToys));
       return;
-    case Step::Tutorial:
-      _clearCnt = 0;
-      return IsTutorialDone() ? StartStep(Step::Game) : ShowTutorial();
+    case Step::Tutorial: _clearCnt = 0; return IsTutorialDone() ? StartStep(Step::Game) : ShowTutorial();
     case Step::Game: return BeginGame();
     case Step::End: return EndGame();
   }
@@ -70,7 +68,9 @@ void ForeignBody_Stage_4::OfferToys() {
   Play("narr_safe_122");
   _touchGuide->soundKey = "gunk_10_toy_guide";
   _stickerBar->pressSoundKey = "gunk_10_toy_select";
-  _stickerBar->In(_touchGuide, Then([this] { Arm(_stickerBar->selectSticker, {.press = Then([] {}), .release = Then(&Self::OnRelease)}); }));
+  _stickerBar->In(_touchGuide, Then([this] {
+                    Arm(_stickerBar->selectSticker, {.press = Then([] {}), .release = Then(&Self::OnRelease)});
+                  }));
 }
 
 void ForeignBody_Stage_4::OnRelease(const Ref<TouchDragObject>& sticker) {
@@ -79,7 +79,7 @@ void ForeignBody_Stage_4::OnRelease(const Ref<TouchDragObject>& sticker) {
     Play("gunk_10_toy_put");
     return _stickerBar->ComebackSticker(sticker);
   }
-  const Vec3 lap = target->WorldBounds().Center();
+  const Vec3 lap = target->Center();
   const Ref<Playmate> playmate = target->GetInParents<Playmate>();
   playmate->selectIdx = _stickerBar->selectStickerIdx;
   target->SetEnabled(false);
@@ -103,7 +103,8 @@ void ForeignBody_Stage_4::CountToy() {
 }
 
 void ForeignBody_Stage_4::PutBarAway() {
-  _stickerBar->Out(Then([this] { Tween::LocalMoveX(_moveable, 0, 0.5f).Linear().OnComplete(Then(&Self::StartStep, Step::Tutorial)); }));
+  _stickerBar->Out(Then(
+      [this] { Tween::LocalMoveX(_moveable, 0, 0.5f).Linear().OnComplete(Then(&Self::StartStep, Step::Tutorial)); }));
 }
 
 // --- The tutorial ---
@@ -133,9 +134,9 @@ void ForeignBody_Stage_4::BeginGame() {
 void ForeignBody_Stage_4::ShowGauge() {
   if (!isPlayNarr26) Play("narr_safe_26");
   _gauge->In(kStopsToWin, Later(0.5f, [this] {
-    smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2});
-    StartRoutine(RunRoutine());
-  }));
+               smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2});
+               StartRoutine(RunRoutine());
+             }));
 }
 
 // The children are tempted in turn, and one is always left playing nicely.

@@ -29,9 +29,9 @@ void ForeignBody_Stage_2::ShowNose() {
 void ForeignBody_Stage_2::BringPump() {
   After(0.2f, Playing("gunk_7_pump_in"));
   _airTank->SetActive(true);
-  Tween::LocalMoveY(_airTank, _airTank->Get<InOutObject>()->destPos.y, 0.8f).Ease(Ease::InCubic).OnComplete(Then([this] {
-    UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump));
-  }));
+  Tween::LocalMoveY(_airTank, _airTank->Get<InOutObject>()->destPos.y, 0.8f)
+      .Ease(Ease::InCubic)
+      .OnComplete(Then([this] { UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump)); }));
 }
 
 void ForeignBody_Stage_2::ArmPump() {

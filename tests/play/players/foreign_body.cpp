@@ -17,15 +17,21 @@ bool EyesAndNose(Player& child) {
 }
 
 bool ToyGame(Player& child) {
+  constexpr float kSecondsToNotice = 1;
   for (const ObjectReport& playmate : child.All("Chars/*/Spine")) {
-    const bool hasNoToy = playmate.animation.ends_with("idle_01");
+    const bool hasNoToy = playmate.animation == "01_toy_safety/idle_01";
     if (hasNoToy && child.Trace("Items/*", {Place(playmate.path, {0, 1})})) return true;
   }
+  if (child.CanTouch("Chars/*")) child.Wait(kSecondsToNotice);
   return child.Tap("Chars/*");
 }
 
-const bool kEntered = EnterChapter({"foreign_body", "5.Wardling_ForeignBody", "contents_fbody_clear", {"pinky", "elon"},
-                                    {{"ForeignBody_Stage_1", Choking}, {"ForeignBody_Stage_2", EyesAndNose}, {"ForeignBody_Stage_4", ToyGame}}});
+const bool kEntered = EnterChapter(
+    {"foreign_body",
+     "5.Wardling_ForeignBody",
+     "contents_fbody_clear",
+     {"pinky", "elon"},
+     {{"ForeignBody_Stage_1", Choking}, {"ForeignBody_Stage_2", EyesAndNose}, {"ForeignBody_Stage_4", ToyGame}}});
 
 }  // namespace
 }  // namespace tests

@@ -1,0 +1,79 @@
+// The chapter's rules that a play-through does not show.
+#include <algorithm>
+
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class ForeignBodyTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(chapter.scene, "elon"); }
+
+  void PlayUntilTouchable(std::string_view what) {
+    PlayUntil(chapter, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+
+  const Chapter& chapter = ChapterIn("foreign_body");
+};
+
+TEST_F(ForeignBodyTest, TheHandComesForEachBackPointAndGivesTwoBlows) {
+  for (int point = 1; point <= 3; ++point) {
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Touch_*"); }, 30));
+    EXPECT_EQ(TimesHeard("gunk_2_hit"), 2 * (point - 1));
+    child->Tap("Touch_*");
+    EXPECT_TRUE(child->Sees("Hand/Glove"));
+    EXPECT_FALSE(child->CanTouch("Touch_*"));
+  }
+  PlayUntilTouchable("Cup");
+  EXPECT_EQ(TimesHeard("gunk_2_hit"), 6);
+  EXPECT_EQ(TimesHeard("gunk_3_elon_surprise"), 4);
+  EXPECT_EQ(TimesHeard("gunk_3_block_out"), 1);
+}
+
+TEST_F(ForeignBodyTest, ADropCountsOnlyWhileTheDropperStaysAndAnEyeTakesThree) {
+  const auto holdOverRightEye = [&](float seconds) {
+    child->DragOnto("EyeDrop", "Eye_R/EyeDropCollider", seconds, "EyeDrop/EyeDropCollider");
+    child->Wait(1);
+  };
+  PlayUntilTouchable("EyeDrop");
+  holdOverRightEye(0.1f);
+  EXPECT_EQ(TimesHeard("gunk_6_tear_drop"), 1);
+  EXPECT_EQ(TimesHeard("gunk_6_tear_particle"), 0);
+  holdOverRightEye(6);
+  EXPECT_EQ(TimesHeard("gunk_6_tear_drop"), 4);
+  EXPECT_EQ(TimesHeard("gunk_6_tear_particle"), 3);
+  EXPECT_TRUE(child->CanTouch("EyeDrop"));
+}
+
+TEST_F(ForeignBodyTest, HammeringOnThePumpCountsFourPressesAndLetsItLeave) {
+  PlayUntilTouchable("AirTank");
+  for (int tap = 0; tap < 60; ++tap) child->TapAt(Place("AirTank", {2.5f, -1.35f}));
+  EXPECT_EQ(TimesHeard("gunk_7_pump"), 4);
+  EXPECT_TRUE(child->WaitUntil([&] { return child->CanTouch("Swap"); }));
+}
+
+TEST_F(ForeignBodyTest, AChildTakesOnlyOneToy) {
+  PlayUntilTouchable("Items/*");
+  for (int toy = 0; toy < 2; ++toy) {
+    child->Trace("Items/*", {Place("Chars/elon", {0, 1.8f})});
+    child->Wait(1);
+  }
+  EXPECT_EQ(TimesHeard("gunk_10_toy_stick"), 1);
+  EXPECT_EQ(child->All("Items/*").size(), 2);
+}
+
+TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
+  PlayUntilTouchable("Chars/*");
+  child->Wait(10);
+  EXPECT_EQ(TimesHeard("gunk_11_crash"), 0);
+  ASSERT_TRUE(child->Tap("Chars/*"));
+  child->Wait(20);
+  EXPECT_GT(TimesHeard("gunk_11_crash"), 0);
+  PlayToLobby(chapter);
+  EXPECT_EQ(TimesHeard("gunk_11_touch"), 1 + 10);
+}
+
+}  // namespace
+}  // namespace tests
