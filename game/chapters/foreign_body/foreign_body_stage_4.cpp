@@ -33,7 +33,8 @@ void ForeignBody_Stage_4::Init() {
 void ForeignBody_Stage_4::SeatChildren() {
   _chars = _moveable->Find("Chars")->GetAllInChildren<Playmate>();
   Util::ShuffleArray(_chars);
-  std::ranges::stable_partition(_chars, [this](const auto& playmate) { return playmate->Name() == _charName; });
+  std::stable_partition(_chars.begin(), _chars.end(),
+                        [this](const auto& playmate) { return playmate->Name() == _charName; });
   for (size_t seat = 0; seat < kSeats.size(); ++seat) {
     const Ref<Playmate>& playmate = _chars.at(seat);
     playmate->SetLocalPosition(kSeats[seat].place);
