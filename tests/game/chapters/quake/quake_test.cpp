@@ -32,7 +32,7 @@ TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
   PlayUntilTouchable("Item_*");
   std::vector<ObjectReport> items = child->All("BG/Item_*");
   const auto wanted = See("Bubble/Item").sprite;
-  std::ranges::partition(items, [&](const ObjectReport& item) { return item.sprite == wanted; });
+  std::partition(items.begin(), items.end(), [&](const ObjectReport& item) { return item.sprite == wanted; });
   FlingIntoBag(items[1]);
   FlingIntoBag(items[0]);
   child->Wait(0.8f);
