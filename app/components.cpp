@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app_shell/components.h"
+#include "game/chapters/food/components.h"
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
@@ -29,6 +30,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::Resolution::AddResolutionComponents(types);
   Tarvo::Module::HandsGuide::Scripts::AddHandsGuideComponents(types);
   Game::Wardling::Scripts::Common::AddCommonComponents(types);
+  Game::Wardling::Scripts::_06_Food::AddFoodComponents(types);
   Game::Wardling::Scripts::_01_ForeignBody::AddForeignBodyComponents(types);
   Tarvo::Module::Localize::AddLocalizeComponents(types);
   Tarvo::Module::Native::AddNativeComponents(types);
