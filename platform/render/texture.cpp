@@ -24,9 +24,19 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
   return value;
 }
 
+// The decoder does not notice the end of its input: on a file that is cut short it may read its last bytes for ever.
+bool ReachesItsLastChunk(std::string_view png) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+  for (std::size_t at = kSignature; at + kChunkFrame <= png.size(); at += kChunkFrame + BigEndian(png, at, 4)) {
+    if (png.substr(at + 4, 4) == "IEND") return true;
+  }
+  return false;
+}
+
 std::optional<Extent> PngExtent(std::string_view bytes) {
   constexpr std::string_view kHead("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-  if (!bytes.starts_with(kHead) || bytes.size() < kHead.size() + 8) return std::nullopt;
+  if (!bytes.starts_with(kHead) || !ReachesItsLastChunk(bytes)) return std::nullopt;
   return Extent{BigEndian(bytes, kHead.size(), 4), BigEndian(bytes, kHead.size() + 4, 4)};
 }
 

@@ -21,8 +21,9 @@ TEST_F(Textures, DamagedForeignAndHugePicturesAreRefused) {
   const std::string png = Texture(64, 64, kRed).EncodePng();
   const std::string hugePng = std::string(png).replace(16, 8, "\0\0\xff\xff\0\0\xff\xff"s);
   const std::string hugeJpeg = "\xff\xd8\xff\xc0\0\x0b\x08\xff\xff\xff\xff\x01\x01\x11\0"s;
+  const std::string endlessPng = png.substr(0, 33) + "\0\0\0\0noTe\0\0\0\0"s;
   for (const std::string& bytes :
-       {""s, "GIF89a"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), hugePng, hugeJpeg}) {
+       {""s, "GIF89a"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), endlessPng, hugePng, hugeJpeg}) {
     EXPECT_FALSE(Texture::Decode(bytes));
   }
 }
