@@ -6,6 +6,8 @@
 #include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
 #include "game/common/components.h"
+#include "game/lobby/components.h"
+#include "game/reward/components.h"
 #include "module/core/components.h"
 #include "module/hands_guide/components.h"
 #include "module/input/components.h"
@@ -41,6 +43,8 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
   Game::Wardling::Scripts::_04_Scrape::AddScrapeComponents(types);
   Game::Wardling::Scripts::_10_Quake::AddQuakeComponents(types);
+  Game::Wardling::Scripts::_00_Lobby::AddLobbyComponents(types);
+  Game::Wardling::Scripts::_00_Reward::AddRewardComponents(types);
   return types;
 }
 

@@ -166,6 +166,18 @@ void GameData::HeroCount() { CountUp(key_hero_count); }
 int GameData::GetHeroCount() const { return Read(key_hero_count, kMaxHeroes); }
 
 void GameData::MedalCount() { CountUp(key_medal_count); }
+
+void GameData::AwardHero() {
+  Store::SetInt(key_hero_count, GetHeroCount() + 1);
+  Store::SetInt(key_contents_clear_event_state, 0);
+  Store::Save();
+}
+
+void GameData::AwardMedal() {
+  Store::SetInt(key_medal_count, GetMedalCount() + 1);
+  Store::SetInt(key_contents_clear_event_state, 0);
+  Store::Save();
+}
 int GameData::GetMedalCount() const { return Read(key_medal_count, kMaxCount); }
 
 void GameData::SetHeroRewardState(int idx, int state) { Write(Format(key_hero_reward_state, idx), state); }

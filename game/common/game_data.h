@@ -122,6 +122,10 @@ class GameData : public Tarvo::Module::Core::PersistentSingleton<GameData> {
   int GetEventContent() const;
 
   void HeroCount();  // adds one
+  // A hero or a medal has been celebrated: the count goes up and the clear's celebration ends, in one save, so that
+  // a stop between the two can neither lose the reward nor give it twice.
+  void AwardHero();
+  void AwardMedal();
   int GetHeroCount() const;
   void MedalCount();  // adds one
   int GetMedalCount() const;

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/common/game_data.h"
+#include "game/common/game_stage.h"
+#include "platform/render/atlas.h"
+
+namespace Game::Wardling::Scripts::Common {
+class GamePopup;
+}
+
+namespace Game::Wardling::Scripts::_00_Lobby {
+
+using namespace Common;
+
+class Lobby_Content;
+class Lobby_HeroRewardPopup;
+
+// The lobby: it lays the map out from the stored progress, plays what the last clear has earned, and then lets the
+// child fly the heroes about, look at them and at the medals, and pick the next chapter.
+class Lobby_Stage : public GameStage {
+ public:
+  // The medals that can be won, and the clears that make a block that ends on an event map.
+  static constexpr int kMedalCount = 10;
+  static constexpr int kBlock = 4;
+  static constexpr float kAreaWidth = 19.2f;
+
+  void EnabledUIButtonTouch(bool enabled);
+  void EnabledTouch(bool enabled);
+  void ReadyContents(Action callback = {});
+  static void AllResetContentState();
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  void Init() override;
+  Routine StartStage();
+
+  // The start routine's paths.
+  void PlayIntro();
+  void TalkIntro();
+  void EndIntro();
+  void ReturnFromEventMap();
+  void WalkBackFromEventMap();
+  void GreetBack();
+  void DescendHeroes();
+  void Land();
+  void PlayLastClearStar();
+  void OnHeroButton();
+  void OnMedalButton();
+
+  // lobby_layout.cpp
+  void InitContents();
+  void SetUIImage();
+  void AssignSlots();
+
+  // lobby_content.cpp
+  void OnContentsPress(Ref<Lobby_Content> content);
+  void WalkToContent(Ref<Lobby_Content> content);
+  void MeveContentsScene(Ref<Lobby_Content> content);
+  void ComeBackFrom(Ref<Lobby_Content> content);
+
+  // lobby_celebrations.cpp
+  void PlayStarEffect(Action callback);
+  void FlyStar(int idx, Ref<Lobby_Content> cleared, Action callback);
+  void FillGaugeByStar(Ref<Lobby_Content> cleared, Action callback);
+  void PlayGetHeroEffect(Action callback);
+  void OpenGiftBox();
+  void ShowNewHero();
+  void SendNewHeroToButton(Action callback);
+  void MoveEventMap(Action callback);
+  void ArriveOnEventMap(Action callback);
+
+  // lobby_medal.cpp
+  void PlayGetMedalEffect(bool gaugeEnd, Action callback);
+  void PresentMedal(Action then);
+  void PlayFinale(Action then);
+
+  // lobby_heroes.cpp
+  void OnPress(Ref<UserInput> input);
+  void OnDrag(Ref<UserInput> input);
+  void OnRelease(Ref<UserInput> input);
+  void Sparkle(Vec2 screenPoint);
+
+  // Helpers
+  Ref<Lobby_Content> ContentOf(EContentsType type) const;
+  std::vector<Ref<Skeleton>> ActiveHeroes() const;
+  Ref<Skeleton> SmallHero(std::string_view name) const;
+  void SetButtonCanvasOrder(const Ref<CustomUIButton>& button, int order);
+  void Go() { isNext = true; }
+  int MedalCount() const;
+  // A hero's name as the sound keys have it: "mabu".
+  static std::string Lower(std::string_view name);
+
+  Atlas _rewardAtlas;
+  Ref<CustomUIButton> _heroButton;
+  Ref<CustomUIButton> _medalButton;
+  Ref<Lobby_Content> _quakeContent;
+  Ref<Lobby_Content> _fireContent;
+  Ref<Object> _heroRoot;
+  Ref<UserInput> _heroInput;
+  Ref<Object> _area_0, _area_1, _area_Quake, _area_Fire;
+  Ref<Object> _current_Area;
+  std::vector<Ref<Lobby_Content>> _contents;
+  Ref<Lobby_Content> _eventContent;
+  std::vector<Ref<Skeleton>> _smallHeroes;
+  Ref<Object> _startEffParent;
+  std::vector<Ref<SpriteRenderer>> _startEffs;
+  Ref<GamePopup> _heroPopup;
+  Ref<Lobby_HeroRewardPopup> _heroRewardPopup;
+  int _gaugeCnt = 0;
+  bool isNext = false;
+  bool isShowIntro = false;
+  int _checkMoveContentsScene = 0;
+  std::array<float, 3> _smallHeroLocalPosX{};
+  Vec3 _heroTouchPos;
+  bool _isContentChosen = false;  // a chapter or the medal room is on its way
+  Action _afterAward;
+
+  Ref<Object> _map;
+  Ref<SpriteRenderer> _lightBox;
+  Ref<Object> _bigHeroes;
+};
+
+}  // namespace Game::Wardling::Scripts::_00_Lobby

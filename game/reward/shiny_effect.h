@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/common/game.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace Game::Wardling::Scripts::_00_Reward {
+
+// Sweeps a band of light once across a sprite.
+class ShinyEffect : public Component {
+ public:
+  void PlayAfter(float delay);
+  void Play() { PlayAfter(0); }
+  void Stop();
+  void SetSpriteAndPlay(const Sprite& sprite, float delay);
+
+  bool IsPlaying() const { return _isPlaying; }
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  void SetUVRect();
+  void ApplyMaterialParams();
+  void Hide();
+
+  float _duration = 1;
+  float _shineWidth = 0.2f;
+  float _brightness = 1;
+  float _gloss = 0;
+  Ref<SpriteRenderer> _sr;
+  Sprite _cachedSprite;
+  float _playAt = -1;
+  float _playEnd = -1;
+  bool _isPlaying = false;
+  float _shineStart = 0;
+  float _shineEnd = 0;
+};
+
+}  // namespace Game::Wardling::Scripts::_00_Reward
