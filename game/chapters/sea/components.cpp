@@ -1,0 +1,11 @@
+#include "game/chapters/sea/components.h"
+
+#include "game/chapters/sea/sea_scene.h"
+#include "game/chapters/sea/sea_stage_1.h"
+#include "game/chapters/sea/sea_stage_1_jellyfish.h"
+
+namespace Game::Wardling::Scripts::_02_Sea {
+
+void AddSeaComponents(ComponentTypes& types) { types.Add<SeaScene, Sea_Stage_1, Sea_Stage_1_JellyFish>(); }
+
+}  // namespace Game::Wardling::Scripts::_02_Sea

@@ -1,0 +1,24 @@
+#include "tests/play/players/chapters.h"
+
+namespace tests {
+namespace {
+
+bool IsFloating(const ObjectReport& fish) {
+  return fish.animation && (fish.animation->ends_with("/idle_02") || fish.animation->ends_with("/in"));
+}
+
+// The net goes over a jellyfish that is up; the boss too, before it can sting.
+bool CatchJellyfish(Player& child) {
+  constexpr Vec2 kBody{0, 0.6f};
+  if (child.Sees("Tutorial_Fish") && child.DragOnto("Mabu/UserInput", {"Tutorial_Fish", kBody})) return true;
+  for (const ObjectReport& fish : child.All("Sea_Front/Fish_*")) {
+    if (IsFloating(fish) && child.DragOnto("Mabu/UserInput", {fish.path, kBody})) return true;
+  }
+  return false;
+}
+
+const bool kEntered = EnterChapter(
+    {"sea", "6.Wardling_Sea", "contents_drown_clear", {"pinky", "tom"}, {{"Sea_Stage_1", CatchJellyfish}}});
+
+}  // namespace
+}  // namespace tests
