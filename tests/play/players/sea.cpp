@@ -17,8 +17,16 @@ bool CatchJellyfish(Player& child) {
   return false;
 }
 
-const bool kEntered = EnterChapter(
-    {"sea", "6.Wardling_Sea", "contents_drown_clear", {"pinky", "tom"}, {{"Sea_Stage_1", CatchJellyfish}}});
+bool Rescue(Player& child) {
+  return child.Tap("Crab/Crab_*") || child.DragOnto("Scissors", "Seaweed/Weed_*", 0, "Scissors/Collider") ||
+         child.Tap("Moveable/Char/*") || child.DragOnto("Blanket", {"Moveable/Char/*", {0, 0.55f}});
+}
+
+const bool kEntered = EnterChapter({"sea",
+                                    "6.Wardling_Sea",
+                                    "contents_drown_clear",
+                                    {"pinky", "tom"},
+                                    {{"Sea_Stage_1", CatchJellyfish}, {"Sea_Stage_2", Rescue}}});
 
 }  // namespace
 }  // namespace tests
