@@ -22,11 +22,25 @@ bool Rescue(Player& child) {
          child.Tap("Moveable/Char/*") || child.DragOnto("Blanket", {"Moveable/Char/*", {0, 0.55f}});
 }
 
-const bool kEntered = EnterChapter({"sea",
-                                    "6.Wardling_Sea",
-                                    "contents_drown_clear",
-                                    {"pinky", "tom"},
-                                    {{"Sea_Stage_1", CatchJellyfish}, {"Sea_Stage_2", Rescue}}});
+// Each child who has no ring yet gets one.
+bool WarmUp(Player& child) {
+  constexpr float kInSight = -1.8f;
+  for (const ObjectReport& bubble : child.All("BubbleRoot/*")) {
+    if (bubble.position.y > kInSight && child.Tap(bubble.path)) return true;
+  }
+  const char* wearer = child.Heard("drowning_5_tom_joy") ? "Chars/pinky" : "Chars/tom";
+  for (const ObjectReport& item : child.All("StickerBar/Items/*")) {
+    if (child.Trace(item.path, {{wearer, {0, 1.6f}}})) return true;
+  }
+  return false;
+}
+
+const bool kEntered =
+    EnterChapter({"sea",
+                  "6.Wardling_Sea",
+                  "contents_drown_clear",
+                  {"pinky", "tom"},
+                  {{"Sea_Stage_1", CatchJellyfish}, {"Sea_Stage_2", Rescue}, {"Sea_Stage_4", WarmUp}}});
 
 }  // namespace
 }  // namespace tests
