@@ -5,6 +5,7 @@
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
+#include "game/chapters/sea/components.h"
 #include "game/common/components.h"
 #include "game/lobby/components.h"
 #include "game/reward/components.h"
@@ -45,6 +46,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_10_Quake::AddQuakeComponents(types);
   Game::Wardling::Scripts::_00_Lobby::AddLobbyComponents(types);
   Game::Wardling::Scripts::_00_Reward::AddRewardComponents(types);
+  Game::Wardling::Scripts::_02_Sea::AddSeaComponents(types);
   return types;
 }
 
