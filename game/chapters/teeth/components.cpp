@@ -2,9 +2,13 @@
 
 #include "game/chapters/teeth/teeth_scene.h"
 #include "game/chapters/teeth/teeth_stage_1.h"
+#include "game/chapters/teeth/teeth_stage_2.h"
+#include "game/chapters/teeth/teeth_stage_2_bug.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
 
-void AddTeethComponents(ComponentTypes& types) { types.Add<TeethScene, Teeth_Stage_1>(); }
+void AddTeethComponents(ComponentTypes& types) {
+  types.Add<TeethScene, Teeth_Stage_1, Teeth_Stage_2, Teeth_Stage_2_Bug>();
+}
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth
