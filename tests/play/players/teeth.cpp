@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "tests/play/players/chapters.h"
 
 namespace tests {
@@ -34,11 +38,42 @@ bool SaveTooth(Player& child) {
          child.DragOnto("Stage_2/Milk", "Bottle") || child.DragOnto("Stage_2/Tooth", "Bottle");
 }
 
-const bool kEntered = EnterChapter({"teeth",
-                                    "7.Wardling_Teeth",
-                                    "contents_dental_clear",
-                                    {"bell", "rou"},
-                                    {{"Teeth_Stage_1", FirstAid}, {"Teeth_Stage_2", SaveTooth}}});
+// Up over the tutorial's bird; then it keeps the hero at the height farthest from what comes.
+bool Fly(Player& child) {
+  if (child.Sees("HandGuide/Hand")) return child.Swipe("Stage_3/Hero", {0, 2.6f});
+  const auto hero = child.First("Stage_3/Hero");
+  if (!hero || !child.CanTouch("Stage_3/Hero")) {
+    child.Release();
+    return false;
+  }
+  constexpr std::array kHeights{2.f, 0.3f, -1.f, -2.4f};
+  float best = hero->position.y;
+  float bestClearance = -1;
+  for (const float height : kHeights) {
+    float clearance = 10;
+    for (const ObjectReport& thing : child.All("Obstacle/*")) {
+      if (thing.position.x < hero->position.x - 1 || thing.position.x > hero->position.x + 6) continue;
+      const bool isGround = thing.position.y < -4;
+      const float gap = isGround ? height - -1.2f : std::abs(height + 1.2f - thing.position.y);
+      clearance = std::min(clearance, isGround && gap < 0 ? 0 : gap);
+    }
+    if (clearance > bestClearance + 0.2f) {
+      bestClearance = clearance;
+      best = height;
+    }
+  }
+  if (!child.IsHolding() && !child.Grab("Stage_3/Hero")) return false;
+  child.Bring("Stage_3/Hero", Vec2{hero->position.x, best});
+  child.Wait(child.Slips(0.1f) ? 0.6f : 0.15f);
+  return true;
+}
+
+const bool kEntered =
+    EnterChapter({"teeth",
+                  "7.Wardling_Teeth",
+                  "contents_dental_clear",
+                  {"bell", "rou"},
+                  {{"Teeth_Stage_1", FirstAid}, {"Teeth_Stage_2", SaveTooth}, {"Teeth_Stage_3", Fly}}});
 
 }  // namespace
 }  // namespace tests
