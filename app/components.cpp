@@ -6,6 +6,7 @@
 #include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
 #include "game/chapters/sea/components.h"
+#include "game/chapters/teeth/components.h"
 #include "game/common/components.h"
 #include "game/lobby/components.h"
 #include "game/reward/components.h"
@@ -47,6 +48,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_00_Lobby::AddLobbyComponents(types);
   Game::Wardling::Scripts::_00_Reward::AddRewardComponents(types);
   Game::Wardling::Scripts::_02_Sea::AddSeaComponents(types);
+  Game::Wardling::Scripts::_03_Teeth::AddTeethComponents(types);
   return types;
 }
 

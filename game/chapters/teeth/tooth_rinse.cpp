@@ -1,0 +1,186 @@
+// The rinse in the cup, the milk, and the tooth into the bottle for the hero to carry off.
+#include "game/chapters/teeth/teeth_stage_2.h"
+#include "game/common/stage_kit.h"
+#include "platform/physics/body.h"
+
+namespace Game::Wardling::Scripts::_03_Teeth {
+namespace {
+
+constexpr float kSecondsForEachPiece = 0.3f;
+constexpr int kDirtPieces = 10;
+constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
+constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
+constexpr float kCupOutY = -8;
+constexpr float kMilkOutX = 10;
+constexpr Vec3 kHeroExit{-8, 6};
+
+void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
+
+}  // namespace
+
+// --- The rinse ---
+
+void Teeth_Stage_2::ArmCup() {
+  InputManager::Instance().SetMovableBoundary(Find<BoxCollider>("InputBoundrary"));
+  Arm(_cupRoot, {.press = Then(&Self::OnPress),
+                 .release = Then(&Self::OnRelease),
+                 .drag = Then(&Self::OnDrag),
+                 .touchScale = 1.05f});
+  SetBody(_handDirtyTooth, true);
+  _handDirtyTooth->SetMaskInteraction(MaskInteraction::Inside);
+  for (const auto& dirt : _dirtys) dirt->SetMaskInteraction(MaskInteraction::Inside);
+  _handGuide->Play(0.2f);
+}
+
+void Teeth_Stage_2::ShakeCup() {
+  PlayUnlessPlaying("tooth_6_cup_shake");
+  _cupRoot->SetRotation(_cupRoot->Position().x * kCupTiltPerUnit);
+  _cupMiddle->SetRotation(0);
+  UISetter::SetDifferentAnimation(_cupMiddle, "wave", true);
+  _cupWaveParticle->SetActive(true);
+  _dragTime += Time::Delta();
+  if (_dragTime > kSecondsForEachPiece && _clearCnt < static_cast<int>(_dirtys.size())) LoosenDirt();
+  _cupFront->FindSlot("dirtywater").SetAlpha((_dragTime + static_cast<float>(_clearCnt) * kSecondsForEachPiece) / 3);
+  _handDirtyTooth->Get<Body>()->AddImpulse({0, kBob});
+}
+
+void Teeth_Stage_2::LoosenDirt() {
+  const auto& dirt = _dirtys[_clearCnt];
+  SetBody(dirt, true);
+  dirt->SetParent(_teethRoot);
+  dirt->SetOrder(dirt->Order() + 10);
+  _dragTime = 0;
+  if (++_clearCnt != kDirtPieces) return;
+  Stop("tooth_6_cup_shake");
+  _cupRoot->Release(false);
+  UISetter::SetDifferentAnimation(_cupMiddle, "idle", true);
+  _cupWaveParticle->SetActive(false);
+  _teethRoot->SetScale(1);
+  _cupRoot->SetScale(1);
+  Tween::MoveX(_cupRoot, 0, 0.3f);
+  Tween::Rotate(_cupRoot, 0, 0.3f);
+  Tween::Rotate(_cupMiddle, 0, 0.3f).OnComplete(Then(&Self::EndRinse));
+}
+
+// What has come off stays off, and the time shaken still counts.
+void Teeth_Stage_2::CupLetGo() {
+  Stop("tooth_6_cup_shake");
+  _cupRoot->SetEnabled(false);
+  _teethRoot->SetScale(1);
+  Tween::MoveX(_cupRoot, 0, 0.3f);
+  Tween::Rotate(_cupRoot, 0, 0.3f);
+  Tween::Rotate(_cupMiddle, 0, 0.3f).OnComplete(Then([this] { _cupRoot->SetEnabled(true); }));
+  UISetter::SetDifferentAnimation(_cupMiddle, "idle", true);
+  _cupWaveParticle->SetActive(false);
+  _handGuide->Play(kNextHint);
+}
+
+void Teeth_Stage_2::EndRinse() {
+  After(1.5f, [this] {
+    for (const auto& dirt : _dirtys) SetBody(dirt, false);
+  });
+  SetBody(_handDirtyTooth, false);
+  _handDirtyTooth->SetMaskInteraction(MaskInteraction::None);
+  Tween::LocalMove(_handDirtyTooth, {0, -1}, 0.3f);
+  Tween::Rotate(_handDirtyTooth, 0, 0.6f).Delay(0.6f);
+  Tween::LocalMoveY(_handDirtyTooth, 2.3f, 0.6f)
+      .Ease(Ease::OutBack)
+      .Delay(0.6f)
+      .OnStart(Playing("tooth_6_tooth_up"))
+      .OnComplete(Then(&Self::RaiseCleanTooth));
+}
+
+void Teeth_Stage_2::RaiseCleanTooth() {
+  After(0.1f, [this] {
+    Play("tooth_6_tooth_shine");
+    Spawn(kShine, _handDirtyTooth->Position() + Vec3{-0.5f, 0.4f});
+  });
+  After(1.6f, &Self::TakeCupAway);
+}
+
+void Teeth_Stage_2::TakeCupAway() {
+  _teethRoot->SetParent(_cupRoot);
+  UISetter::ObjectOut(_cupRoot, kCupOutY, kVertical, 0.6f, "tooth_6_cup_out")
+      .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
+}
+
+// --- The milk ---
+
+void Teeth_Stage_2::OfferMilk() {
+  InputManager::Instance().SetMovableBoundary({});
+  const auto bottle = _bottle->Get<InOutObject>();
+  UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
+  _milk->SetActive(true);
+  _hand->Get<SpriteRenderer>()->SetOrder(10);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_7_hand_in")
+      .OnComplete(Then(&Self::ArmFromHand, _milk));
+}
+
+void Teeth_Stage_2::OfferCleanTooth() {
+  Play("narr_safe_55");
+  _cleanTooth->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_8_hand_in")
+      .OnComplete(Then(&Self::ArmFromHand, _cleanTooth));
+}
+
+void Teeth_Stage_2::ArmFromHand(const Ref<TouchDragObject>& prop) {
+  Arm(prop, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
+  prop->SetParent(this);
+  Hint(prop);
+}
+
+void Teeth_Stage_2::PourMilk() {
+  Disarm(_milk);
+  Tween::Jump(_milk, Util::GetBoneWorldPos(_bottle, "out_milk"), 1, 0.3f).Linear().OnComplete(Then([this] {
+    Play("tooth_7_milk_pour");
+    _milk->Get<SpriteRenderer>()->SetOrder(10);
+    _milk->SetActive(false);
+    _bottle->Play("full").OnComplete(Then([this] {
+      _milk->SetActive(true);
+      UISetter::ObjectOut(_milk, kMilkOutX, kHorizontal, 0.6f, "tooth_7_milk_out");
+      After(0.5f, &Self::StartStep, Step::Tooth);
+    }));
+  }));
+}
+
+// --- The tooth into the bottle ---
+
+void Teeth_Stage_2::PutToothInMilk() {
+  Disarm(_cleanTooth);
+  const Vec3 cap = Util::GetBoneWorldPos(_bottle, "bottle_cap");
+  Tween::Jump(_cleanTooth, cap + Vec3{0, 0.3f}, 1, 0.3f).Linear().OnComplete(Then([this, cap] {
+    Play("tooth_8_tooth_splash");
+    Spawn(kInMilk, cap + Vec3{0, -0.2f});
+    _cleanTooth->SetActive(false);
+    _bottle->Play("in").OnComplete(Then(&Self::CloseBottle));
+  }));
+}
+
+void Teeth_Stage_2::CloseBottle() {
+  Play("tooth_8_cap_close");
+  const Ref<Object> lid = _bottle->Find("Cap");
+  lid->SetActive(true);
+  Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f).Ease(Ease::InQuad).OnComplete(Then([this] {
+    UISetter::Ggulung(_bottle).OnComplete(Then([this] {
+      UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
+          .OnComplete(Then(&Self::HeroTakesBottle));
+    }));
+  }));
+}
+
+void Teeth_Stage_2::HeroTakesBottle() {
+  _hero->Find("04_mini_tail")->SetActive(true);
+  Play("tooth_8_tooth_get");
+  Tween::Scale(_bottle, 0.5f, 0.3f).Linear();
+  Tween::Jump(_bottle, Util::GetBoneWorldPos(_hero, "bottle"), 1, 0.3f).Linear().OnComplete(Then([this] {
+    _bottle->SetParent(_bottleBoneTransform);
+    _hero->Loop("03_teeth/talk");
+    Play("narr_safe_56", Then([this] {
+           Play("tooth_8_mabu_out");
+           _hero->Loop("03_teeth/fly");
+           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack).OnComplete(Later(0.5f, &GameStage::Clear));
+         }));
+  }));
+}
+
+}  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "tests/play/players/chapters.h"
+
+namespace tests {
+namespace {
+
+bool FirstAid(Player& child) {
+  return child.DragOnto("Stage_1/Mug", "Char/*/Collider") || child.DragOnto("Stage_1/KerChief", "Char/*/Collider") ||
+         child.DragOnto("Stage_1/IcePack", "DotLine");
+}
+
+bool Shows(const ObjectReport& thing, std::string_view spritePart) {
+  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
+}
+
+// It sweeps the magnifier over every block in turn, until the tooth turns up.
+bool Search(Player& child) {
+  for (const ObjectReport& block : child.All("Objects/*")) {
+    if (!child.Rub("Magnifier/Input", block, {0.5f, 0.3f})) return false;
+  }
+  return true;
+}
+
+bool ChooseCup(Player& child) {
+  for (const ObjectReport& picture : child.All("StickerBar/Items/*/Image")) {
+    if (!Shows(picture, "teeth_quiz_2") && !child.Slips(0.6f)) continue;
+    const std::string item = picture.path.substr(0, picture.path.rfind('/'));
+    if (child.Trace(item, {"DirtyTooth"})) return true;
+  }
+  return false;
+}
+
+bool SaveTooth(Player& child) {
+  return Search(child) || ChooseCup(child) || child.Rub("Stage_2/Cup", "Stage_2/Cup", {2.4f, 0}) ||
+         child.DragOnto("Stage_2/Milk", "Bottle") || child.DragOnto("Stage_2/Tooth", "Bottle");
+}
+
+// Up over the tutorial's bird; then it keeps the hero at the height farthest from what comes.
+bool Fly(Player& child) {
+  if (child.Sees("HandGuide/Hand")) return child.Swipe("Stage_3/Hero", {0, 2.6f});
+  const auto hero = child.First("Stage_3/Hero");
+  if (!hero || !child.CanTouch("Stage_3/Hero")) {
+    child.Release();
+    return false;
+  }
+  constexpr std::array kHeights{2.f, 0.3f, -1.f, -2.4f};
+  float best = hero->position.y;
+  float bestClearance = -1;
+  for (const float height : kHeights) {
+    float clearance = 10;
+    for (const ObjectReport& thing : child.All("Obstacle/*")) {
+      if (thing.position.x < hero->position.x - 1 || thing.position.x > hero->position.x + 6) continue;
+      const bool isGround = thing.position.y < -4;
+      const float gap = isGround ? height - -1.2f : std::abs(height + 1.2f - thing.position.y);
+      clearance = std::min(clearance, isGround && gap < 0 ? 0 : gap);
+    }
+    if (clearance > bestClearance + 0.2f) {
+      bestClearance = clearance;
+      best = height;
+    }
+  }
+  if (!child.IsHolding() && !child.Grab("Stage_3/Hero")) return false;
+  child.Bring("Stage_3/Hero", Vec2{hero->position.x, best});
+  child.Wait(child.Slips(0.1f) ? 0.6f : 0.15f);
+  return true;
+}
+
+const bool kEntered =
+    EnterChapter({"teeth",
+                  "7.Wardling_Teeth",
+                  "contents_dental_clear",
+                  {"bell", "rou"},
+                  {{"Teeth_Stage_1", FirstAid}, {"Teeth_Stage_2", SaveTooth}, {"Teeth_Stage_3", Fly}}});
+
+}  // namespace
+}  // namespace tests
