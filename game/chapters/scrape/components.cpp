@@ -1,9 +1,11 @@
 #include "game/chapters/scrape/components.h"
 
+#include "game/chapters/scrape/scrape_scene.h"
+#include "game/chapters/scrape/scrape_stage_1.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 
-void AddScrapeComponents(ComponentTypes& types) { types.Add<Scrape_Stage_1_Dust>(); }
+void AddScrapeComponents(ComponentTypes& types) { types.Add<ScrapeScene, Scrape_Stage_1, Scrape_Stage_1_Dust>(); }
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape
