@@ -2,9 +2,11 @@
 
 #include "game/chapters/dog/dog_scene.h"
 #include "game/chapters/dog/dog_stage_1.h"
+#include "game/chapters/dog/dog_stage_2.h"
+#include "game/chapters/dog/dog_stage_2_bubble.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
-void AddDogComponents(ComponentTypes& types) { types.Add<DogScene, Dog_Stage_1>(); }
+void AddDogComponents(ComponentTypes& types) { types.Add<DogScene, Dog_Stage_1, Dog_Stage_2, Dog_Stage_2_Bubble>(); }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

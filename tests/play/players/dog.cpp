@@ -22,8 +22,19 @@ bool Muzzle(Player& child) { return child.DragOnto("Muzzle", {"Panel/Head", {1.7
 
 bool Lure(Player& child) { return Feed(child) || Muzzle(child); }
 
-const bool kEntered =
-    EnterChapter({"dog", "9.Wardling_Dog", "contents_dogbite_clear", {"jackjack", "bell"}, {{"Dog_Stage_1", Lure}}});
+// Each tool is rubbed over what it is for, round the bite.
+bool Wash(Player& child) {
+  constexpr Vec2 kBite{1.4f, 1.4f};
+  return child.Rub("Soap", "Bacterias/Bacteria", kBite) ||
+         child.Rub("ShowerHead", "Bubbles/Bubble", kBite, "ShowerCollider") ||
+         child.Rub("Towel", "Waters/Water", kBite, "Towel/Collider");
+}
+
+const bool kEntered = EnterChapter({"dog",
+                                    "9.Wardling_Dog",
+                                    "contents_dogbite_clear",
+                                    {"jackjack", "bell"},
+                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}}});
 
 }  // namespace
 }  // namespace tests
