@@ -30,11 +30,28 @@ bool Wash(Player& child) {
          child.Rub("Towel", "Waters/Water", kBite, "Towel/Collider");
 }
 
+// The three things for a bite each go to their own place on the tray; a clumsy child tries a toy first.
+bool PackTray(Player& child) {
+  if (child.Slips(0.2f) && child.DragOnto("Objects/Car", "Hand/Tray")) return true;
+  const std::pair<const char*, const char*> kRight[] = {
+      {"Objects/Gauze", "Tray/0"}, {"Objects/Medicine", "Tray/1"}, {"Objects/Plaster", "Tray/2"}};
+  for (const auto& [thing, place] : kRight) {
+    if (child.DragOnto(thing, place)) return true;
+  }
+  return false;
+}
+
+bool Treat(Player& child) {
+  return PackTray(child) || child.DragOnto("Stage_3/Gauze", "GauzeInput") || child.Hold("GauzeInput", 2.5f) ||
+         child.Rub("Red/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") ||
+         child.Rub("Stage_3/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") || child.DragOnto("Stage_3/Band", "Scratch");
+}
+
 const bool kEntered = EnterChapter({"dog",
                                     "9.Wardling_Dog",
                                     "contents_dogbite_clear",
                                     {"jackjack", "bell"},
-                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}}});
+                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}}});
 
 }  // namespace
 }  // namespace tests
