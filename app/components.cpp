@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app_shell/components.h"
+#include "game/chapters/dog/components.h"
 #include "game/chapters/food/components.h"
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
@@ -49,6 +50,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_00_Reward::AddRewardComponents(types);
   Game::Wardling::Scripts::_02_Sea::AddSeaComponents(types);
   Game::Wardling::Scripts::_03_Teeth::AddTeethComponents(types);
+  Game::Wardling::Scripts::_05_Dog::AddDogComponents(types);
   return types;
 }
 

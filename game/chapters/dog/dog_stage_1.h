@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::Common {
+class GamePopup;
+}
+
+namespace Game::Wardling::Scripts::_05_Dog {
+
+// The dog stands by the frightened child. Food dragged from the bowl onto three outlines leads it away into its house,
+// and a muzzle on its head in the popup lets it sleep.
+class Dog_Stage_1 : public GameStage {
+ private:
+  using Self = Dog_Stage_1;
+  enum class Step { Food, Muzzle };
+  enum Effect { kStick, kEat, kSleep };
+
+  static constexpr int kPieces = 3;
+
+  void Init() override;
+  void StartStep(Step step);
+
+  void OfferBowl();
+  void BlinkOutlines();
+  void OnBowlPress();
+  void OnPress(const Ref<TouchDragObject>& dragged);
+  void OnRelease(const Ref<TouchDragObject>& dragged);
+  void OnDrag(const Ref<TouchDragObject>& dragged);
+
+  void DropFood(const Ref<TouchDragObject>& piece);
+  void MoveFood(const Ref<TouchDragObject>& piece);
+  void LayFood(const Ref<TouchDragObject>& piece, int outline, int number);
+  void FoodLaid(const Ref<TouchDragObject>& piece, int number);
+  void LeadDogAway();
+  void moveDog(int pos, Action callback);
+  void TurnRuwa();
+  void GoHome();
+  void DogHandleEvent(const AnimationEvent& event);
+
+  void OfferMuzzle();
+  void ArmMuzzle();
+  void MoveMuzzle();
+  void Sleep();
+  void Calm();
+
+  Ref<Skeleton> _character;
+  Ref<Skeleton> _ruwa;
+  Ref<Skeleton> _dog;
+  Ref<InOutObject> _bowl;
+  Ref<TouchDragObject> _food;
+  std::vector<Ref<SpriteRenderer>> _foodDotLines;
+  Ref<GamePopup> _popup;
+  Ref<BoxCollider> _dogHead;
+  Ref<InOutObject> _hand;
+  Ref<TouchDragObject> _muzzle;
+  bool _isTurn = false;
+  int _clearCnt = 0;
+};
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

@@ -1,0 +1,284 @@
+#include "game/chapters/dog/dog_stage_2.h"
+
+#include "game/chapters/dog/dog_stage_2_bubble.h"
+#include "game/chapters/scrape/scrape_stage_1_dust.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
+
+constexpr int kGerms = 7;
+constexpr int kBubbles = 15;
+constexpr int kDrops = 6;
+constexpr int kLooks = 3;
+constexpr float kZoomSeconds = 0.3f;
+constexpr float kToolOutX = 9.5f;
+constexpr std::string_view kToolGuide = "dog_7_towel_guide";
+
+template <class Target>
+int Count(const std::vector<Target>& list) {
+  return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void Dog_Stage_2::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("atals", _atals);
+}
+
+void Dog_Stage_2::Init() {
+  Play("narr_safe_70", Then([this] {
+         Play("narr_safe_71");
+         StartStep(Step::Soap);
+       }));
+  _character = ShowChild();
+  _hand = Find<InOutObject>("Hand");
+  _soap = _hand->Find<TouchDragObject>("Soap");
+  _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
+  _towel = _hand->Find<Skeleton>("Towel");
+  CreateDust();
+}
+
+// Germs, foam and drops, each pinned to its own bone of the child; germs and foam at new places every time.
+void Dog_Stage_2::CreateDust() {
+  const int order = UISetter::GetOrder(_character);
+  const auto pin = [this](const Ref<Object>& copy, std::string_view bone) {
+    Util::AttachToBone(_character, ForChild("{0}_") + std::string(bone), copy, true, false, true);
+  };
+
+  const std::vector<int> germPlaces = Util::GeneratorRandomNumber(0, kGerms, kGerms);
+  const auto germs = _character->Find("Bacterias");
+  for (int i = 0; i < kGerms; ++i) {
+    const auto copy = Instantiate(Find("Prefabs/Bacteria"), germs);
+    const auto germ = copy->Child(i % kLooks)->Get<Scrape_Stage_1_Dust>();
+    germ->OnDie = Then(&Self::OnDustDie);
+    germ->SetScale(0);
+    germ->SetActive(true);
+    germ->GetSpine()->SetOrder(order + 2 + i);
+    pin(copy, Format("bacteria_{0}", germPlaces[i]));
+    _bacteria.push_back(germ);
+  }
+
+  const std::vector<int> bubblePlaces = Util::GeneratorRandomNumber(0, kBubbles, kBubbles);
+  const auto bubbles = _character->Find("Bubbles");
+  for (int i = 0; i < kBubbles; ++i) {
+    const auto copy = Instantiate(Find("Prefabs/Bubble"), bubbles);
+    const auto bubble = copy->Child(i % kLooks)->Get<Scrape_Stage_1_Dust>();
+    bubble->OnDie = Then(&Self::OnDustDie);
+    bubble->SetActive(true);
+    bubble->GetSpine()->SetOrder(order + 2 + i);
+    pin(copy, Format("bubble_{0}", bubblePlaces[i]));
+    _bubble.push_back(bubble);
+    _bubbleRootCollider.push_back(copy->Get<Collider>());
+    const auto appearing = bubble->Get<Dog_Stage_2_Bubble>();
+    appearing->OnDie = Then(&Self::OnBubbleLive);
+    _bubble_1.push_back(appearing);
+  }
+
+  const auto waters = _character->Find("Waters");
+  for (int p = 0; p < kDrops; ++p) {
+    const auto copy = Instantiate(Find("Prefabs/Water"), waters);
+    const auto drop = copy->Child(0)->Get<Scrape_Stage_1_Dust>();
+    drop->OnDie = Then(&Self::OnDustDie);
+    drop->SetScale(0);
+    drop->GetSprite()->SetOrder(order + 2 + p);
+    UISetter::SetSprite(drop->GetSprite(), _atals, Format("dog_waterdrop_{0}", p));
+    pin(copy, Format("waterdrop_{0}", p));
+    _water.push_back(drop);
+    _waterRootCollider.push_back(copy->Get<Collider>());
+  }
+}
+
+void Dog_Stage_2::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  _clearCnt_0 = 0;
+  _clearCnt_1 = 0;
+  switch (step) {
+    case Step::Soap: return Zoom();
+    case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
+    case Step::Towel: {
+      _collider->SetEnabled(false);
+      const auto wiping = _towel->Find<Collider>("Collider");
+      wiping->SetEnabled(true);
+      return ChangeTool(_showerHead, _towel->Get<TouchDragObject>(), wiping);
+    }
+    case Step::Done: return Finish();
+  }
+}
+
+// --- The soap ---
+
+void Dog_Stage_2::Zoom() {
+  const auto far = Find("BG/0");
+  Tween::Scale(far, 2.5f, kZoomSeconds).Linear();
+  Tween::LocalMoveY(far, 4.2f, kZoomSeconds).Linear();
+  const auto near = Find<SpriteRenderer>("BG/1");
+  near->SetActive(true);
+  near->SetAlpha(0);
+  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+  Play("dog_5_zoom");
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{0.36f, -1.09f} : Vec3{1.39f, -2.89f};
+  Tween::LocalMove(_character, closeUp, kZoomSeconds).Linear();
+  Tween::Scale(_character, 1, kZoomSeconds).Linear().OnComplete(Then(&Self::GrowGerms));
+}
+
+void Dog_Stage_2::GrowGerms() {
+  for (int i = 0; i < Count(_bacteria); ++i) {
+    const auto germ = _bacteria[i];
+    Play("virus_up");
+    Tween::Scale(germ, 1, 0.5f).Delay(i * 0.1f).Ease(Ease::OutBack).OnComplete(Then([germ] {
+      germ->GetSpine()->Loop("idle");
+    }));
+  }
+  After(Count(_bacteria) * 0.1f, [this] {
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
+        .OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider()));
+  });
+}
+
+void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea) {
+  tool->SetParent(this);
+  Arm(tool, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
+  _collider = cleaningArea;
+  Hint(tool, kToolGuide);
+}
+
+// The tool that has done its work leaves, and the hand brings the next.
+void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
+                             const Ref<Collider>& cleaningArea) {
+  oldTool->Release(false);
+  _touchGuide->RemoveAllObject();
+  nextTool->SetActive(true);
+  After(0.2f, [this, oldTool, nextTool, cleaningArea] {
+    UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
+        .OnComplete(Then([this, nextTool, cleaningArea] {
+          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
+              .Delay(0.5f)
+              .OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+        }));
+  });
+}
+
+void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
+  _touchGuide->Pause();
+  if (_hand->IsActiveSelf() && !isHandOut) {
+    isHandOut = true;
+    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_out")
+        .OnComplete(Then([this] { isHandOut = false; }));
+  }
+  if (InStep(Step::Towel)) {
+    Play("dog_7_towel_select");
+    _towel->Loop("wipe");
+    return;
+  }
+  const auto effect = tool->particle;
+  effect->SetActive(true);
+  effect->SetScale(effect->Scale().x);
+}
+
+void Dog_Stage_2::OnRelease(const Ref<TouchDragObject>&) {
+  _touchGuide->Play(kNextHint);
+  if (!InStep(Step::Towel)) return;
+  _towel->Loop("idle");
+  _towel->Get<TouchDragObject>()->particle->SetActive(false);
+  _isWaterDry = false;
+}
+
+// A contact counts only while the finger moves the tool.
+void Dog_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
+  if (InStep(Step::Soap)) Lather();
+  if (InStep(Step::Shower)) return Rinse();
+  if (InStep(Step::Towel)) Dry();
+}
+
+void Dog_Stage_2::Lather() {
+  const auto soap = _soap->TouchCollider();
+  for (const auto& germ : _bacteria) {
+    if (Util::IsIntersects(germ->collider, soap)) germ->OnCollision();
+  }
+  for (int i = 0; i < Count(_bubbleRootCollider); ++i) {
+    if (Util::IsIntersects(_bubbleRootCollider[i], soap)) _bubble_1[i]->OnCollision();
+  }
+}
+
+void Dog_Stage_2::Rinse() {
+  for (const auto& bubble : _bubble) {
+    if (Util::IsIntersects(bubble->collider, _collider)) bubble->OnCollision();
+  }
+  for (int i = 0; i < Count(_waterRootCollider); ++i) {
+    if (!Util::IsIntersects(_waterRootCollider[i], _collider)) continue;
+    _waterRootCollider[i]->SetEnabled(false);
+    Tween::Scale(_water[i], 1, 0.5f).Linear().OnComplete(Then(&Self::CountDrop));
+  }
+}
+
+void Dog_Stage_2::CountDrop() {
+  Log::Info("_clearCnt_1:{0}", ++_clearCnt_1);
+  if (_clearCnt_0 == Count(_bubble) && _clearCnt_1 == Count(_waterRootCollider)) StartStep(Step::Towel);
+}
+
+void Dog_Stage_2::Dry() {
+  _isWaterDry = false;
+  for (const auto& drop : _water) {
+    if (drop->GetDie() || !Util::IsIntersects(drop->collider, _collider)) continue;
+    Log::Info("_clearCnt_1:{0}", ++_clearCnt_1);
+    _isWaterDry = true;
+    drop->OnCollision();
+  }
+}
+
+void Dog_Stage_2::OnDustDie(const Ref<Scrape_Stage_1_Dust>&) {
+  if (InStep(Step::Shower)) Play("dog_6_bubble");
+  Log::Info("_clearCnt_0:{0}", ++_clearCnt_0);
+  switch (CurrentStep<Step>()) {
+    case Step::Soap:
+      if (_clearCnt_0 == Count(_bacteria) && _clearCnt_1 == Count(_bubbleRootCollider)) StartStep(Step::Shower);
+      return;
+    case Step::Shower:
+      if (_clearCnt_0 == Count(_bubble) && _clearCnt_1 == Count(_waterRootCollider)) StartStep(Step::Towel);
+      return;
+    case Step::Towel:
+      if (_clearCnt_0 == Count(_water)) StartStep(Step::Done);
+      return;
+    case Step::Done: return;
+  }
+}
+
+void Dog_Stage_2::OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble) {
+  if (!InStep(Step::Soap)) return;
+  Spawn(kFoam, bubble->Position() + Vec3{-1.74f, 0.99f});
+  bubble->GetSpine()->Loop("idle");
+  Log::Info("_clearCnt_1:{0}", ++_clearCnt_1);
+  if (_clearCnt_0 == Count(_bacteria) && _clearCnt_1 == Count(_bubbleRootCollider)) StartStep(Step::Shower);
+}
+
+// The towel's sparkle and rubbing sound come only while it touches a wet drop.
+void Dog_Stage_2::OnFrame() {
+  if (!InStep(Step::Towel)) return;
+  const auto effect = _towel->Get<TouchDragObject>()->particle;
+  if (!effect->IsActiveSelf()) effect->SetActive(_isWaterDry);
+  UISetter::SetParticleEmission(effect, _isWaterDry);
+  if (_isWaterDry) PlayUnlessPlaying("dog_7_towel");
+}
+
+// --- The end ---
+
+void Dog_Stage_2::Finish() {
+  _towel->Loop("idle");
+  _collider->SetEnabled(false);
+  const auto towel = _towel->Get<TouchDragObject>();
+  towel->Release(false);
+  _touchGuide->RemoveAllObject();
+  After(0.5f, [this, towel] {
+    UISetter::ObjectOut(towel, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
+        .OnComplete(Then([this] {
+          Play("dog_7_particle");
+          const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
+          Spawn(kSparkle, _character->Position() + by);
+          ClearAfter(2);
+        }));
+  });
+}
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

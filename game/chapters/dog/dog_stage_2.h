@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::_04_Scrape {
+class Scrape_Stage_1_Dust;
+}
+
+namespace Game::Wardling::Scripts::_05_Dog {
+
+class Dog_Stage_2_Bubble;
+using _04_Scrape::Scrape_Stage_1_Dust;
+
+// Close up on the bite: soap rubs the germs away and raises foam, the shower rinses the foam off and leaves drops, and
+// the towel dries them.
+class Dog_Stage_2 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  using Self = Dog_Stage_2;
+  enum class Step { Soap, Shower, Towel, Done };
+  enum Effect { kFoam, kSparkle };
+
+  void Init() override;
+  void StartStep(Step step);
+  void CreateDust();
+
+  void Zoom();
+  void GrowGerms();
+  void ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea);
+  void ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
+                  const Ref<Collider>& cleaningArea);
+  void Finish();
+
+  void OnPress(const Ref<TouchDragObject>& tool);
+  void OnRelease(const Ref<TouchDragObject>& tool);
+  void OnDrag(const Ref<TouchDragObject>& tool);
+  void Lather();
+  void Rinse();
+  void Dry();
+  void OnDustDie(const Ref<Scrape_Stage_1_Dust>& dust);
+  void OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble);
+  void CountDrop();
+  void OnFrame() override;
+
+  Atlas _atals;
+  Ref<Skeleton> _character;
+  Ref<Collider> _collider;
+  std::vector<Ref<Scrape_Stage_1_Dust>> _bacteria;
+  std::vector<Ref<Scrape_Stage_1_Dust>> _bubble;
+  std::vector<Ref<Dog_Stage_2_Bubble>> _bubble_1;
+  std::vector<Ref<Scrape_Stage_1_Dust>> _water;
+  std::vector<Ref<Collider>> _bubbleRootCollider;
+  std::vector<Ref<Collider>> _waterRootCollider;
+  Ref<InOutObject> _hand;
+  Ref<TouchDragObject> _soap;
+  Ref<TouchDragObject> _showerHead;
+  Ref<Skeleton> _towel;
+  int _clearCnt_0 = 0;
+  int _clearCnt_1 = 0;
+  bool _isWaterDry = false;
+};
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

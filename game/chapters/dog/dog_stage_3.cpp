@@ -1,0 +1,386 @@
+#include "game/chapters/dog/dog_stage_3.h"
+
+#include <algorithm>
+
+#include "game/common/scratch.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
+
+constexpr float kZoomSeconds = 0.3f;
+constexpr float kHeldGauzeScale = 1 / 0.65f;
+constexpr float kGauzeTilt = -30;
+constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
+constexpr int kKitOrder = 9;
+constexpr int kOnTrayOrder = 8;
+
+}  // namespace
+
+void Dog_Stage_3::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("handBlink", _handBlink);
+}
+
+void Dog_Stage_3::Init() {
+  _character = ShowChild();
+  _character->FindSlot(Slot("blood")).SetAlpha(1);
+  _characterStartPos = _character->LocalPosition();
+  _characterStartScale = Vec3(_character->Scale());
+  _aidPopup = Find<GamePopup>("AidPopup");
+  _hand = Find<InOutObject>("Hand");
+  _aidObjects = _aidPopup->popupBack->Find("Objects")->GetAllInChildren<TouchDragObject>(Search::All);
+  _trayCollider = _hand->Find<BoxCollider>("Tray");
+  _gauze = _hand->Find<TouchDragObject>("Gauze");
+  _charGauze = Find("Char/Gauze");
+  _charGauzeImageRoot = _charGauze->Find("Image");
+  _charGauzeImage = _charGauzeImageRoot->Find<SpriteRenderer>("1");
+  _charGauzeInput = Find<UserInput>("Char/GauzeInput");
+  _gaugeObject = Find("Gauge");
+  _gaugeFill = _gaugeObject->Find<SpriteRenderer>("Fill");
+  _gaugeIcon = _gaugeObject->Find("Icon");
+  _red = _hand->Find<TouchDragObject>("Red/Back");
+  _scratch = Find<Scratch>("Scratch");
+  _band = _hand->Find<TouchDragObject>("Band");
+
+  _scratch->SketchInit();
+  _scratch->SketchStart();
+  _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
+  _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
+  Play("narr_safe_72", Then([this] {
+         Play("narr_safe_73");
+         StartStep(Step::Kit);
+       }));
+}
+
+void Dog_Stage_3::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::Kit: return _aidPopup->Show(Then(&Self::OpenKit));
+    case Step::Gauze: return OfferGauze();
+    case Step::Antiseptic: return OfferAntiseptic();
+    case Step::Band: return OfferBand();
+    case Step::ZoomOut: return ZoomOut();
+  }
+}
+
+void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
+  _touchGuide->Pause();
+  switch (CurrentStep<Step>()) {
+    case Step::Gauze:
+    case Step::Band: UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f); return;
+    case Step::Antiseptic:
+      if (!_isRedGrap) {
+        Play("dog_10_cap_open");
+        _isRedGrap = true;
+        _red->SetParent(this);
+        _touchGuide->RemoveAllObject();
+        _touchGuide->SetOriginScale({1, 1});
+        _touchGuide->AddObject(_red);
+        Tween::Rotate(_red, -120, 0.3f);
+        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_out");
+      } else {
+        Play("dog_10_antiseptic_select");
+      }
+      _scratch->isTouchReady = true;
+      return;
+    default: (void)dragged; return;
+  }
+}
+
+void Dog_Stage_3::OnRelease(const Ref<TouchDragObject>& dragged) {
+  switch (CurrentStep<Step>()) {
+    case Step::Kit: dragged->ComeBack(Then([this] { _touchGuide->Play(kNextHint); })); return;
+    case Step::Gauze:
+    case Step::Band:
+      ReturnHome(dragged);
+      UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
+      return;
+    case Step::Antiseptic:
+      _touchGuide->Play(kNextHint);
+      _scratch->isTouchReady = false;
+      return;
+    case Step::ZoomOut: return;
+  }
+}
+
+void Dog_Stage_3::OnDrag(const Ref<TouchDragObject>& dragged) {
+  switch (CurrentStep<Step>()) {
+    case Step::Kit: return MoveKitObject(dragged);
+    case Step::Gauze:
+      if (Util::IsContains(_gauze->TouchCollider(), _charGauzePos)) LayGauze();
+      return;
+    case Step::Band:
+      if (Util::IsContains(_band->TouchCollider(), _charBandPos)) StickBand();
+      return;
+    default: return;
+  }
+}
+
+// --- The kit ---
+
+void Dog_Stage_3::OpenKit() {
+  Play("dog_8_case_open");
+  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(Then([this] {
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_in")
+        .OnComplete(Then(&Self::ArmKit));
+  }));
+}
+
+void Dog_Stage_3::ArmKit() {
+  Play("dog_8_blink");
+  for (const auto& place : _handBlink) Tween::Fade(place, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  for (const auto& object : _aidObjects) {
+    Arm(object, {.press = Then(&Self::OnPress),
+                 .release = Then(&Self::OnRelease),
+                 .drag = Then(&Self::OnDrag),
+                 .touchOrder = kKitOrder});
+  }
+  _touchGuide->soundKey = "dog_8_object_guide";
+  for (int i = 0; i < kRightThings; ++i) _touchGuide->AddObject(_aidObjects[i]);
+  _touchGuide->Play(kFirstHint);
+}
+
+void Dog_Stage_3::MoveKitObject(const Ref<TouchDragObject>& object) {
+  const int i = static_cast<int>(std::find(_aidObjects.begin(), _aidObjects.end(), object) - _aidObjects.begin());
+  if (i >= kRightThings) {
+    if (Util::IsIntersects(object->TouchCollider(), _trayCollider)) RefuseOnTray(object);
+    return;
+  }
+  if (!Util::IsContains(object->TouchCollider(), _handBlink[i]->Position())) return;
+  if (_clearCnt++ == kRightThings - 1) {
+    _trayCollider->SetEnabled(false);
+    for (const auto& each : _aidObjects) each->SetEnabled(false);
+  }
+  PutOnTray(object, i, _clearCnt);
+}
+
+void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int count) {
+  _touchGuide->RemoveObject(object);
+  object->SetEnabled(false);
+  _handBlink[place]->SetActive(false);
+  object->SetParent(_trayCollider);
+  Tween::Rotate(object, 0, 0.3f);
+  Tween::Scale(object, 0.8f, 0.3f).Linear();
+  Tween::Jump(object, _handBlink[place]->Position(), 2, 0.3f).Linear().OnComplete(Then([this, object, count] {
+    Play("dog_8_object_stick");
+    Spawn(kStick, object->Position());
+    UISetter::Ggulung(object).OnComplete(Then([this, object, count] {
+      object->sprite->SetOrder(kOnTrayOrder);
+      if (count < kRightThings) return _touchGuide->Play(kNextHint);
+      After(0.2f, [this] {
+        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_out")
+            .OnComplete(Then(&Self::CloseKit));
+      });
+    }));
+  }));
+}
+
+void Dog_Stage_3::RefuseOnTray(const Ref<TouchDragObject>& object) {
+  Play("dog_8_object_wrong");
+  object->SetEnabled(false);
+  UISetter::Dori(object).OnComplete(Then([this, object] {
+    object->ComeBack(Then([this, object] {
+      if (_clearCnt > kRightThings - 1) return object->SetEnabled(false);
+      _touchGuide->Play(kNextHint);
+    }));
+  }));
+}
+
+void Dog_Stage_3::CloseKit() {
+  Play("dog_8_case_close");
+  _trayCollider->SetActive(false);
+  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("close");
+  _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(
+      Then([this] { _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Gauze)); }));
+}
+
+// --- The gauze ---
+
+void Dog_Stage_3::Zoom(Vec3 bgPosition, float bgScale, Vec3 childPosition, Vec3 childScale, Action then) {
+  const auto far = Find("BG/0");
+  Tween::Scale(far, bgScale, kZoomSeconds).Linear();
+  Tween::LocalMove(far, bgPosition, kZoomSeconds).Linear();
+  Tween::LocalMove(_character, childPosition, kZoomSeconds).Linear();
+  Tween::Scale(_character, childScale.XY(), kZoomSeconds).Linear().OnComplete(std::move(then));
+}
+
+void Dog_Stage_3::OfferGauze() {
+  const auto near = Find<SpriteRenderer>("BG/1");
+  near->SetActive(true);
+  near->SetAlpha(0);
+  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+  Play("dog_9_zoom");
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.62f};
+  Zoom({5.55f, 0.46f}, 3.85f, closeUp, {1, 1, 1}, Later(0.3f, [this] {
+         _gauze->SetActive(true);
+         _hand->SetLocalPosition({4.74f, _hand->startPos.y});
+         UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_9_hand_in")
+             .OnComplete(Then(&Self::ArmGauze));
+       }));
+}
+
+void Dog_Stage_3::ArmGauze() {
+  _gauze->SetParent(this);
+  Arm(_gauze, {.press = Then(&Self::OnPress),
+               .release = Then(&Self::OnRelease),
+               .drag = Then(&Self::OnDrag),
+               .touchScale = kHeldGauzeScale});
+  Hint(_gauze, "dog_9_gauze_guide");
+  _charGauzePos = Util::GetBoneWorldPos(_character, Slot("gauze"));
+  _charGauzeInput->SetPosition(_charGauzePos);
+  _charGauze->SetPosition(_charGauzePos + Vec3{-0.97f, 1.04f});
+}
+
+void Dog_Stage_3::LayGauze() {
+  _touchGuide->RemoveAllObject();
+  _gauze->SetEnabled(false);
+  Tween::Jump(_gauze, _charGauzePos, 2, 0.3f).Linear().OnComplete(Then([this] {
+    _gaugeObject->SetActive(true);
+    _gaugeObject->SetScale(0);
+    Tween::Scale(_gaugeObject, 1, 0.5f).Ease(Ease::OutBack);
+    Play("dog_9_gauze_stick");
+    Spawn(kStick, _gauze->Position());
+    _gauze->SetActive(false);
+    _charGauze->SetActive(true);
+    UISetter::Ggulung(_charGauze).OnComplete(Then([this] {
+      Play("dog_9_gauze_drop");
+      Tween::Rotate(_charGauze, kGauzeTilt, 0.5f).OnComplete(Then([this] {
+        _charGauzeInput->SetEnabled(true);
+        _charGauzeInput->onPress.Add(Then(&Self::OnGauzePress));
+        _charGauzeInput->onRelease.Add(Then(&Self::OnGauzeRelease));
+        PointAt(_charGauzePos);
+      }));
+    }));
+  }));
+}
+
+void Dog_Stage_3::OnGauzePress() {
+  PlayAll({"dog_9_gauze_restick", "dog_9_gauze_soak"});
+  _isGauzePress = true;
+  Tween::Kill(_charGauze);
+  Tween::Rotate(_charGauze, 0, 0.5f);
+  Tween::Kill(_charGauzeImageRoot);
+  Tween::Scale(_charGauzeImageRoot, 1.1f, 0.5f);
+  Spawn(kPress, _charGauzeInput->Position());
+  _handGuide->Pause();
+}
+
+void Dog_Stage_3::OnGauzeRelease() {
+  Play("dog_9_gauze_drop");
+  Stop("dog_9_gauze_soak");
+  _isGauzePress = false;
+  Tween::Kill(_charGauze);
+  Tween::Rotate(_charGauze, kGauzeTilt, 0.5f);
+  Tween::Kill(_charGauzeImageRoot);
+  Tween::Scale(_charGauzeImageRoot, 1, 0.5f);
+  _handGuide->Play(kNextHint);
+}
+
+// Held pressed, the gauze soaks up the blood; letting go keeps what is done.
+void Dog_Stage_3::OnFrame() {
+  if (!InStep(Step::Gauze) || !_isGauzePress) return;
+  _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
+  const float f = _gauzePressTime / _MAX_PRESS_TIME;
+  _character->FindSlot(Slot("blood")).SetAlpha(1 - f);
+  _charGauzeImage->SetColor({1, 1, 1, f});
+  _gaugeFill->SetSize({kFillSize.x, kFillSize.y * (1 - f)});
+  _gaugeIcon->SetPosition(_gaugeFill->Position() + Vec3{0, kFillSize.y * (1 - f)});
+  if (f >= 1) StopBleeding();
+}
+
+void Dog_Stage_3::StopBleeding() {
+  _isGauzePress = false;
+  _charGauzeInput->SetEnabled(false);
+  Tween::Kill(_charGauze);
+  _charGauze->SetRotation(0);
+  _handGuide->Pause();
+  Stop("dog_9_gauze_soak");
+  Play("dog_9_gauze_particle");
+  Spawn(kStick, _charGauzeImageRoot->Position());
+  After(0.5f, &Self::StartStep, Step::Antiseptic);
+}
+
+// --- The antiseptic ---
+
+void Dog_Stage_3::OfferAntiseptic() {
+  Tween::Scale(_gaugeObject, 0, 0.5f).Delay(0.2f).Ease(Ease::InBack).OnComplete(Then([this] {
+    UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
+        .OnComplete(Then([this] {
+          _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
+          Play("narr_safe_74");
+          _red->Parent()->SetActive(true);
+          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_in")
+              .Delay(0.3f)
+              .OnComplete(Then([this] {
+                Arm(_red, {.press = Then(&Self::OnPress),
+                           .release = Then(&Self::OnRelease),
+                           .drag = Then(&Self::OnDrag),
+                           .touchOrder = kKitOrder});
+                Hint(_red->Parent(), "dog_10_antiseptic_guide");
+              }));
+        }));
+  }));
+}
+
+void Dog_Stage_3::OnScrachComplete() {
+  _scratch->isTouchReady = false;
+  _touchGuide->Pause();
+  _touchGuide->RemoveObject(_red);
+  _red->Release(false);
+  After(0.5f, [this] {
+    UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
+        .OnComplete(Then([this] {
+          _hand->Find("Red")->SetActive(false);
+          StartStep(Step::Band);
+        }));
+  });
+}
+
+// --- The plaster ---
+
+void Dog_Stage_3::OfferBand() {
+  Play("narr_safe_75");
+  _band->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_11_hand_in")
+      .Delay(0.3f)
+      .OnComplete(Then([this] {
+        _band->SetParent(this);
+        Arm(_band, {.press = Then(&Self::OnPress),
+                    .release = Then(&Self::OnRelease),
+                    .drag = Then(&Self::OnDrag),
+                    .touchScale = 1.25f});
+        Hint(_band);
+        _charBandPos = Util::GetSlotWorldPos(_character, Slot("band"));
+      }));
+}
+
+void Dog_Stage_3::StickBand() {
+  _touchGuide->RemoveAllObject();
+  _band->SetEnabled(false);
+  Tween::Jump(_band, _charBandPos, 2, 0.3f).Linear().OnComplete(Then([this] {
+    Play("dog_11_band_stick");
+    Spawn(kStick, _band->Position());
+    _scratch->SetActive(false);
+    UISetter::Ggulung(_band).OnComplete(Then([this] {
+      PlayAll({"narr_safe_24", "dog_11_band_particle"});
+      Spawn(kBand, _band->Position());
+      _band->SetActive(false);
+      UISetter::SetAttachment(_character, Slot("band"), _charName == "bell" ? "bell_band" : "dog_band");
+      After(1.6f, &Self::StartStep, Step::ZoomOut);
+    }));
+  }));
+}
+
+void Dog_Stage_3::ZoomOut() {
+  Play("dog_11_zoom_out");
+  Find("BG/1")->SetActive(false);
+  Find("BG/0")->SetActive(true);
+  Zoom({}, 1, _characterStartPos, _characterStartScale, Later(0.3f, [this] {
+         Play("dog_11_{0}_joy");
+         _character->Loop("05_dog/joy");
+         ClearAfter(2);
+       }));
+}
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

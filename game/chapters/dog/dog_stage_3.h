@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::Common {
+class GamePopup;
+class Scratch;
+}  // namespace Game::Wardling::Scripts::Common
+
+namespace Game::Wardling::Scripts::_05_Dog {
+
+// The first-aid kit: three right things go on the tray. Then, close up, a gauze is held on the bite until it stops
+// bleeding, the antiseptic is painted on and a plaster stuck over it.
+class Dog_Stage_3 : public GameStage {
+ private:
+  using Self = Dog_Stage_3;
+  enum class Step { Kit, Gauze, Antiseptic, Band, ZoomOut };
+  enum Effect { kStick, kPress, kBand };
+
+  static constexpr int kRightThings = 3;
+  static constexpr float _MAX_PRESS_TIME = 4;
+
+  void Init() override;
+  void StartStep(Step step);
+
+  void OpenKit();
+  void ArmKit();
+  void CloseKit();
+  void OnPress(const Ref<TouchDragObject>& dragged);
+  void OnRelease(const Ref<TouchDragObject>& dragged);
+  void OnDrag(const Ref<TouchDragObject>& dragged);
+  void MoveKitObject(const Ref<TouchDragObject>& object);
+  void PutOnTray(const Ref<TouchDragObject>& object, int place, int count);
+  void RefuseOnTray(const Ref<TouchDragObject>& object);
+
+  void OfferGauze();
+  void ArmGauze();
+  void LayGauze();
+  void OnGauzePress();
+  void OnGauzeRelease();
+  void OnFrame() override;
+  void StopBleeding();
+
+  void OfferAntiseptic();
+  void OnScrachComplete();
+
+  void OfferBand();
+  void StickBand();
+  void ZoomOut();
+
+  void Zoom(Vec3 bgPosition, float bgScale, Vec3 childPosition, Vec3 childScale, Action then);
+  std::string Slot(std::string_view part) const { return ForChild("{0}_") + std::string(part); }
+
+  Ref<Skeleton> _character;
+  Vec3 _characterStartPos;
+  Vec3 _characterStartScale;
+  Ref<GamePopup> _aidPopup;
+  Ref<InOutObject> _hand;
+  std::vector<Ref<TouchDragObject>> _aidObjects;
+  Ref<BoxCollider> _trayCollider;
+  std::vector<Ref<SpriteRenderer>> _handBlink;
+  Ref<TouchDragObject> _gauze;
+  Ref<Object> _charGauze;
+  Ref<Object> _charGauzeImageRoot;
+  Ref<SpriteRenderer> _charGauzeImage;
+  Vec3 _charGauzePos;
+  Ref<UserInput> _charGauzeInput;
+  int _clearCnt = 0;
+  bool _isGauzePress = false;
+  float _gauzePressTime = 0;
+  Ref<Object> _gaugeObject;
+  Ref<SpriteRenderer> _gaugeFill;
+  Ref<Object> _gaugeIcon;
+  Ref<TouchDragObject> _red;
+  bool _isRedGrap = false;
+  Ref<Scratch> _scratch;
+  Ref<TouchDragObject> _band;
+  Vec3 _charBandPos;
+
+ public:
+  void Describe(Fields& fields) override;
+};
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

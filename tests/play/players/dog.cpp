@@ -1,0 +1,57 @@
+#include "tests/play/players/chapters.h"
+
+namespace tests {
+namespace {
+
+// A press on the bowl puts a treat under the finger, which carries it to an outline that is still empty.
+bool Feed(Player& child) {
+  if (!child.CanTouch("Bowl")) return false;
+  for (int i = 0; i < 3; ++i) {
+    const std::string outline = Format("FoodDotLine/{0}", i);
+    if (child.Sees(outline + "/Food_0")) continue;
+    child.Press("Bowl");
+    child.MoveTo(child.Slips(0.3f) ? Place("Dog") : Place(outline));
+    child.Release();
+    return true;
+  }
+  return false;
+}
+
+// The strap of the muzzle goes over the snout, which lies to the right of the head's middle.
+bool Muzzle(Player& child) { return child.DragOnto("Muzzle", {"Panel/Head", {1.75f, -0.1f}}, 0, "Muzzle/Collider"); }
+
+bool Lure(Player& child) { return Feed(child) || Muzzle(child); }
+
+// Each tool is rubbed over what it is for, round the bite.
+bool Wash(Player& child) {
+  constexpr Vec2 kBite{1.4f, 1.4f};
+  return child.Rub("Soap", "Bacterias/Bacteria", kBite) ||
+         child.Rub("ShowerHead", "Bubbles/Bubble", kBite, "ShowerCollider") ||
+         child.Rub("Towel", "Waters/Water", kBite, "Towel/Collider");
+}
+
+// The three things for a bite each go to their own place on the tray; a clumsy child tries a toy first.
+bool PackTray(Player& child) {
+  if (child.Slips(0.2f) && child.DragOnto("Objects/Car", "Hand/Tray")) return true;
+  const std::pair<const char*, const char*> kRight[] = {
+      {"Objects/Gauze", "Tray/0"}, {"Objects/Medicine", "Tray/1"}, {"Objects/Plaster", "Tray/2"}};
+  for (const auto& [thing, place] : kRight) {
+    if (child.DragOnto(thing, place)) return true;
+  }
+  return false;
+}
+
+bool Treat(Player& child) {
+  return PackTray(child) || child.DragOnto("Stage_3/Gauze", "GauzeInput") || child.Hold("GauzeInput", 2.5f) ||
+         child.Rub("Red/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") ||
+         child.Rub("Stage_3/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") || child.DragOnto("Stage_3/Band", "Scratch");
+}
+
+const bool kEntered = EnterChapter({"dog",
+                                    "9.Wardling_Dog",
+                                    "contents_dogbite_clear",
+                                    {"jackjack", "bell"},
+                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}}});
+
+}  // namespace
+}  // namespace tests
