@@ -2,6 +2,7 @@
 
 #include "app_shell/components.h"
 #include "game/chapters/dog/components.h"
+#include "game/chapters/burn/components.h"
 #include "game/chapters/food/components.h"
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
@@ -51,6 +52,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_02_Sea::AddSeaComponents(types);
   Game::Wardling::Scripts::_03_Teeth::AddTeethComponents(types);
   Game::Wardling::Scripts::_05_Dog::AddDogComponents(types);
+  Game::Wardling::Scripts::_07_Burn::AddBurnComponents(types);
   return types;
 }
 

@@ -1,0 +1,323 @@
+// The second half of the burn: showering it, taking off what could press on a swelling hand, holding it under the
+// water, and covering the blisters loosely.
+#include <algorithm>
+
+#include "game/chapters/burn/burn_stage_1.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_07_Burn {
+namespace {
+
+constexpr float kSlide = 0.6f;
+constexpr Vec3 kTrayHand{4.19f, 0};  // x only; the hand keeps its own start height
+constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
+constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
+
+}  // namespace
+
+// --- The shower ---
+
+void Burn_Stage_1::BringShower() {
+  Play("narr_safe_88");
+  _charHand->Find("0/Cut/Masking")->SetActive(false);
+  _dragTime = 0;
+  _showerHead->SetActive(true);
+  UISetter::ObjectIn(_charHandRoot, 0, kVertical, kSlide, "burn_5_arm_in").OnComplete(Later(0.2f, [this] {
+    _gauge->In(1, {}, false);
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_5_hand_in")
+        .OnComplete(Then(&Burn_Stage_1::ArmShower));
+  }));
+}
+
+void Burn_Stage_1::ArmShower() {
+  _showerHead->SetParent(this);
+  Arm(_showerHead, {.press = Then(&Burn_Stage_1::TakeShower),
+                    .release = Then(&Burn_Stage_1::PutShowerDown),
+                    .drag = Then(&Burn_Stage_1::Shower)});
+  _touchGuide->type = GroupTouchGuide::kScale;
+  Hint(_showerHead);
+  _showerHeadCollider = _showerHead->Find<Collider>("ShowerCollider");
+  _handCollider = _charHand->Get<Collider>();
+}
+
+void Burn_Stage_1::TakeShower() {
+  _touchGuide->Pause();
+  Play("burn_5_shower");
+  SendHandOut(_hand, "burn_5_hand_out");
+  _showerHead->particle->SetActive(true);
+  _showerHead->SetScale(_showerHead->Scale().x);
+}
+
+void Burn_Stage_1::Shower() {
+  if (!Util::IsIntersects(_showerHeadCollider, _handCollider)) return;
+  if (!_isHandSteam) {
+    Play("burn_5_cool_01");
+    Spawn(kSteam, _charHand->Position() + Vec3{0, -0.5f});
+    _isHandSteam = true;
+    After(2, [this] { _isHandSteam = false; });
+  }
+  _dragTime += Time::Delta();
+  const float share = _dragTime / MAX_WATER_TIME;
+  _gauge->SetGauge(share);
+  _charHand->FindSlot("ring_1").SetAlpha(std::clamp(1 - share, 0.f, 1.f));
+  _charHand->FindSlot("bracelet_1").SetAlpha(std::clamp(1 - share, 0.f, 1.f));
+  _charHand->FindSlot("hand_1").SetAlpha(1 - (1 - kBurnShown) * std::min(share, 1.f));
+  if (_dragTime >= MAX_WATER_TIME) FinishShower();
+}
+
+void Burn_Stage_1::PutShowerDown() {
+  Stop("burn_5_shower");
+  _touchGuide->Play(kNextHint);
+}
+
+void Burn_Stage_1::FinishShower() {
+  _dragTime = MAX_WATER_TIME;
+  _touchGuide->RemoveAllObject();
+  InputManager::Instance().InputRelease();
+  _showerHead->Release(false);
+  Stop("burn_5_shower");
+  PlayAll({"burn_5_cool_02", "burn_5_shower_particle"});
+  Spawn(kSuccess, _charHandRoot->Position());
+  UISetter::Ggulung(_gauge->icon);
+  After(0.2f, [this] {
+    _gauge->Out({}, false);
+    UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out")
+        .Delay(0.2f)
+        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Jewellery));
+  });
+}
+
+// --- The ring and the bracelet onto the tray ---
+
+void Burn_Stage_1::BringTray() {
+  _hand->SetLocalPosition({kTrayHand.x, _hand->startPos.y});
+  _tray->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_6_hand_in")
+      .OnComplete(Then(&Burn_Stage_1::ArmJewellery));
+}
+
+void Burn_Stage_1::ArmJewellery() {
+  Play("burn_6_blink");
+  for (const Ref<SpriteRenderer>& outline : _handBlink) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  for (const Ref<TouchDragObject>& jewel : {_ring, _bracelet}) {
+    jewel->SetParent(this);
+    Arm(jewel, {.press = Then(&Burn_Stage_1::TakeJewel),
+                .release = Then(&Burn_Stage_1::ReturnJewel),
+                .drag = Then(&Burn_Stage_1::MoveJewel),
+                .touchOrder = 11});
+  }
+  _slotTouchGuide->AddObject(_charHand->FindSlot("ring_0"));
+  _slotTouchGuide->AddObject(_charHand->FindSlot("bracelet_0"));
+  _slotTouchGuide->soundKey = "burn_6_object_guide";
+  _slotTouchGuide->Play(kFirstHint);
+}
+
+Slot Burn_Stage_1::SlotOf(const Ref<TouchDragObject>& jewel) const {
+  return _charHand->FindSlot(jewel == _ring ? "ring_0" : "bracelet_0");
+}
+
+void Burn_Stage_1::TakeJewel(const Ref<TouchDragObject>& jewel) {
+  _touchGuide->Pause();
+  _slotTouchGuide->Pause();
+  jewel->sprite->SetEnabled(true);
+  SlotOf(jewel).SetAttachment({});
+}
+
+void Burn_Stage_1::MoveJewel(const Ref<TouchDragObject>& jewel) {
+  const Ref<SpriteRenderer> outline = _handBlink.at(jewel == _ring ? 0 : 1);
+  if (!Util::IsContains(jewel->TouchCollider(), outline->Position())) return;
+  const int placed = ++_clearCnt;
+  _slotTouchGuide->RemoveObject(SlotOf(jewel));
+  jewel->SetEnabled(false);
+  outline->SetActive(false);
+  Play("burn_6_object_stick");
+  Tween::Scale(jewel, 1, 0.3f).Linear();
+  Tween::Jump(jewel, outline->Position(), 2, 0.3f).Linear().OnComplete(Then(&Burn_Stage_1::PlaceJewel, jewel, placed));
+}
+
+void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
+  jewel->SetParent(_tray);
+  jewel->Release(false);
+  jewel->sprite->SetOrder(9);
+  Spawn(kSuccess, jewel->Position());
+  UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
+    if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
+    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, kSlide, "burn_6_hand_out")
+        .Delay(0.2f)
+        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
+  }));
+}
+
+void Burn_Stage_1::ReturnJewel(const Ref<TouchDragObject>& jewel) {
+  jewel->ComeBack(Then([this, jewel] {
+    _slotTouchGuide->Play(kNextHint);
+    const Slot slot = SlotOf(jewel);
+    slot.SetAttachment(jewel == _ring ? "ring_0" : "bracelet_0");
+    jewel->sprite->SetEnabled(false);
+    SlotPunchScale(slot);
+  }));
+}
+
+// A fixed squash and stretch of the slot's bone, whatever is asked for.
+void Burn_Stage_1::SlotPunchScale(const Slot& slot, Vec2 /*punch*/, float /*duration*/, int /*vibrato*/) {
+  const Bone bone = slot.GetBone();
+  if (!bone) return;
+  const Vec2 rest = bone.Scale();
+  auto setX = [bone](float x) { bone.SetScale({x, bone.Scale().y}); };
+  auto setY = [bone](float y) { bone.SetScale({bone.Scale().x, y}); };
+  struct Beat {
+    float at, seconds, x, y;
+    Ease ease;
+  };
+  constexpr Beat kBeats[] = {{0, 0.08f, 0.1f, -0.1f, Ease::OutQuad},
+                             {0.08f, 0.08f, -0.03f, 0.03f, Ease::InOutQuad},
+                             {0.16f, 0.07f, 0.01f, -0.01f, Ease::InOutQuad},
+                             {0.23f, 0.07f, 0, 0, Ease::InOutQuad}};
+  Sequence punch = Tween::Sequence(this);
+  float fromX = rest.x, fromY = rest.y;
+  for (const Beat& beat : kBeats) {
+    punch.Insert(beat.at, Tween::Value(this, fromX, rest.x + beat.x, beat.seconds, setX).Ease(beat.ease));
+    punch.Insert(beat.at, Tween::Value(this, fromY, rest.y + beat.y, beat.seconds, setY).Ease(beat.ease));
+    fromX = rest.x + beat.x;
+    fromY = rest.y + beat.y;
+  }
+}
+
+// --- Holding the hand under the water ---
+
+void Burn_Stage_1::ArmHold() {
+  _clearCnt = 0;
+  _miniGauge->SetActive(true);
+  Tween::Scale(_miniGauge, 1, 0.5f).From(0.f).Ease(Ease::OutBack);
+  PlayAll({"gauge_in", "burn_7_blink"});
+  _touchSpine->SetActive(true);
+  Arm(_charHandTouch,
+      {.press = Then(&Burn_Stage_1::PressHand), .release = Then(&Burn_Stage_1::ReleaseHand), .touchScale = 1});
+  _charHand->onEvent.Add(Then(&Burn_Stage_1::HandleEvent));
+  _handGuideHold->SetPosition(_touchSpine->Position());
+  _handGuideHold->Play(kFirstHint);
+}
+
+void Burn_Stage_1::PressHand() {
+  _touchGuide->Pause();
+  _handGuideHold->Pause();
+  _touchSpine->SetActive(false);
+  Stop("burn_7_blink");
+  _isPress = true;
+  PlayAll({"burn_7_hand_select", "burn_7_water_bubble", "burn_7_hand_cooling"});
+  _charHandParticle->SetActive(true);
+  _isInAnimationActive = true;
+  _charHand->Play("in").OnComplete(Then([this] {
+    if (_isInAnimationActive) _charHand->Loop("idle_02");
+  }));
+}
+
+void Burn_Stage_1::OnFrame() {
+  if (!InStep(Step::Hold) || !_isPress || _pressTime >= MAX_PRESS_TIME) return;
+  _pressTime = std::clamp(_pressTime + Time::Delta(), 0.f, MAX_PRESS_TIME);
+  const float share = _pressTime / MAX_PRESS_TIME;
+  _miniGaugeFill->SetSize({kHoldGaugeFill.x, kHoldGaugeFill.y * share});
+  _charHand->FindSlot("hand_1").SetAlpha(kBurnShown - 0.4f * share);
+  if (_pressTime >= MAX_PRESS_TIME) FinishHold();
+}
+
+void Burn_Stage_1::FinishHold() {
+  _isPress = false;
+  _charHandTouch->SetEnabled(false);
+  Stop("burn_7_water_bubble");
+  _charHandParticle->SetActive(false);
+  _isInAnimationActive = false;
+  _charHand->Play("out").OnComplete(Then([this] {
+    Play("gauge_out");
+    Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
+    Play("burn_7_hand_particle");
+    Spawn(kSuccess, _charHandRoot->Position());
+    After(1, &Burn_Stage_1::StartStep, Step::Gauze);
+  }));
+  _charHand->Queue("idle_01", true);
+}
+
+void Burn_Stage_1::ReleaseHand() {
+  if (!_isPress) return;
+  _isPress = false;
+  _charHandTouch->SetEnabled(false);
+  Stop("burn_7_water_bubble");
+  _charHandParticle->SetActive(false);
+  _isInAnimationActive = false;
+  _charHand->Play("out").OnComplete(Then([this] {
+    _charHandTouch->SetEnabled(true);
+    _touchSpine->SetActive(true);
+    Play("burn_7_blink");
+    _handGuideHold->Play(kNextHint);
+  }));
+  _charHand->Queue("idle_01", true);
+}
+
+void Burn_Stage_1::HandleEvent(const AnimationEvent& event) {
+  if (event.name == "particle_in") {
+    Play("burn_7_hand_pull");
+    Spawn(kPullIn, Util::GetBoneWorldPos(_charHand, "particle_in"));
+  } else if (event.name == "particle_out") {
+    Play("burn_7_hand_pull_out");
+    Spawn(kPullOut, _charHandRoot->Position() + Vec3{0, -0.5f});
+  }
+}
+
+// --- The blisters, and what goes on them ---
+
+void Burn_Stage_1::ShowBlisters() {
+  Play("narr_safe_89");
+  for (int i = 0; i < std::ssize(_blisters); ++i) {
+    Tween::Scale(_blisters[i], 1, 0.5f)
+        .Ease(Ease::OutBack)
+        .Delay(0.1f * static_cast<float>(i))
+        .OnStart(Playing("burn_8_wound"));
+  }
+  After(0.7f, [this] {
+    _stickerBar->selectStickerScale = 1;
+    _stickerBar->pressSoundKey = "burn_8_object_select";
+    _stickerBar->ShuffleItemImage();
+    _stickerBar->In(_touchGuide, Then(&Burn_Stage_1::ArmGauze));
+  });
+}
+
+void Burn_Stage_1::ArmGauze() {
+  Arm(_stickerBar->selectSticker,
+      {.release = Then(&Burn_Stage_1::ReturnGauze), .drag = Then(&Burn_Stage_1::MoveGauze), .touchScale = 1});
+}
+
+void Burn_Stage_1::MoveGauze() {
+  if (!Util::IsContains(_stickerBar->selectSticker->TouchCollider(), _gauze->Position())) return;
+  _stickerBar->QuizResult(_stickerBar->selectStickerResourcesName == "burn_quiz_gauze",
+                          Then(&Burn_Stage_1::CoverBlisters));
+}
+
+void Burn_Stage_1::ReturnGauze() {
+  Play("burn_8_object_put");
+  _stickerBar->ComebackSticker(_stickerBar->selectSticker);
+}
+
+void Burn_Stage_1::CoverBlisters() {
+  Play("burn_8_object_o");
+  const Vec3 onTheBurn = _gauze->Position();
+  _gauze->SetPosition(_stickerBar->selectSticker->Position());
+  _gauze->SetActive(true);
+  Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
+    Spawn(kSuccess, _gauze->Position());
+    Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
+    UISetter::Ggulung(_gauze).OnComplete(Later(0.5f, [this] {
+      _stickerBar->Out(Then([this] {
+        Play("burn_8_particle");
+        Spawn(kClosing);
+        After(2.5f, &Burn_Stage_1::CheckClearStage);
+      }));
+    }));
+  }));
+}
+
+// The closing line and the closing sparkle each call it once; the later one clears.
+void Burn_Stage_1::CheckClearStage() {
+  if (_checkClearCnt++ == 1) Clear();
+}
+
+}  // namespace Game::Wardling::Scripts::_07_Burn

@@ -1,0 +1,13 @@
+#include "game/chapters/burn/components.h"
+
+#include "game/chapters/burn/burn_scene.h"
+#include "game/chapters/burn/burn_stage_1.h"
+#include "game/chapters/burn/burn_stage_1_slot_group_touch_guide.h"
+
+namespace Game::Wardling::Scripts::_07_Burn {
+
+void AddBurnComponents(ComponentTypes& types) {
+  types.Add<BurnScene, Burn_Stage_1, Burn_Stage_1_SlotGroupTouchGuide>();
+}
+
+}  // namespace Game::Wardling::Scripts::_07_Burn

@@ -1,0 +1,62 @@
+#include <cmath>
+#include <numbers>
+
+#include "tests/play/players/chapters.h"
+
+namespace tests {
+namespace {
+
+bool Shows(const ObjectReport& thing, std::string_view spritePart) {
+  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
+}
+
+// Once on the dotted line the scissors only cut, towards the elbow.
+bool CutSleeve(Player& child) {
+  const auto scissors = child.First("Stage_1/Scissors");
+  if (!scissors) return false;
+  const bool isOnTheLine = std::abs(scissors->position.y) < 0.5f;
+  return isOnTheLine ? child.Swipe("Stage_1/Scissors", {-2.8f, 0}) : child.DragOnto("Stage_1/Scissors", "Cut/Image");
+}
+
+// Round and round, anticlockwise, about the lever's foot.
+bool TurnColdTap(Player& child) {
+  if (child.Slips(0.2f) && child.Tap("Faucet/Hot")) return true;
+  const auto foot = child.First("Faucet/ColdRoot");
+  if (!foot || !child.Grab("ColdRoot/Cold")) return false;
+  constexpr float kRadius = 1.3f;
+  constexpr int kSteps = 24;
+  const int turns = child.Slips(0.4f) ? 1 : 3;
+  for (int step = 1; step <= turns * kSteps; ++step) {
+    const float angle = std::numbers::pi_v<float> * (0.5f + 2 * static_cast<float>(step) / kSteps);
+    child.MoveTo(Vec2{foot->position.x + kRadius * std::cos(angle), foot->position.y + kRadius * std::sin(angle)});
+  }
+  child.Release();
+  return true;
+}
+
+bool TakeOffJewellery(Player& child) {
+  const bool isMuddled = child.Slips(0.3f);
+  return child.DragOnto("Stage_1/Ring", isMuddled ? "BraceletLine" : "RingLine") ||
+         child.DragOnto("Stage_1/Bracelet", "BraceletLine");
+}
+
+bool CoverBurn(Player& child) {
+  for (const ObjectReport& picture : child.All("StickerBar/Items/*/Image")) {
+    if (!Shows(picture, "burn_quiz_gauze") && !child.Slips(0.6f)) continue;
+    const std::string item = picture.path.substr(0, picture.path.rfind('/'));
+    if (child.Trace(item, {"Blisters/1"})) return true;
+  }
+  return false;
+}
+
+bool TreatBurn(Player& child) {
+  return CutSleeve(child) || child.Tap("Stage_1/0") || TurnColdTap(child) ||
+         child.Rub("ShowerHead", "CharHand/Hand", {2.4f, 0.4f}, "ShowerCollider") || TakeOffJewellery(child) ||
+         child.Hold("CharHand/Hand", 5.5f) || CoverBurn(child);
+}
+
+const bool kEntered =
+    EnterChapter({"burn", "11.Wardling_Burn", "contents_burn_clear", {"elon", "rou"}, {{"Burn_Stage_1", TreatBurn}}});
+
+}  // namespace
+}  // namespace tests
