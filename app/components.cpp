@@ -5,6 +5,7 @@
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
 #include "game/chapters/scrape/components.h"
+#include "game/chapters/shock/components.h"
 #include "game/common/components.h"
 #include "module/core/components.h"
 #include "module/hands_guide/components.h"
@@ -41,6 +42,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
   Game::Wardling::Scripts::_04_Scrape::AddScrapeComponents(types);
   Game::Wardling::Scripts::_10_Quake::AddQuakeComponents(types);
+  Game::Wardling::Scripts::_08_Shock::AddShockComponents(types);
   return types;
 }
 
