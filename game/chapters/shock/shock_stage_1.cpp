@@ -23,6 +23,7 @@ void Shock_Stage_1::Init() {
   _char = ShowChild();
   _charInput = _char->Get<UserInput>();
   _counter = Find<Skeleton>("Counter");
+  _counterText = _counter->Find<SpriteRenderer>("Text");
   _aed = Find<InOutObject>("Aed");
   _aedScreen = _aed->Find<Skeleton>("Screen");
   _aedHeart = _aed->Find<UserInput>("Heart");
@@ -36,6 +37,7 @@ void Shock_Stage_1::Init() {
   _handPad = _hand->Find<TouchDragObject>("Pad");
 
   _heroMabu->onEvent.Add(Then(&Self::MabuHandleEvent));
+  Util::AttachToBone(_counter, "counter", _counterText, true, true, true);
   UISetter::SetAttachment(_aedScreen, "screen", "screen_0");
   UISetter::SetSprite(_popup->popupBack, _atlas, ForChild("shock_popup_back_{0}"));
   After(1, &Self::StartStep, Step::Call);
@@ -150,7 +152,7 @@ void Shock_Stage_1::OnCharPress() {
   PlayThenLoop(_counter, "pump", "idle", Then(&Self::AfterPump, maximum));
 }
 
-void Shock_Stage_1::ShowCount(int count) { UISetter::SetAttachment(_counter, "number", Format("count_{0}", count)); }
+void Shock_Stage_1::ShowCount(int count) { UISetter::SetSprite(_counterText, _atlas, Format("count_{0}", count)); }
 
 void Shock_Stage_1::AfterPump(int maximum) {
   if (_clearCnt == maximum) return StartStep(InStep(Step::Breaths) ? Step::Defibrillator : Step::Breaths);

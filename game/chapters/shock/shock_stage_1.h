@@ -29,7 +29,7 @@ class Shock_Stage_1 : public GameStage {
   void StartBreaths();
   void ArmChild();
   void OnCharPress();
-  void ShowCount(int count);  // on the counter's own sign
+  void ShowCount(int count);
   void LoopRuwa(std::string_view animation);
   void AfterPump(int maximum);
 
@@ -65,6 +65,7 @@ class Shock_Stage_1 : public GameStage {
   Ref<Skeleton> _char;
   Ref<UserInput> _charInput;
   Ref<Skeleton> _counter;
+  Ref<SpriteRenderer> _counterText;  // the count, on the counter's heart
   Ref<InOutObject> _aed;
   Ref<Skeleton> _aedScreen;
   Ref<UserInput> _aedHeart;

@@ -69,6 +69,7 @@ void Shock_Stage_2::OnDrag(const Ref<TouchDragObject>& input) {
 
 void Shock_Stage_2::Describe(Fields& fields) {
   GameStage::Describe(fields);
+  fields("atals", _atals);
   fields("handGuideDrag", _handGuideDrag);
 }
 

@@ -67,6 +67,7 @@ class Shock_Stage_2 : public GameStage {
   void TakeMopAway();
   void LightsOn();
 
+  Atlas _atals;  // the switches' pictures when off
   Ref<Skeleton> _ruwa;
   Ref<GamePopup> _switchPopup;
   Ref<InOutObject> _hand;

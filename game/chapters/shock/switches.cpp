@@ -76,8 +76,8 @@ void Shock_Stage_2::OnUserInputPress(const Ref<UserInput>& input) {
   PlayAll({"shock_7_switch_off", "shock_7_switch_particle"});
   Spawn(kPress, input->Position());
   input->SetEnabled(false);
-  UISetter::SetSprite(input->Find("Switch"), _atlas, "shock_switch_off");
-  UISetter::SetSprite(input->Find("Light"), _atlas, "shock_light_off");
+  UISetter::SetSprite(input->Find("Switch"), _atals, "shock_switch_off");
+  UISetter::SetSprite(input->Find("Light"), _atals, "shock_light_off");
   _touchGuide->RemoveObject(input->Find("Switch"));
   if (++_clearCnt == kSwitches) PowerOff();
 }
