@@ -9,6 +9,7 @@
 #include "game/chapters/scrape/components.h"
 #include "game/chapters/sea/components.h"
 #include "game/chapters/teeth/components.h"
+#include "game/chapters/shock/components.h"
 #include "game/common/components.h"
 #include "game/lobby/components.h"
 #include "game/reward/components.h"
@@ -53,6 +54,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_03_Teeth::AddTeethComponents(types);
   Game::Wardling::Scripts::_05_Dog::AddDogComponents(types);
   Game::Wardling::Scripts::_07_Burn::AddBurnComponents(types);
+  Game::Wardling::Scripts::_08_Shock::AddShockComponents(types);
   return types;
 }
 
