@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app_shell/components.h"
+#include "game/chapters/fire/components.h"
 #include "game/chapters/food/components.h"
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
@@ -41,6 +42,7 @@ platform::ComponentTypes AllComponentTypes() {
   Tarvo::Module::ScreenEffect::AddScreenEffectComponents(types);
   Game::Wardling::Scripts::_04_Scrape::AddScrapeComponents(types);
   Game::Wardling::Scripts::_10_Quake::AddQuakeComponents(types);
+  Game::Wardling::Scripts::_09_Fire::AddFireComponents(types);
   return types;
 }
 
