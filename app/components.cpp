@@ -3,6 +3,7 @@
 #include "app_shell/components.h"
 #include "game/chapters/dog/components.h"
 #include "game/chapters/burn/components.h"
+#include "game/chapters/fire/components.h"
 #include "game/chapters/food/components.h"
 #include "game/chapters/foreign_body/components.h"
 #include "game/chapters/quake/components.h"
@@ -55,6 +56,7 @@ platform::ComponentTypes AllComponentTypes() {
   Game::Wardling::Scripts::_05_Dog::AddDogComponents(types);
   Game::Wardling::Scripts::_07_Burn::AddBurnComponents(types);
   Game::Wardling::Scripts::_08_Shock::AddShockComponents(types);
+  Game::Wardling::Scripts::_09_Fire::AddFireComponents(types);
   return types;
 }
 

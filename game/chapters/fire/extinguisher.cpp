@@ -1,0 +1,112 @@
+// The room's first two steps: the extinguisher's pin, and spraying out every flame.
+#include "game/chapters/fire/fire_stage_1.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_09_Fire {
+namespace {
+
+constexpr float kPinOutX = 1.37f;  // local; the pin is free and locks there
+constexpr int kPulledPinOrder = 20;
+constexpr float kPinGoneX = 9.5f;
+constexpr float kPinTouchScale = 1.09f;
+// Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
+constexpr float kDesignHalfWidth = 6.4f;
+constexpr float kNozzleRightMargin = 2;
+
+}  // namespace
+
+void Fire_Stage_1::ShowExtinguisher() {
+  Play("narr_safe_108");
+  After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
+}
+
+void Fire_Stage_1::ArmPin() {
+  Arm(_extinguisherPin, {.press = Then(&Self::TakePin),
+                         .release = Then(&Self::DropPin),
+                         .drag = Then(&Self::PullPin),
+                         .touchScale = kPinTouchScale});
+  _handGuideDrag->Play(0.2f);
+}
+
+void Fire_Stage_1::TakePin() { _handGuideDrag->Pause(); }
+
+// It stays where it was let go.
+void Fire_Stage_1::DropPin() { _handGuideDrag->Play(kNextHint); }
+
+void Fire_Stage_1::PullPin(Ref<TouchDragObject> pin) {
+  PlayUnlessPlaying("fire_2_pin_pull");
+  if (pin->LocalPosition().x < kPinOutX) return;
+  _handGuideDrag->Pause();
+  pin->Release(false);
+  pin->SetLocalPosition({kPinOutX, pin->LocalPosition().y, 0});
+  pin->Get<SpriteRenderer>()->SetOrder(kPulledPinOrder);
+  pin->Find<SpriteRenderer>("Back")->SetOrder(kPulledPinOrder - 1);
+  Spawn(kBurst, pin->Position());
+  Play("fire_2_pin_particle");
+  After(0.5f, &Self::ThrowPinAway);
+}
+
+void Fire_Stage_1::ThrowPinAway() {
+  UISetter::ObjectOut(_extinguisherPin, kPinGoneX, kHorizontal, 0.6f, "fire_2_pin_out");
+  After(0.2f, [this] { _extinguisherPopup->Hide(Later(0.2f, &Self::StartStep, Step::Spray)); });
+}
+
+void Fire_Stage_1::BringExtinguisher() {
+  Play("narr_fire_24");
+  _fires = Find("Scale/Others")->GetAllInChildren<Fire_Stage_1_Fire>();
+  for (const auto& fire : _fires) fire->OnDie = Then(&Self::OnFireDie);
+  UISetter::ObjectIn(_extinguisher, _extinguisher->Get<InOutObject>()->destPos.y, kVertical, 0.6f)
+      .OnComplete(Then(&Self::ArmNozzle));
+}
+
+void Fire_Stage_1::ArmNozzle() {
+  Arm(_nozzle, {.press = Then(&Self::StartSpraying), .release = Then(&Self::StopSpraying), .drag = Then(&Self::Spray)});
+  _nozzle->customPaddingRight = ResolutionManager::Instance().GameRealSize().x - kDesignHalfWidth + kNozzleRightMargin;
+  _collider = _nozzle->Find<Collider>("Collider");
+  Hint(_nozzle, "fire_3_extinguisher_guide", 0.2f);
+}
+
+void Fire_Stage_1::StartSpraying() {
+  _touchGuide->Pause();
+  UISetter::SetActive(_nozzle->particle, true);
+  _extinguisher->Loop("on");
+  PlayAll({"fire_3_extinguisher_on", "fire_3_extinguisher_work"});
+}
+
+// The nozzle has already hidden its spray.
+void Fire_Stage_1::StopSpraying() {
+  _extinguisher->Loop("off");
+  _nozzle->ComeBack(Then([this] { _touchGuide->Play(kNextHint); }));
+  Play("fire_3_extinguisher_off");
+  Stop("fire_3_extinguisher_on");
+  Stop("fire_3_extinguisher_work");
+}
+
+// Only while the nozzle moves.
+void Fire_Stage_1::Spray() {
+  for (const auto& fire : _fires) {
+    if (Util::IsIntersects(fire->collider, _collider)) fire->OnCollision();
+  }
+}
+
+void Fire_Stage_1::OnFireDie(Ref<Fire_Stage_1_Fire> /*fire*/) {
+  if (++_clearCnt < std::ssize(_fires)) return;
+  Disarm(_nozzle);
+  _extinguisher->Loop("off");
+  Play("fire_3_extinguisher_off");
+  for (const std::string_view key : {"fire_3_extinguisher_on", "fire_3_extinguisher_work", "fire_1_fire"}) Stop(key);
+  After(0.2f, [this] {
+    _nozzle->ComeBack(Then([this] {
+      _nozzle->Release(false);
+      After(0.3f, &Self::PutExtinguisherAway);
+    }));
+  });
+}
+
+void Fire_Stage_1::PutExtinguisherAway() {
+  UISetter::ObjectOut(_extinguisher, _extinguisher->Get<InOutObject>()->startPos.y, kVertical, 0.6f,
+                      "fire_3_extinguisher_out")
+      .OnComplete(Later(0.5f, &Self::StartStep, Step::WetTowel));
+}
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

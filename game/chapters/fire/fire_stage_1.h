@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "game/chapters/fire/fire_stage_1_fire.h"
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::Common {
+class GamePopup;
+class InOutObject;
+class ShowTouchGuide;
+}  // namespace Game::Wardling::Scripts::Common
+
+namespace Game::Wardling::Scripts::_09_Fire {
+
+// A fire in the room. Pull the extinguisher's pin and spray every flame out; wet a towel and hold it over the child's
+// mouth and nose; then pick the way out, and the child walks through the door.
+class Fire_Stage_1 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  enum class Step { Pin, Spray, WetTowel, TowelOn, WayOut };
+  // Of `_particleList`.
+  enum Effect { kBurst, kSplash, kPop };
+  using Self = Fire_Stage_1;
+
+  void Init() override;
+  void StartStep(Step step);
+  void RunSoundRoutine();
+
+  // extinguisher.cpp
+  void ShowExtinguisher();
+  void ArmPin();
+  void TakePin();
+  void DropPin();
+  void PullPin(Ref<TouchDragObject> pin);
+  void ThrowPinAway();
+  void BringExtinguisher();
+  void ArmNozzle();
+  void StartSpraying();
+  void StopSpraying();
+  void Spray();
+  void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
+  void PutExtinguisherAway();
+
+  // wet_towel.cpp
+  void ShowTowelPopup();
+  void OpenBottle();
+  void TakeTool();
+  void DropTool(Ref<TouchDragObject> tool);
+  void MoveBottle(Ref<TouchDragObject> bottle);
+  void Pour();
+  void ThrowBottleAway();
+  void OfferTowel();
+  void ArmTowel();
+  void MoveTowel(Ref<TouchDragObject> towel);
+  void PutTowelOn();
+
+  // way_out.cpp
+  void WidenView();
+  void AskWayOut();
+  void OfferBubble(Ref<UserInput> bubble);
+  bool IsRight(const Ref<UserInput>& bubble) const;
+  Ref<UserInput> RightBubble() const;
+  void OnBubblePress(Ref<UserInput> input);
+  void PlayAnswerThenLesson(std::string_view voice);
+  void WalkToDoor();
+  void OpenDoor();
+  void WalkOut();
+  void HandleEvent(const AnimationEvent& event);
+
+  Ref<ShowTouchGuide> _handGuideDrag;
+  Ref<ShowTouchGuide> _handGuideTouch;
+  Ref<Skeleton> _character;
+  Ref<GamePopup> _extinguisherPopup;
+  Ref<TouchDragObject> _extinguisherPin;
+  Ref<Skeleton> _extinguisher;
+  Ref<TouchDragObject> _nozzle;
+  Ref<Collider> _collider;  // the target of the running step
+  std::vector<Ref<Fire_Stage_1_Fire>> _fires;
+  Ref<GamePopup> _towelPopup;
+  Ref<InOutObject> _hand;
+  Ref<Skeleton> _bottle;
+  Ref<Skeleton> _towel;
+  Ref<UserInput> _bubble_0;
+  Ref<UserInput> _bubble_1;
+  int correctIdx = 0;  // names the wrong bubble
+  Tween _runSoundTween;
+  int _clearCnt = 0;
+  float _Move_Speed = 2;  // units a second
+  bool _isPlay_Narr_Safe_111 = false;
+};
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/chapters/fire/fire_stage_2_obstacle.h"
+#include "game/common/game_stage.h"
+#include "game/common/limited_random_controller.h"
+
+namespace Game::Wardling::Scripts::Common {
+class BackgroundScroller;
+class Tutorial;
+}  // namespace Game::Wardling::Scripts::Common
+
+namespace Game::Wardling::Scripts::_09_Fire {
+
+// Out through the smoky corridor, with the fire monster behind: drag the child up and down past burning furniture
+// for thirty seconds of running, until the exit comes and its door shuts in the monster's face.
+class Fire_Stage_2 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  enum class Step { Intro, Run };
+  enum Effect { kAboveChild, kAtObstacle };
+  using Self = Fire_Stage_2;
+  static constexpr float _CHA_MOVE_SPEED = 4;  // units a second
+  static constexpr float _MOVE_SPEED = 4;
+
+  void Init() override;
+  void StartStep(Step step);
+  void RunUp();
+  void BringMonster();
+  void OnMonsterArrived();
+  void BringTutorialObstacle();
+  void ShowTutorial();
+  void OnPress();
+  void OnRelease();
+  void OnDrag();
+  void EndTutorial();
+  void StartRun();
+  void RunTimer();
+  void RunRoutine();
+  void RunSoundRoutine();
+  void SetSpeed(float speed);
+  void OnHit(Ref<Fire_Stage_2_Obstacle> obstacle);
+  void ShakeStage();
+  void GetUp();
+  void Goal();
+  void ReachExit();
+  void OnChildOut();
+  void OnMonsterAtDoor();
+  void OnFrame() override;
+  std::vector<Ref<Fire_Stage_2_Obstacle>> Obstacles() const;
+
+  Ref<Tutorial> _tutorial;
+  Ref<ShowTouchGuide> _handGuideDrag;
+  Ref<Fire_Stage_2_Obstacle> prefabObstacle;
+  Ref<Object> tutoObstacle;
+  Ref<Skeleton> _character;
+  Ref<BoxCollider> _characterCollider;
+  Ref<UserInput> _characterInput;
+  Ref<Skeleton> _monster;
+  Ref<BackgroundScroller> _scrollerBack;
+  Tween _runTween;
+  Tween _runSoundTween;
+  Tween _timerTween;
+  Ref<Object> _obstacleRoot;
+  float _timeScale = 1;
+  LimitedRandomController _typeController;
+  LimitedRandomController _lineController;
+  bool _isTutorialDone = false;  // read once, as the intro starts
+  bool _hasRunStarted = false;
+  Vec3 _restingPlace;  // of the stage, which a hit shakes
+};
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

@@ -1,0 +1,81 @@
+#include "game/chapters/fire/fire_stage_2_obstacle.h"
+
+#include "game/common/particle_scaler.h"
+#include "game/common/ui_setter.h"
+#include "game/common/util.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/fields.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace Game::Wardling::Scripts::_09_Fire {
+namespace {
+
+constexpr int kFrontLane = 2;
+constexpr int kFrontOrderStep = 3;
+constexpr float kExitX = -10;  // in the world
+constexpr float kArmingSeconds = 0.1f;
+// Of a hundred: burning with loose flames, burning in its own picture, or only in the way.
+constexpr int kLooseFlamesUpTo = 32;
+constexpr int kOwnFlamesUpTo = 65;
+
+}  // namespace
+
+void Fire_Stage_2_Obstacle::OnCreate() { _collider = Get<Collider>(); }
+
+void Fire_Stage_2_Obstacle::Init(Ref<Collider> colli, int type, int track) {
+  _type = type;
+  _charCollider = std::move(colli);
+  spine = Get<Skeleton>();
+  line = track;
+  if (line == kFrontLane) SetOrder(spine->Order() + kFrontOrderStep);
+  const int roll = Random::Range(0, 100);
+  const std::string idle = Format("idle_0{0}", _type);
+  if (roll <= kLooseFlamesUpTo) {
+    particleScaler->SetActive(true);
+    spine->Loop(idle + "_off");
+  } else {
+    spine->Loop(roll <= kOwnFlamesUpTo ? idle : idle + "_off");
+  }
+  if (Random::Range(0, 2) == 1) spine->SetTurn(180);
+  StartMove(false);
+}
+
+// Whether it is the tutorial's makes no difference.
+void Fire_Stage_2_Obstacle::StartMove(bool /*isTutorial*/) {
+  After(kArmingSeconds, [this] { _isCollision = true; });
+  _moveTween = Tween::MoveX(this, kExitX, scrollSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    hitCallback = {};
+    Destroy();
+  }));
+}
+
+void Fire_Stage_2_Obstacle::OnFrame() {
+  if (_isCollision && Util::IsIntersects(_collider, _charCollider)) Hit();
+}
+
+void Fire_Stage_2_Obstacle::Hit() {
+  _isCollision = false;
+  hitCallback.Take()(this);
+}
+
+void Fire_Stage_2_Obstacle::SetOrder(int order) {
+  spine->SetOrder(order);
+  particleScaler->ParticleOrderChange(order + 1);
+}
+
+void Fire_Stage_2_Obstacle::SetTimeScale(float tiemScale) { _moveTween.SetTimeScale(tiemScale); }
+
+void Fire_Stage_2_Obstacle::Clear() {
+  _charCollider = nullptr;
+  _isCollision = false;
+  UISetter::DoFadeSpine(spine, 1, 0, 1);
+  UISetter::SetParticleEmission(particleScaler, false);
+}
+
+void Fire_Stage_2_Obstacle::Describe(Fields& fields) {
+  fields("scrollSpeed", scrollSpeed);
+  fields("particleScaler", particleScaler);
+}
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

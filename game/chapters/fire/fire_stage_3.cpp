@@ -1,0 +1,169 @@
+#include "game/chapters/fire/fire_stage_3.h"
+
+#include "game/common/game_scene.h"
+#include "game/common/stage_kit.h"
+#include "module/sound/sound_manager.h"
+
+namespace Game::Wardling::Scripts::_09_Fire {
+namespace {
+
+constexpr float kMonsterHitScale = 0.8f;
+constexpr float kBuildingFadeSeconds = 1.2f;
+
+}  // namespace
+
+void Fire_Stage_3::Init() {
+  PlayAll({"bgm_fire_04", "fire_9_fire"});
+  _character = ShowChild();
+  _ruwa = Find<Skeleton>("Ruwa");
+  _monster = Find<Skeleton>("Monster");
+  _monsterInput = _monster->Get<UserInput>();
+  _monsterInput->onPress.Add(Then(&Self::OnPress));
+  _monsterInput->onRelease.Add(Then(&Self::OnRelease));
+  _monsterInput->SetEnabled(false);
+  _wave = Find<Skeleton>("Wave");
+  After(1, &Self::StartStep, Step::Duel);
+}
+
+void Fire_Stage_3::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::Duel: return RaiseMonster();
+    case Step::Finish: return _gauge->Out(Then(&Self::CastWave));
+  }
+}
+
+void Fire_Stage_3::RaiseMonster() {
+  PlayAll({"fire_9_fire_in", "fire_9_fire_fun"});
+  After(0.2f, [this] { _monster->Find("18_mini_spread_burst")->SetActive(true); });
+  Tween::Scale(_monster, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::BringRuwa));
+}
+
+void Fire_Stage_3::BringRuwa() {
+  Play("fire_9_{0}_scream");
+  PlayThenLoop(_character, "09_fire/surprise", "09_fire/idle_03");
+  Play("op_hero_in");
+  Tween::LocalMove(_ruwa, _ruwa->Get<InOutObject>()->destPos, 1)
+      .Ease(Ease::InCubic)
+      .OnComplete(Then(&Self::ChallengeMonster));
+}
+
+void Fire_Stage_3::ChallengeMonster() {
+  _ruwa->Loop("09_fire/idle");
+  After(0.3f, [this] {
+    Speak(_ruwa, "narr_safe_113", "09_fire/talk", "09_fire/idle",
+          Then([this] { _gauge->In(_MAX_TIME, Then(&Self::StartDuel)); }));
+  });
+}
+
+void Fire_Stage_3::StartDuel() {
+  _monsterInput->SetEnabled(true);
+  _isAttackPossible = true;
+  _handGuideTouch->Play(0.2f);
+}
+
+// A tap starts the attack's time anew; taps do not add up.
+void Fire_Stage_3::OnPress() {
+  _handGuideTouch->Pause();
+  Play("fire_9_touch");
+  Spawn(kTap, InputManager::Instance().GetInputWorldPosition());
+  _attackTime = kAttackSeconds;
+}
+
+void Fire_Stage_3::OnRelease() { _handGuideTouch->Play(kNextHint); }
+
+void Fire_Stage_3::OnFrame() {
+  if (GetInParents<GameScene>()->isBackButton) SoundManager::Instance().StopAllEffect();
+  if (!_isAttackPossible) return;
+  if (_attackTime > 0) {
+    _attackTime -= Time::Delta();
+    _gaugeTime += Time::Delta();
+    RuwaAttacks();
+  } else {
+    _attackTime = 0;
+    _gaugeTime -= Time::Delta();
+    MonsterAttacks();
+  }
+  _gaugeTime = std::clamp(_gaugeTime, 0.f, _MAX_TIME);
+  _gauge->SetGauge(_gaugeTime / _MAX_TIME);
+  if (_gaugeTime < _MAX_TIME) return;
+  for (const std::string_view key : {"fire_9_ruwa_attack", "fire_9_ruwa_attack_01", "fire_9_ruwa_attack_02"}) Stop(key);
+  _handGuideTouch->Pause();
+  _isAttackPossible = false;
+  _monsterInput->SetEnabled(false);
+  _ruwaParticle->SetActive(false);
+  _monsterParticle->SetActive(false);
+  StartStep(Step::Finish);
+}
+
+// Sounds and animations start only when the sides change.
+void Fire_Stage_3::RuwaAttacks() {
+  for (const std::string_view key :
+       {"fire_9_ruwa_hurt", "fire_9_fire_attack", "fire_9_fire_attack_01", "fire_9_fire_attack_02"})
+    Stop(key);
+  PlayUnlessPlaying("fire_9_ruwa_attack_02");
+  if (_ruwa->AnimationName() != "09_fire/attack")
+    PlayAll({"fire_9_fire_hurt", "fire_9_ruwa_attack", "fire_9_ruwa_attack_01"});
+  UISetter::SetDifferentAnimation(_ruwa, "09_fire/attack", true);
+  UISetter::SetDifferentAnimation(_monster, "hit", true);
+  _ruwaParticle->SetActive(true);
+  _monsterParticle->SetActive(false);
+  _monster->SetScale(kMonsterHitScale);
+}
+
+void Fire_Stage_3::MonsterAttacks() {
+  for (const std::string_view key :
+       {"fire_9_fire_hurt", "fire_9_ruwa_attack", "fire_9_ruwa_attack_01", "fire_9_ruwa_attack_02"})
+    Stop(key);
+  PlayUnlessPlaying("fire_9_fire_attack_02");
+  if (_monster->AnimationName() != "attack")
+    PlayAll({"fire_9_ruwa_hurt", "fire_9_fire_attack", "fire_9_fire_attack_01"});
+  UISetter::SetDifferentAnimation(_ruwa, "09_fire/hit", true);
+  UISetter::SetDifferentAnimation(_monster, "attack", true);
+  _ruwaParticle->SetActive(false);
+  _monsterParticle->SetActive(true);
+  _monster->SetScale(1);
+}
+
+void Fire_Stage_3::CastWave() {
+  PlayAll({"fire_9_ruwa_attack_03", "fire_9_ruwa_attack_wave"});
+  PlayThenLoop(_ruwa, "09_fire/magic", "09_fire/idle");
+  _wave->SetActive(true);
+  _wave->onEvent.Add(Then(&Self::HandleEvent));
+  _wave->Play("magic").OnComplete(Then([this] { _wave->SetActive(false); }));
+}
+
+void Fire_Stage_3::HandleEvent(const AnimationEvent& event) {
+  if (event.name == "die") PutFireOut();
+}
+
+void Fire_Stage_3::PutFireOut() {
+  Spawn(kWave, _wave->Position());
+  Spawn(kCelebration);
+  PlayAll({"fire_9_fire_die_01", "fire_9_fire_die_02"});
+  Stop("fire_9_fire");
+  UISetter::SetParticleEmission(_fullParticle, false);
+  if (_monster->AnimationName() != "die") {
+    _monster->Play("die").OnComplete(Then([this] {
+      _monster->Find("14_mini_fly_up")->SetActive(true);
+      ClearAfter(2);
+    }));
+  }
+  const Ref<Object> building = Find("Building");
+  for (const auto& skeleton : building->GetAllInChildren<Skeleton>()) {
+    Tween::Scale(skeleton, 0, kBuildingFadeSeconds);
+  }
+  Tween::Fade(building->Find<SpriteRenderer>("Light"), 0, kBuildingFadeSeconds).OnComplete(Then([building] {
+    building->Find("12_mini_fly_up")->SetActive(true);
+  }));
+}
+
+void Fire_Stage_3::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("handGuideTouch", _handGuideTouch);
+  fields("ruwaParticle", _ruwaParticle);
+  fields("monsterParticle", _monsterParticle);
+  fields("fullParticle", _fullParticle);
+}
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

@@ -1,0 +1,106 @@
+// The room's middle steps: water from the bottle onto the towel, and the wet towel over the child's mouth and nose.
+#include "game/chapters/fire/fire_stage_1.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_09_Fire {
+namespace {
+
+constexpr float kHandHopSeconds = 0.3f;
+constexpr float kBottleGoneX = 9.5f;
+constexpr float kWaterAfter = 0.5f;  // of the pour
+constexpr float kWaterSeconds = 0.8f;
+constexpr float kTowelJumpPower = 2;
+
+}  // namespace
+
+void Fire_Stage_1::ShowTowelPopup() {
+  _clearCnt = 0;
+  _collider = _towelPopup->popupBack->Find<Collider>("Towel");
+  _towelPopup->Show(Then([this] {
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_5_hand_in").OnComplete(Then(&Self::OpenBottle));
+  }));
+}
+
+void Fire_Stage_1::OpenBottle() {
+  Play("fire_5_bottle_open");
+  PlayThenLoop(_bottle, "open", "idle_02");
+  const auto bottle = _bottle->Get<TouchDragObject>();
+  bottle->SetParent(this);
+  Arm(bottle, {.press = Then(&Self::TakeTool), .release = Then(&Self::DropTool), .drag = Then(&Self::MoveBottle)});
+  Hint(bottle);
+}
+
+void Fire_Stage_1::TakeTool() {
+  _touchGuide->Pause();
+  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kHandHopSeconds);
+}
+
+void Fire_Stage_1::DropTool(Ref<TouchDragObject> tool) {
+  ReturnHome(tool);
+  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kHandHopSeconds);
+}
+
+void Fire_Stage_1::MoveBottle(Ref<TouchDragObject> bottle) {
+  if (!Util::IsIntersects(bottle->TouchCollider(), _collider)) return;
+  _towel->SetActive(true);
+  _collider->SetEnabled(false);
+  Disarm(bottle);
+  UISetter::ObjectDirectMove(bottle, _towelPopup->popupBack->Find("BottlePos")->Position(), 0.3f)
+      .OnComplete(Later(0.1f, &Self::Pour));
+}
+
+void Fire_Stage_1::Pour() {
+  Play("fire_5_bottle_pour");
+  _bottle->Play("wet");
+  const auto towel = _towelPopup->popupBack->Find<Skeleton>("Towel");
+  towel->Play("wet").OnComplete(Then([this, towel] {
+    Play("fire_5_bottle_particle");
+    Spawn(kSplash, towel->Position());
+    After(0.2f, &Self::ThrowBottleAway);
+  }));
+  const Ref<Object> water = towel->Child(0);
+  After(kWaterAfter, [water] { water->SetActive(true); });
+  After(kWaterAfter + kWaterSeconds, [water] { water->SetActive(false); });
+}
+
+void Fire_Stage_1::ThrowBottleAway() {
+  UISetter::ObjectOut(_bottle, kBottleGoneX, kHorizontal, 0.6f, "fire_5_bottle_out").OnComplete(Later(0.6f, [this] {
+    _towelPopup->Hide(Then(&Self::StartStep, Step::TowelOn));
+  }));
+}
+
+void Fire_Stage_1::OfferTowel() {
+  Play("narr_safe_109");
+  _collider = _character->Get<Collider>();
+  After(0.2f, [this] {
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
+  });
+}
+
+void Fire_Stage_1::ArmTowel() {
+  const auto towel = _towel->Get<TouchDragObject>();
+  towel->SetParent(this);
+  Arm(towel, {.press = Then(&Self::TakeTool), .release = Then(&Self::DropTool), .drag = Then(&Self::MoveTowel)});
+  Hint(towel);
+}
+
+void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
+  if (!Util::IsIntersects(towel->TouchCollider(), _collider)) return;
+  _runSoundTween.SetTimeScale(0);
+  _collider->SetEnabled(false);
+  Disarm(towel);
+  Tween::Jump(towel, _character->Find("TowelPos")->Position(), kTowelJumpPower, 0.3f)
+      .Linear()
+      .OnComplete(Then(&Self::PutTowelOn));
+}
+
+// From now on the child's own animations show the towel.
+void Fire_Stage_1::PutTowelOn() {
+  _towel->SetActive(false);
+  PlayAll({"fire_7_towel_stick", "fire_7_{0}_breathe"});
+  Spawn(kBurst, _towel->Position());
+  _character->Loop("09_fire/idle_02");
+  After(1, &Self::StartStep, Step::WayOut);
+}
+
+}  // namespace Game::Wardling::Scripts::_09_Fire

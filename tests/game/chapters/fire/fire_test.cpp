@@ -1,0 +1,97 @@
+// The chapter's rules that a play-through does not show.
+#include <algorithm>
+
+#include "game/common/ui_gauge.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+using Game::Wardling::Scripts::Common::UIGauge;
+
+class FireTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(fire.scene, "tom"); }
+
+  void PlayUntilTouchable(std::string_view what) {
+    PlayUntil(fire, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  ObjectReport See(std::string_view what) { return child->First(what).value(); }
+
+  const Chapter& fire = ChapterIn("fire");
+};
+
+TEST_F(FireTest, ThePinMovesFreelyAndLocksAtItsEndHoweverFastItIsPulled) {
+  PlayUntilTouchable("Handle/Pin");
+  const Ref<Object> pin = Find("Scene/Root/Stage_1/ExtinguisherPopup/Panel/Handle/Pin");
+  const float rest = pin->LocalPosition().x;
+  const Vec2 start = See("Handle/Pin").touch->Center();
+  driver->Down(start);
+  driver->Move(start + Vec2{60, 0});
+  driver->Move(start + Vec2{20, 0});
+  EXPECT_GT(pin->LocalPosition().x, rest);
+  EXPECT_LT(pin->LocalPosition().x, 1.37f);
+  driver->Move(start + Vec2{900, 0});
+  driver->Up();
+  EXPECT_FLOAT_EQ(pin->LocalPosition().x, 1.37f);
+  EXPECT_EQ(TimesHeard("fire_2_pin_particle"), 1);
+}
+
+TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
+  PlayUntilTouchable("Nozzle");
+  const ObjectReport flame = See("Others/Fire_Curtain");
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle/Collider", Place(flame.position.XY() + Vec2{0, 0.5f}));
+  const float reached = See("Others/Fire_Curtain").scale.x;
+  child->Wait(3);
+  EXPECT_FLOAT_EQ(See("Others/Fire_Curtain").scale.x, reached);
+  EXPECT_GT(reached, 0.5f * flame.scale.x);
+  child->Release();
+  child->Wait(1);
+  PlayUntil(
+      [](Player& player) {
+        return player.Rub("Nozzle", "Others/Fire_Curtain", {1, 0.6f}, "Nozzle/Collider");
+      },
+      [&] { return child->Heard("fire_3_fire_off"); });
+  EXPECT_TRUE(child->Sees("Others/Fire_Sofa"));
+  EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
+}
+
+TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
+  PlayUntil(fire, [&] { return child->Heard("ready_go_out"); });
+  const Ref<UIGauge> gauge = Find<UIGauge>("Scene/Root/Stage_2/Gauge/HorizontalGauge");
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("fire_8_crash"); }, 20));
+  child->Wait(0.1f);
+  const float shown = gauge->Shown();
+  child->Wait(0.8f);
+  EXPECT_FLOAT_EQ(gauge->Shown(), shown);
+  ASSERT_TRUE(child->WaitUntil([&] { return gauge->Shown() > shown; }, 5));
+  child->Wait(1.1f);
+  EXPECT_EQ(Find("Scene/Root/Stage_2")->Position(), Vec3{});
+  EXPECT_EQ(TimesHeard("narr_safe_18"), 1);
+}
+
+// Each tap gives Ruwa 0.7 s, and the gap after it drains as fast: only taps closer than 1.4 s win.
+TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
+  PlayUntilTouchable("Monster");
+  for (const auto& [gap, wins] : {std::pair{1.7f, false}, std::pair{1.0f, true}}) {
+    SCOPED_TRACE(gap);
+    for (int tap = 0; tap < 36 && !child->Heard("fire_9_ruwa_attack_wave"); ++tap) {
+      child->Tap("Monster");
+      child->Wait(gap);
+    }
+    EXPECT_EQ(child->Heard("fire_9_ruwa_attack_wave"), wins);
+  }
+}
+
+TEST_F(FireTest, ALaterVisitRunsWithoutTheTutorial) {
+  PlayToLobby(fire);
+  Begin(fire.scene, "bell");
+  PlayUntil(fire, [&] { return child->Heard("ready_go_in"); });
+  EXPECT_FALSE(child->Heard("narr_safe_18"));
+  EXPECT_GT(See("TutoObstacle").position.x, 10);
+}
+
+}  // namespace
+}  // namespace tests
