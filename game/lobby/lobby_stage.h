@@ -88,6 +88,8 @@ class Lobby_Stage : public GameStage {
   void OnPress(Ref<UserInput> input);
   void OnDrag(Ref<UserInput> input);
   void OnRelease(Ref<UserInput> input);
+  void MouseEventUpdate();
+  void TouchEventUpdate();
   void Sparkle(Vec2 screenPoint);
 
   // Helpers
