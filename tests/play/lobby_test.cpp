@@ -64,7 +64,9 @@ class LobbyPlayer {
 
 class LobbyTest : public PlayTest {
  protected:
+  // The game that runs now must have quit first, or it would save its own progress over this one.
   void Visit(const Progress& progress) {
+    driver.reset();
     bake::WriteFile(dataFolder.path + "/store.json", progress.Json());
     Begin(kLobbyScene);
   }
@@ -100,8 +102,13 @@ TEST_F(LobbyTest, AFirstVisitIntroducesTheHeroesAndLetsTheChildPlay) {
   ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }));
 
   ASSERT_TRUE(Lobby().Enter("ForeignBody"));
-  EXPECT_FALSE(child->CanTouch("HeroCanvas/HeroButton"));
-  PlayUntilScene("5.Wardling_ForeignBody");
+  // Once a friend is chosen, nothing else in the lobby answers until the chapter opens.
+  while (Scene() == kLobbyScene) {
+    ASSERT_FALSE(child->CanTouch("HeroCanvas/HeroButton") || child->CanTouch("ContentsPos/*/*") ||
+                 child->CanTouch("Lobby/Hero"));
+    child->WaitFrames(1);
+  }
+  EXPECT_EQ(Scene(), "5.Wardling_ForeignBody");
 
   Begin(kLobbyScene);
   PlayUntilArmed();
@@ -146,6 +153,20 @@ TEST_F(LobbyTest, TheHeroPopupRevealsEachNewHeroOnce) {
   ASSERT_TRUE(Lobby().OpenHeroes());
   ASSERT_TRUE(Lobby().CloseHeroes());
   EXPECT_EQ(TimesHeard("character_new"), 2);
+}
+
+TEST_F(LobbyTest, BackOnAnEventMapItsFriendWaitsAndTheHeroesStay) {
+  Visit({.event = 2, .clears = 8, .heroes = 2, .medals = 2});
+  PlayUntilArmed();
+  EXPECT_TRUE(child->CanTouch("Area_Fire/*/Fire"));
+  EXPECT_FALSE(child->CanTouch("Lobby/Hero"));
+  EXPECT_FALSE(child->Sees("Area_Fire/*/Fire/After"));
+
+  Visit({.event = 1, .clears = 12, .heroes = 2, .medals = 3, .lastCleared = "Quake"});
+  child->Wait(0.5f);
+  EXPECT_TRUE(child->Sees("Area_Quake/*/Quake/After"));  // the friend is safe now
+  PlayUntilArmed();
+  EXPECT_TRUE(child->CanTouch("Lobby/Hero"));
 }
 
 // What a chapter's last stage stores when it is cleared.
@@ -206,6 +227,8 @@ TEST_F(LobbyTest, StoppingDuringACelebrationNeitherLosesNorDoublesTheReward) {
       Visit(due);
       Frames(stop);
       const bool wasDone = child->CanTouch("HeroCanvas/HeroButton");
+      // Every other time the child leaves by the back button instead.
+      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene("3.Home");
       for (int visit = 0; visit < 2; ++visit) {
         Begin(kLobbyScene);
         PlayUntilArmed();
