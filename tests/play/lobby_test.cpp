@@ -1,6 +1,7 @@
 // The lobby and the medal room, played by touch, and what each stored state makes of a visit.
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "platform/core/time.h"
 #include "platform/store/store.h"
@@ -84,36 +85,49 @@ class LobbyTest : public PlayTest {
   LobbyPlayer Lobby() { return LobbyPlayer(*child); }
 };
 
+// On every screen shape, and each leaves a recording of a fresh install's first visit.
 TEST_F(LobbyTest, AFirstVisitIntroducesTheHeroesAndLetsTheChildPlay) {
-  Visit({.introSeen = false});
-  PlayUntilArmed();
-  EXPECT_TRUE(Heard("narr_safe_01"));
-  EXPECT_TRUE(Heard("con_mabu_in_02"));
-  EXPECT_FALSE(child->Sees("MedalCanvas/MedalButton"));  // no medal yet
+  const std::vector<std::tuple<int, int, std::string>> shapes{
+      {1280, 720, ""}, {1024, 768, "4x3/"}, {1560, 720, "13x6/"}};
+  for (const auto& [width, height, folder] : shapes) {
+    SCOPED_TRACE(Format("at {0}x{1}", width, height));
+    const TemporaryFolder freshInstall;
+    launch.options.dataFolder = freshInstall.path;
+    launch.options.width = width;
+    launch.options.height = height;
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_TRUE(Heard("narr_safe_01"));
+    EXPECT_TRUE(Heard("con_mabu_in_02"));
+    EXPECT_FALSE(child->Sees("MedalCanvas/MedalButton"));  // no medal yet
 
-  ASSERT_TRUE(Lobby().FlyHeroes({2.5f, 0.8f}));
-  EXPECT_TRUE(Heard("con_hero_fly"));
-  child->Wait(1);
-  EXPECT_THAT(Seen("sound", "key"), testing::Contains(testing::StartsWith("con_mabu_select_0")));
+    ASSERT_TRUE(Lobby().FlyHeroes({2.5f, 0.8f}));
+    EXPECT_TRUE(Heard("con_hero_fly"));
+    child->Wait(1);
+    EXPECT_THAT(Seen("sound", "key"), testing::Contains(testing::StartsWith("con_mabu_select_0")));
 
-  ASSERT_TRUE(Lobby().OpenHeroes());
-  EXPECT_FALSE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }, 1));
-  ASSERT_TRUE(Lobby().CloseHeroes());
-  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }));
+    ASSERT_TRUE(Lobby().OpenHeroes());
+    EXPECT_FALSE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }, 1));
+    ASSERT_TRUE(Lobby().CloseHeroes());
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }));
 
-  ASSERT_TRUE(Lobby().Enter("ForeignBody"));
-  // Once a friend is chosen, nothing else in the lobby answers until the chapter opens.
-  while (Scene() == kLobbyScene) {
-    ASSERT_FALSE(child->CanTouch("HeroCanvas/HeroButton") || child->CanTouch("ContentsPos/*/*") ||
-                 child->CanTouch("Lobby/Hero"));
-    child->WaitFrames(1);
+    ASSERT_TRUE(Lobby().Enter("ForeignBody"));
+    // Once a friend is chosen, nothing else in the lobby answers until the chapter opens.
+    while (Scene() == kLobbyScene) {
+      ASSERT_FALSE(child->CanTouch("HeroCanvas/HeroButton") || child->CanTouch("ContentsPos/*/*") ||
+                   child->CanTouch("Lobby/Hero"));
+      child->WaitFrames(1);
+    }
+    EXPECT_EQ(Scene(), "5.Wardling_ForeignBody");
+    child->Wait(1);
+    SaveRecording(folder + "lobby-first-visit");
+
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_FALSE(Heard("narr_safe_01"));
+    EXPECT_TRUE(Heard("narr_safe_02"));
+    driver.reset();
   }
-  EXPECT_EQ(Scene(), "5.Wardling_ForeignBody");
-
-  Begin(kLobbyScene);
-  PlayUntilArmed();
-  EXPECT_FALSE(Heard("narr_safe_01"));
-  EXPECT_TRUE(Heard("narr_safe_02"));
 }
 
 TEST_F(LobbyTest, TheMedalRoomRevealsNewMedalsOnceAndLeadsBack) {
