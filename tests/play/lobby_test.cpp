@@ -24,6 +24,7 @@ struct Progress {
   std::string lastCleared = "ForeignBody";
   int gameCycle = 0;
   bool introSeen = true;
+  int medalsSeen = 0;  // in the medal room
 
   std::string Json() const {
     const int last = lastCleared == "Fire" ? 8 : lastCleared == "Quake" ? 9 : lastCleared == "Sea" ? 1 : 0;
@@ -34,6 +35,8 @@ struct Progress {
         {"Wardling_game_cycle", gameCycle}};
     if (clearEvent == 1) keys.emplace_back("Wardling_contents_state_" + lastCleared, 1);
     if (introSeen) keys.emplace_back(kIntroDone, 1);
+    for (int medal = 0; medal < medalsSeen; ++medal)
+      keys.emplace_back(Format("Wardling_medal_reward_state_{0}", medal), 1);
     std::string json;
     for (const auto& [key, value] : keys) json += Format("{0}\"{1}\":{2}", json.empty() ? "{" : ",", key, value);
     return json + "}";
@@ -66,10 +69,10 @@ class LobbyPlayer {
 class LobbyTest : public PlayTest {
  protected:
   // The game that runs now must have quit first, or it would save its own progress over this one.
-  void Visit(const Progress& progress) {
+  void Visit(const Progress& progress, const std::string& scene = kLobbyScene) {
     driver.reset();
     bake::WriteFile(dataFolder.path + "/store.json", progress.Json());
-    Begin(kLobbyScene);
+    Begin(scene);
   }
   // Plays on until the lobby can be touched, failing on errors and missing content as a play-through does.
   void PlayUntilArmed() {
@@ -151,6 +154,22 @@ TEST_F(LobbyTest, TheMedalRoomRevealsNewMedalsOnceAndLeadsBack) {
   PlayUntilScene(kRewardScene);
   ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/0"); }));
   EXPECT_EQ(TimesHeard("reward_new_medal"), 1);  // still the one of the first visit
+}
+
+// The closing line comes only on the visit that reveals the last medals.
+TEST_F(LobbyTest, TheFullWallIsCelebratedOnce) {
+  constexpr int kFirstSeven = 7;
+  Visit({.clears = 24, .heroes = 2, .medals = 10, .medalsSeen = kFirstSeven}, kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/9"); }));
+  EXPECT_EQ(TimesHeard("reward_new_medal"), 3);
+  child->Wait(1.5f);
+  EXPECT_TRUE(Heard("narr_safe_06"));
+
+  Begin(kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/0") && child->CanTouch("Medals/9"); }));
+  child->Wait(2);
+  EXPECT_FALSE(Heard("reward_new_medal"));
+  EXPECT_FALSE(Heard("narr_safe_06"));
 }
 
 TEST_F(LobbyTest, TheHeroPopupRevealsEachNewHeroOnce) {
