@@ -202,6 +202,24 @@ TEST_F(LobbyTest, BackOnAnEventMapItsFriendWaitsAndTheHeroesStay) {
   EXPECT_TRUE(child->CanTouch("Lobby/Hero"));
 }
 
+// The gauge shows the next two rewards, and each mark goes once its reward is reached.
+TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
+  const auto markScale = [&](std::string_view mark) {
+    return child->First(Format("VerticalGauge/{0}", mark))->scale.x;
+  };
+  Visit({.clearEvent = 1, .clears = 2});
+  ASSERT_TRUE(child->WaitUntil([&] { return Heard("con_star"); }));
+  child->Wait(0.5f);
+  EXPECT_EQ(markScale("Mid"), 0);
+  EXPECT_GT(markScale("Dest"), 0);
+  PlayUntilArmed();
+
+  Visit({.clears = 2, .heroes = 1});
+  PlayUntilArmed();
+  EXPECT_FALSE(child->Sees("VerticalGauge/Mid"));
+  EXPECT_TRUE(child->Sees("VerticalGauge/Dest"));
+}
+
 // What a chapter's last stage stores when it is cleared.
 void ClearChapter(std::string_view chapter, int number) {
   const bool isEvent = chapter == "Fire" || chapter == "Quake";
