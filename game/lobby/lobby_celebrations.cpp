@@ -99,7 +99,9 @@ void Lobby_Stage::SendNewHeroToButton(Action callback) {
     Spawn(0, hero->Position());
     UISetter::Ggulung(_heroButton->Find("Image")).OnComplete(Then([this, hero] {
       const auto sparkle = Spawn(5, hero->Position());
-      After(1, [sparkle] { UISetter::SetActive(sparkle, false); });
+      After(1, [sparkle] {
+        if (sparkle) sparkle->Destroy();
+      });
     }));
     _heroPopup->Hide(Then([this, callback] {
       GameData::Instance().AwardHero();  // and the celebration is over, in one save

@@ -59,9 +59,18 @@ void Lobby_Stage::OnRelease(Ref<UserInput> /*input*/) {
 
 void Lobby_Stage::OnFrame() {
   if (Input::UsesMouse()) {
-    if (Input::MouseWentDown()) Sparkle(Input::MousePosition());
-    return;
+    MouseEventUpdate();
+  } else {
+    TouchEventUpdate();
   }
+}
+
+// A click sparkles even over a button.
+void Lobby_Stage::MouseEventUpdate() {
+  if (Input::MouseWentDown()) Sparkle(Input::MousePosition());
+}
+
+void Lobby_Stage::TouchEventUpdate() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase != Touch::Phase::Began || Widgets::IsOver(touch.position)) continue;
     Sparkle(touch.position);

@@ -8,6 +8,10 @@
 #include "game/common/game_stage.h"
 #include "platform/render/atlas.h"
 
+namespace platform {
+class Image;
+}
+
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
 }
@@ -81,13 +85,28 @@ class Lobby_Stage : public GameStage {
 
   // lobby_medal.cpp
   void PlayGetMedalEffect(bool gaugeEnd, Action callback);
-  void PresentMedal(Action then);
-  void PlayFinale(Action then);
+  void PresentMedal();
+  void ShowMedal();
+  void PinMedal();
+  void SendMedal();
+  void FlyToMedalButton(const Ref<SpriteRenderer>& medal, Action landed);
+  Ref<Image> ShowMedalOnButton(Vec3 landedAt);
+  void LandMedal();
+  void BringPresenterBack();
+  void EndMedalAward();
+  void PlayFinale();
+  std::vector<Ref<Skeleton>> BigHeroes() const;
+  void GatherForTrophy();
+  void RaiseTrophy();
+  void LandTrophy();
+  void EndFinale();
 
   // lobby_heroes.cpp
   void OnPress(Ref<UserInput> input);
   void OnDrag(Ref<UserInput> input);
   void OnRelease(Ref<UserInput> input);
+  void MouseEventUpdate();
+  void TouchEventUpdate();
   void Sparkle(Vec2 screenPoint);
 
   // Helpers
@@ -124,6 +143,15 @@ class Lobby_Stage : public GameStage {
   Vec3 _heroTouchPos;
   bool _isContentChosen = false;  // a chapter or the medal room is on its way
   Action _afterAward;
+  // The medal being given: who presents it, from where, and what comes after.
+  struct MedalAward {
+    int medal = 0;
+    Ref<Skeleton> big, small;
+    Ref<SpriteRenderer> flying;  // the medal or the cup on its way to the button
+    Vec3 entry, home;
+    float turn = 0;
+    Action then;
+  } _award;
 
   Ref<Object> _map;
   Ref<SpriteRenderer> _lightBox;

@@ -16,7 +16,7 @@ float GameTime() { return static_cast<float>(Time::Now()); }
 
 void ShinyEffect::OnCreate() {
   _sr = Get<SpriteRenderer>();
-  if (_sr->GetMaterial().GetShader() != Shader::Shine) _sr->SetMaterial(Material(Shader::Shine));
+  if (_sr->GetMaterial().GetShader() == Shader::Shine) _mat = _sr->GetMaterial();
   SetUVRect();
   ApplyMaterialParams();
   Hide();
@@ -28,20 +28,25 @@ void ShinyEffect::SetUVRect() {
   if (!sprite) return;
   _cachedSprite = sprite;
   const Rect uv = sprite.Uv();
-  Material& material = _sr->EditMaterial();
-  material.SetVector("_UVMin", {std::min(uv.min.x, uv.max.x), std::min(uv.min.y, uv.max.y), 0, 0});
-  material.SetVector("_UVMax", {std::max(uv.min.x, uv.max.x), std::max(uv.min.y, uv.max.y), 0, 0});
+  _mat.SetVector(UVMinID, {std::min(uv.min.x, uv.max.x), std::min(uv.min.y, uv.max.y), 0, 0});
+  _mat.SetVector(UVMaxID, {std::max(uv.min.x, uv.max.x), std::max(uv.min.y, uv.max.y), 0, 0});
+  _sr->SetMaterial(_mat);
+}
+
+// The band's way depends on its width alone, so that a renderer without a sprite sweeps too.
+void ShinyEffect::ApplyMaterialParams() {
   _shineStart = _shineWidth + 1;
   _shineEnd = -_shineWidth;
+  SetFloat(ShineWidthID, _shineWidth);
+  SetFloat(ShineGlossID, _gloss);
 }
 
-void ShinyEffect::ApplyMaterialParams() {
-  Material& material = _sr->EditMaterial();
-  material.SetFloat("_ShineWidth", _shineWidth);
-  material.SetFloat("_ShineGloss", _gloss);
-}
+void ShinyEffect::Hide() { SetFloat(ShineBrightnessID, 0); }
 
-void ShinyEffect::Hide() { _sr->EditMaterial().SetFloat("_ShineBrightness", 0); }
+void ShinyEffect::SetFloat(std::string_view property, float value) {
+  _mat.SetFloat(property, value);
+  _sr->SetMaterial(_mat);
+}
 
 void ShinyEffect::PlayAfter(float delay) {
   SetUVRect();
@@ -71,9 +76,8 @@ void ShinyEffect::OnFrame() {
     Hide();
   } else if (now < _playEnd) {
     const float k = std::clamp((now - _playAt) / _duration, 0.f, 1.f);
-    Material& material = _sr->EditMaterial();
-    material.SetFloat("_ShineLocation", _shineStart + (_shineEnd - _shineStart) * k);
-    material.SetFloat("_ShineBrightness", _brightness);
+    SetFloat(ShineLocationID, _shineStart + (_shineEnd - _shineStart) * k);
+    SetFloat(ShineBrightnessID, _brightness);
   } else {
     Hide();
     _isPlaying = false;

@@ -1,0 +1,409 @@
+// The lobby and the medal room, played by touch, and what each stored state makes of a visit.
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "platform/core/time.h"
+#include "platform/store/store.h"
+#include "tests/play/players/play_test_base.h"
+#include "tools/bake/files.h"
+
+namespace tests {
+namespace {
+
+constexpr const char* kRewardScene = "4.Wardling_Reward";
+constexpr const char* kIntroDone = "Wardling_tutorial_4.Wardling_Lobby_0";
+
+// What the game keeps between visits, by the names it stores them under.
+struct Progress {
+  int event = 0;       // an event map: 1 on screen, 2 to be shown again
+  int clearEvent = 0;  // 1 a star is due, 2 a hero or a medal
+  int clears = 0;
+  int heroes = 0;
+  int medals = 0;
+  std::string lastCleared = "ForeignBody";
+  int gameCycle = 0;
+  bool introSeen = true;
+  int medalsSeen = 0;  // in the medal room
+
+  std::string Json() const {
+    const int last = lastCleared == "Fire" ? 8 : lastCleared == "Quake" ? 9 : lastCleared == "Sea" ? 1 : 0;
+    std::vector<std::pair<std::string, int>> keys{
+        {"Wardling_event_contents", event},        {"Wardling_contents_clear_event_state", clearEvent},
+        {"Wardling_contents_clear_count", clears}, {"Wardling_hero_count", heroes},
+        {"Wardling_medal_count", medals},          {"Wardling_last_clear_contents", last},
+        {"Wardling_game_cycle", gameCycle}};
+    if (clearEvent == 1) keys.emplace_back("Wardling_contents_state_" + lastCleared, 1);
+    if (introSeen) keys.emplace_back(kIntroDone, 1);
+    for (int medal = 0; medal < medalsSeen; ++medal)
+      keys.emplace_back(Format("Wardling_medal_reward_state_{0}", medal), 1);
+    std::string json;
+    for (const auto& [key, value] : keys) json += Format("{0}\"{1}\":{2}", json.empty() ? "{" : ",", key, value);
+    return json + "}";
+  }
+};
+
+// The lobby's moves, by what is on the screen.
+class LobbyPlayer {
+ public:
+  explicit LobbyPlayer(Player& child) : _child(child) {}
+
+  // Everything that can be touched in the lobby waits until its arrival has played.
+  bool WaitUntilArmed(float seconds = 60) {
+    return _child.WaitUntil([&] { return _child.CanTouch("HeroCanvas/HeroButton"); }, seconds);
+  }
+  bool FlyHeroes(Vec2 by) { return _child.Swipe("Lobby/Hero", by); }
+  bool OpenHeroes() { return _child.Tap("HeroCanvas/HeroButton"); }
+  bool CloseHeroes() {
+    return _child.WaitUntil([&] { return _child.CanTouch("Panel/Close"); }) && _child.Tap("Panel/Close");
+  }
+  bool TapCard(int idx) { return _child.Tap(Format("Icons/{0}", idx)); }
+  bool OpenMedals() { return _child.Tap("MedalCanvas/MedalButton"); }
+  bool Enter(std::string_view chapter) { return _child.Tap(Format("ContentsPos/*/{0}", chapter)); }
+  bool EnterEvent(std::string_view chapter) { return _child.Tap(Format("Area_*/{0}", chapter)); }
+
+ private:
+  Player& _child;
+};
+
+class LobbyTest : public PlayTest {
+ protected:
+  // The game that runs now must have quit first, or it would save its own progress over this one.
+  void Visit(const Progress& progress, const std::string& scene = kLobbyScene) {
+    driver.reset();
+    bake::WriteFile(dataFolder.path + "/store.json", progress.Json());
+    Begin(scene);
+  }
+  // Plays on until the lobby can be touched, failing on errors and missing content as a play-through does.
+  void PlayUntilArmed() {
+    PlayUntil([](Player&) { return false; }, [&] { return child->CanTouch("HeroCanvas/HeroButton"); });
+  }
+  void PlayUntilScene(const std::string& scene) {
+    PlayUntil([](Player&) { return false; }, [&] { return Scene() == scene; });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  bool Heard(std::string_view key) const { return TimesHeard(key) > 0; }
+  static int Stored(std::string_view key) { return Store::GetInt(key); }
+
+  LobbyPlayer Lobby() { return LobbyPlayer(*child); }
+};
+
+// On every screen shape, and each leaves a recording of a fresh install's first visit.
+TEST_F(LobbyTest, AFirstVisitIntroducesTheHeroesAndLetsTheChildPlay) {
+  const std::vector<std::tuple<int, int, std::string>> shapes{
+      {1280, 720, ""}, {1024, 768, "4x3/"}, {1560, 720, "13x6/"}};
+  for (const auto& [width, height, folder] : shapes) {
+    SCOPED_TRACE(Format("at {0}x{1}", width, height));
+    const TemporaryFolder freshInstall;
+    launch.options.dataFolder = freshInstall.path;
+    launch.options.width = width;
+    launch.options.height = height;
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_TRUE(Heard("narr_safe_01"));
+    EXPECT_TRUE(Heard("con_mabu_in_02"));
+    EXPECT_FALSE(child->Sees("MedalCanvas/MedalButton"));  // no medal yet
+
+    ASSERT_TRUE(Lobby().FlyHeroes({2.5f, 0.8f}));
+    EXPECT_TRUE(Heard("con_hero_fly"));
+    child->Wait(1);
+    EXPECT_THAT(Seen("sound", "key"), testing::Contains(testing::StartsWith("con_mabu_select_0")));
+
+    ASSERT_TRUE(Lobby().OpenHeroes());
+    EXPECT_FALSE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }, 1));
+    ASSERT_TRUE(Lobby().CloseHeroes());
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("ContentsPos/*/ForeignBody"); }));
+
+    ASSERT_TRUE(Lobby().Enter("ForeignBody"));
+    // Once a friend is chosen, nothing else in the lobby answers until the chapter opens.
+    while (Scene() == kLobbyScene) {
+      ASSERT_FALSE(child->CanTouch("HeroCanvas/HeroButton") || child->CanTouch("ContentsPos/*/*") ||
+                   child->CanTouch("Lobby/Hero"));
+      child->WaitFrames(1);
+    }
+    EXPECT_EQ(Scene(), "5.Wardling_ForeignBody");
+    child->Wait(1);
+    SaveRecording(folder + "lobby-first-visit");
+
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_FALSE(Heard("narr_safe_01"));
+    EXPECT_TRUE(Heard("narr_safe_02"));
+    driver.reset();
+  }
+}
+
+TEST_F(LobbyTest, TheMedalRoomRevealsNewMedalsOnceAndLeadsBack) {
+  Visit({.clears = 5, .heroes = 1, .medals = 1});
+  PlayUntilArmed();
+  ASSERT_TRUE(Lobby().OpenMedals());
+  PlayUntilScene(kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/0"); }));
+  EXPECT_EQ(TimesHeard("reward_new_medal"), 1);
+  EXPECT_FALSE(child->CanTouch("Medals/1"));
+  ASSERT_TRUE(child->Tap("Medals/0"));
+  EXPECT_TRUE(Heard("reward_select"));
+
+  const long greetings = TimesHeard("narr_safe_02");
+  ASSERT_TRUE(child->Tap("Canvas/Back"));
+  PlayUntilScene(kLobbyScene);
+  PlayUntilArmed();
+  EXPECT_EQ(TimesHeard("narr_safe_02"), greetings);  // the heroes stayed where they were: no descent
+
+  ASSERT_TRUE(Lobby().OpenMedals());
+  PlayUntilScene(kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/0"); }));
+  EXPECT_EQ(TimesHeard("reward_new_medal"), 1);  // still the one of the first visit
+}
+
+// The closing line comes only on the visit that reveals the last medals.
+TEST_F(LobbyTest, TheFullWallIsCelebratedOnce) {
+  constexpr int kFirstSeven = 7;
+  Visit({.clears = 24, .heroes = 2, .medals = 10, .medalsSeen = kFirstSeven}, kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/9"); }));
+  EXPECT_EQ(TimesHeard("reward_new_medal"), 3);
+  child->Wait(1.5f);
+  EXPECT_TRUE(Heard("narr_safe_06"));
+
+  Begin(kRewardScene);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Medals/0") && child->CanTouch("Medals/9"); }));
+  child->Wait(2);
+  EXPECT_FALSE(Heard("reward_new_medal"));
+  EXPECT_FALSE(Heard("narr_safe_06"));
+}
+
+TEST_F(LobbyTest, TheHeroPopupRevealsEachNewHeroOnce) {
+  Visit({.clears = 6, .heroes = 2, .medals = 1});
+  PlayUntilArmed();
+  ASSERT_TRUE(Lobby().OpenHeroes());
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Icons/2"); }));
+  child->Wait(0.5f);  // the first of them is shown last
+  EXPECT_EQ(TimesHeard("character_new"), 2);
+  ASSERT_TRUE(Lobby().TapCard(1));
+  EXPECT_TRUE(Heard("character_select"));
+  ASSERT_TRUE(Lobby().CloseHeroes());
+  ASSERT_TRUE(Lobby().WaitUntilArmed());
+  ASSERT_TRUE(Lobby().OpenHeroes());
+  ASSERT_TRUE(Lobby().CloseHeroes());
+  EXPECT_EQ(TimesHeard("character_new"), 2);
+}
+
+TEST_F(LobbyTest, BackOnAnEventMapItsFriendWaitsAndTheHeroesStay) {
+  Visit({.event = 2, .clears = 8, .heroes = 2, .medals = 2});
+  PlayUntilArmed();
+  EXPECT_TRUE(child->CanTouch("Area_Fire/*/Fire"));
+  EXPECT_FALSE(child->CanTouch("Lobby/Hero"));
+  EXPECT_FALSE(child->Sees("Area_Fire/*/Fire/After"));
+
+  Visit({.event = 1, .clears = 12, .heroes = 2, .medals = 3, .lastCleared = "Quake"});
+  child->Wait(0.5f);
+  EXPECT_TRUE(child->Sees("Area_Quake/*/Quake/After"));  // the friend is safe now
+  PlayUntilArmed();
+  EXPECT_TRUE(child->CanTouch("Lobby/Hero"));
+}
+
+// The gauge shows the next two rewards, and each mark goes once its reward is reached.
+TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
+  const auto markScale = [&](std::string_view mark) {
+    return child->First(Format("VerticalGauge/{0}", mark))->scale.x;
+  };
+  Visit({.clearEvent = 1, .clears = 2});
+  ASSERT_TRUE(child->WaitUntil([&] { return Heard("con_star"); }));
+  child->Wait(0.5f);
+  EXPECT_EQ(markScale("Mid"), 0);
+  EXPECT_GT(markScale("Dest"), 0);
+  PlayUntilArmed();
+
+  Visit({.clears = 2, .heroes = 1});
+  PlayUntilArmed();
+  EXPECT_FALSE(child->Sees("VerticalGauge/Mid"));
+  EXPECT_TRUE(child->Sees("VerticalGauge/Dest"));
+}
+
+// What a chapter's last stage stores when it is cleared.
+void ClearChapter(std::string_view chapter, int number) {
+  const bool isEvent = chapter == "Fire" || chapter == "Quake";
+  Store::SetInt(Format("Wardling_contents_state_{0}", chapter), 1);
+  if (!isEvent) {
+    Store::SetInt("Wardling_contents_clear_count", Store::GetInt("Wardling_contents_clear_count") + 1);
+    Store::SetInt("Wardling_contents_clear_event_state", 1);
+  }
+  Store::SetInt("Wardling_last_clear_contents", number);
+  Store::Save();
+}
+
+int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
+int MedalsAfter(int clears) { return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2); }
+
+TEST_F(LobbyTest, FromTheFirstClearToTheLastEveryRewardComesOnce) {
+  constexpr std::array<std::pair<const char*, int>, 8> kChapters{{{"ForeignBody", 0},
+                                                                  {"Sea", 1},
+                                                                  {"Teeth", 2},
+                                                                  {"Scrape", 3},
+                                                                  {"Dog", 4},
+                                                                  {"Food", 5},
+                                                                  {"Burn", 6},
+                                                                  {"Shock", 7}}};
+  Visit({});
+  PlayUntilArmed();
+  for (int clears = 1; clears <= 28; ++clears) {
+    SCOPED_TRACE(Format("after clear {0}", clears));
+    const auto& [chapter, number] = kChapters[clears % kChapters.size()];
+    ClearChapter(chapter, number);
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_EQ(Stored("Wardling_hero_count"), HeroesAfter(clears));
+    EXPECT_EQ(Stored("Wardling_medal_count"), MedalsAfter(clears));
+    EXPECT_EQ(Stored("Wardling_contents_clear_event_state"), 0);
+    EXPECT_EQ(Stored("Wardling_event_contents"), clears % 4 == 0 ? 1 : 0);
+    if (clears % 4 != 0) continue;
+    // The event chapter is played, and the heroes come back from its map.
+    const bool isFire = clears / 4 % 2 == 0;
+    ClearChapter(isFire ? "Fire" : "Quake", isFire ? 8 : 9);
+    Begin(kLobbyScene);
+    PlayUntilArmed();
+    EXPECT_EQ(Stored("Wardling_event_contents"), 0);
+    EXPECT_EQ(Stored("Wardling_game_cycle"), clears / 8 % 4);
+  }
+}
+
+// However the game is stopped during a celebration, the next visits end with the reward given exactly once.
+TEST_F(LobbyTest, StoppingDuringACelebrationNeitherLosesNorDoublesTheReward) {
+  constexpr int kFramesBetweenStops = 97;
+  const Progress medalDue{.clearEvent = 1, .clears = 4, .heroes = 1};
+  const Progress heroDue{.clearEvent = 1, .clears = 2};
+  for (const Progress& due : {medalDue, heroDue}) {
+    for (int stop = kFramesBetweenStops; stop < 40 * Time::kFrameRate; stop += kFramesBetweenStops) {
+      SCOPED_TRACE(Format("stopped at frame {0} with {1} clears", stop, due.clears));
+      Visit(due);
+      Frames(stop);
+      const bool wasDone = child->CanTouch("HeroCanvas/HeroButton");
+      // Every other time the child leaves by the back button instead.
+      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene("3.Home");
+      for (int visit = 0; visit < 2; ++visit) {
+        Begin(kLobbyScene);
+        PlayUntilArmed();
+      }
+      EXPECT_EQ(Stored("Wardling_medal_count"), due.medals + (due.clears == 4));
+      EXPECT_EQ(Stored("Wardling_hero_count"), due.heroes + (due.clears == 2));
+      EXPECT_EQ(Stored("Wardling_contents_clear_event_state"), 0);
+      if (wasDone) break;
+    }
+  }
+}
+
+// One row for each kind of visit: what is stored on entry, what plays, and what is stored afterwards.
+struct Row {
+  std::string name;
+  Progress before;
+  std::vector<std::string> plays, doesNotPlay;
+  Progress after;  // of it: event, clearEvent, heroes, medals, gameCycle
+};
+
+class VisitTest : public LobbyTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(VisitTest, PlaysWhatTheStoredStateAsksFor) {
+  const Row& row = GetParam();
+  Visit(row.before);
+  PlayUntilArmed();
+  for (const std::string& key : row.plays) EXPECT_TRUE(Heard(key)) << key;
+  for (const std::string& key : row.doesNotPlay) EXPECT_FALSE(Heard(key)) << key;
+  EXPECT_EQ(Stored("Wardling_event_contents"), row.after.event);
+  EXPECT_EQ(Stored("Wardling_contents_clear_event_state"), row.after.clearEvent);
+  EXPECT_EQ(Stored("Wardling_hero_count"), row.after.heroes);
+  EXPECT_EQ(Stored("Wardling_medal_count"), row.after.medals);
+  EXPECT_EQ(Stored("Wardling_game_cycle"), row.after.gameCycle);
+}
+
+const std::vector<std::string> kCelebrations{"con_star_up", "con_clear_star", "con_get_box", "con_get_medal",
+                                             "con_scene_clear"};
+
+std::vector<std::string> AllBut(std::initializer_list<std::string> played) {
+  std::vector<std::string> rest;
+  std::ranges::copy_if(kCelebrations, std::back_inserter(rest),
+                       [&](const std::string& key) { return std::ranges::find(played, key) == played.end(); });
+  return rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VisitTest,
+                         testing::Values(Row{"ReturnFromTheQuakeMap",
+                                             {.event = 1, .clears = 4, .medals = 1, .lastCleared = "Quake"},
+                                             {"calamity_mabu_joy", "narr_safe_02"},
+                                             AllBut({}),
+                                             {.medals = 1}},
+                                         Row{"ReturnFromTheFireMapEndsTheCycle",
+                                             {.event = 1, .clears = 8, .heroes = 1, .medals = 2, .lastCleared = "Fire"},
+                                             {"calamity_vuvu_joy"},
+                                             AllBut({}),
+                                             {.heroes = 1, .medals = 2, .gameCycle = 1}},
+                                         Row{"BackOnTheEventMap",
+                                             {.event = 2, .clears = 4, .medals = 1},
+                                             {"bgm_calamity"},
+                                             AllBut({}),
+                                             {.event = 1, .medals = 1}},
+                                         Row{"Descent", {.clears = 1}, {"con_hero_in", "narr_safe_02"}, AllBut({}), {}},
+                                         Row{"Star",
+                                             {.clearEvent = 1, .clears = 3, .heroes = 1},
+                                             {"con_star_up"},
+                                             AllBut({"con_star_up"}),
+                                             {.heroes = 1}},
+                                         Row{"StarAndVuvu",
+                                             {.clearEvent = 1, .clears = 2},
+                                             {"con_star_up", "con_get_box", "con_vuvu_yap"},
+                                             AllBut({"con_star_up", "con_get_box"}),
+                                             {.heroes = 1}},
+                                         Row{"StarAndRuwa",
+                                             {.clearEvent = 1, .clears = 6, .heroes = 1, .medals = 1},
+                                             {"con_star_up", "con_get_box", "con_ruwa_yap"},
+                                             AllBut({"con_star_up", "con_get_box"}),
+                                             {.heroes = 2, .medals = 1}},
+                                         Row{"StarAndMedal",
+                                             {.clearEvent = 1, .clears = 10, .heroes = 2, .medals = 2},
+                                             {"con_star_up", "con_get_medal"},
+                                             AllBut({"con_star_up", "con_get_medal"}),
+                                             {.heroes = 2, .medals = 3}},
+                                         Row{"StarMedalAndTheQuakeMap",
+                                             {.clearEvent = 1, .clears = 4, .heroes = 1},
+                                             {"con_star_up", "con_get_medal", "con_scene_clear", "calamity_quake",
+                                              "narr_safe_03"},
+                                             AllBut({"con_star_up", "con_get_medal", "con_scene_clear"}),
+                                             {.event = 1, .heroes = 1, .medals = 1}},
+                                         Row{"AnInterruptedHeroResumes",
+                                             {.clearEvent = 2, .clears = 2},
+                                             {"con_get_box"},
+                                             AllBut({"con_get_box"}),
+                                             {.heroes = 1}},
+                                         Row{"AnInterruptedMedalResumesWithItsMap",
+                                             {.clearEvent = 2, .clears = 8, .heroes = 2, .medals = 1},
+                                             {"con_get_medal", "calamity_fire"},
+                                             AllBut({"con_get_medal", "con_scene_clear"}),
+                                             {.event = 1, .heroes = 2, .medals = 2}},
+                                         Row{"TheTenthMedalIsAFinale",
+                                             {.clearEvent = 1, .clears = 24, .heroes = 2, .medals = 9},
+                                             {"con_get_trophy", "con_mabu_praise", "calamity_fire"},
+                                             AllBut({"con_star_up", "con_get_medal", "con_scene_clear"}),
+                                             {.event = 1, .heroes = 2, .medals = 10}},
+                                         Row{"AfterTenMedalsOnlyAStar",
+                                             {.clearEvent = 1, .clears = 26, .heroes = 2, .medals = 10},
+                                             {"con_clear_star"},
+                                             AllBut({"con_clear_star"}),
+                                             {.heroes = 2, .medals = 10}},
+                                         Row{"AfterTenMedalsAStarAndAMap",
+                                             {.clearEvent = 1, .clears = 28, .heroes = 2, .medals = 10},
+                                             {"con_clear_star", "calamity_quake"},
+                                             AllBut({"con_clear_star", "con_scene_clear"}),
+                                             {.event = 1, .heroes = 2, .medals = 10}},
+                                         Row{"AfterTenMedalsNothingIsPending",
+                                             {.clearEvent = 2, .clears = 26, .heroes = 2, .medals = 10},
+                                             {},
+                                             AllBut({}),
+                                             {.heroes = 2, .medals = 10}},
+                                         Row{"CountsBeyondTheGameAreHeldAtItsEnd",
+                                             {.clearEvent = 2, .clears = 26, .heroes = 7, .medals = 40},
+                                             {},
+                                             AllBut({}),
+                                             {.heroes = 7, .medals = 40}}),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace tests
