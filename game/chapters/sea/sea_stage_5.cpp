@@ -44,6 +44,8 @@ void Sea_Stage_5::Init() {
   _opponentName = _opponent->Name();
   _friendCollider = _friend->Get<BoxCollider>();
   _opponentCollider = _opponent->Get<BoxCollider>();
+  _swimParticle = _friend->Find("09_mini_splash");
+  _opponentSwimParticle = _opponent->Find("09_mini_splash");
 
   const auto& data = GameData::Instance();
   UISetter::SetAttachment(_friend, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
@@ -95,7 +97,7 @@ void Sea_Stage_5::OnPress() {
   _isOpponentSwimMove = true;
   _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
   _opponent->Loop("02_sea_safety/swim_01");
-  Splash(_opponent)->SetActive(true);
+  _opponentSwimParticle->SetActive(true);
 }
 
 void Sea_Stage_5::RegisterTouch() {
@@ -130,13 +132,13 @@ void Sea_Stage_5::MoveFriend() {
     _moveTime -= Time::Delta();
     const Vec3 at = _friend->Position();
     _friend->SetPosition({at.x + (_isReturn ? -1 : 1) * _moveSpeed * Time::Delta(), at.y, 0});
-    Splash(_friend)->SetActive(true);
+    _swimParticle->SetActive(true);
   } else {
     _moveTime = 0;
     if (_moveSpeed > 0) {
       _moveSpeed = 0;
       _friend->Loop("02_sea_safety/idle_02");
-      Splash(_friend)->SetActive(false);
+      _swimParticle->SetActive(false);
       PointAt(_friend->Position() + kHintAbove, kNextHint);
       StopFriendSounds();
     }
@@ -160,7 +162,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   StopFriendSounds();
   _handGuide->Pause();
   PlayThenLoop(_friend, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  Splash(_friend)->SetActive(false);
+  _swimParticle->SetActive(false);
   ShowJellyFish();
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, Playing("narr_safe_30"));
@@ -179,7 +181,7 @@ void Sea_Stage_5::FriendAtFinish() {
   _moveSpeed = 0;
   _handGuide->Pause();
   _friend->Loop("02_sea_safety/idle_02");
-  Splash(_friend)->SetActive(false);
+  _swimParticle->SetActive(false);
   _rank = ++_finishRank;
   _oppponenAutoTween.Cancel();
   if (_rank == 1) {
@@ -191,7 +193,7 @@ void Sea_Stage_5::FriendAtFinish() {
       Face(_opponent, true);
       _isOpponentReturn = true;
       _isOpponentSwimMove = true;
-      Splash(_opponent)->SetActive(true);
+      _opponentSwimParticle->SetActive(true);
     }
     _pponentMoveTime = 0;
     _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
@@ -224,7 +226,7 @@ void Sea_Stage_5::DecideOpponent() {
   if (_aheadType == 0) return;
   _pponentMoveTime = kDecisionSeconds;
   _opponentMoveSpeed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
-  Splash(_opponent)->SetActive(true);
+  _opponentSwimParticle->SetActive(true);
   _opponent->Loop("02_sea_safety/swim_01");
   SwitchOpponentLater(_aheadType < 0 ? 1 : 2);
 }
@@ -240,14 +242,14 @@ void Sea_Stage_5::OpponentAtBuoy() {
   _isOpponentReturn = true;
   _oppponenAutoTween.Cancel();
   PlayThenLoop(_opponent, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  Splash(_opponent)->SetActive(false);
+  _opponentSwimParticle->SetActive(false);
   ShowJellyFish();
   ShowCaution(_opponent, Then([this] {
                 Face(_opponent, true);
                 _isOpponentSwimMove = true;
                 _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
                 _opponent->Loop("02_sea_safety/swim_01");
-                Splash(_opponent)->SetActive(true);
+                _opponentSwimParticle->SetActive(true);
                 _pponentMoveTime = 0;
               }));
 }
@@ -258,7 +260,7 @@ void Sea_Stage_5::OpponentAtFinish() {
   _opponentMoveSpeed = 0;
   _opponent->SetOrder(_friend->Order());
   _opponent->Loop("02_sea_safety/idle_02");
-  Splash(_opponent)->SetActive(false);
+  _opponentSwimParticle->SetActive(false);
   _opponentRank = ++_finishRank;
   _oppponenAutoTween.Cancel();
   WalkToPodium(_opponent, _opponentRank);

@@ -58,7 +58,6 @@ class Sea_Stage_5 : public GameStage {
     const Vec2 size = swimmer->Scale();
     swimmer->SetScale({home ? std::abs(size.x) : -std::abs(size.x), size.y});
   }
-  static Ref<Object> Splash(const Ref<Skeleton>& swimmer) { return swimmer->Find("09_mini_splash"); }
 
   Ref<Object> _fixBg;
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
@@ -79,12 +78,14 @@ class Sea_Stage_5 : public GameStage {
   float _moveSpeed = 0;
   bool _isBooster = false;
   int _rank = 0;
+  Ref<Object> _swimParticle;
 
   bool _isOpponentSwimMove = false;
   bool _isOpponentReturn = false;
   float _pponentMoveTime = 0;
   float _opponentMoveSpeed = 0;
   int _opponentRank = 0;
+  Ref<Object> _opponentSwimParticle;
 
   std::vector<float> touchTimes;
   std::string _opponentName;
