@@ -197,7 +197,7 @@ void Sea_Stage_5::FriendAtFinish() {
     }
     _pponentMoveTime = 0;
     _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
-    if (_isOpponentSwimMove) _opponent->Loop("02_sea_safety/swim_02");
+    if (_opponent->AnimationName() == "02_sea_safety/swim_01") _opponent->Loop("02_sea_safety/swim_02");
   }
   StopFriendSounds();
   WalkToPodium(_friend, _rank);
