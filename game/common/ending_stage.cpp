@@ -34,6 +34,8 @@ void EndingStage::FlyOff() {
   _big = _lightBox->Find<Skeleton>("Big");
   _poster = Find<SpriteRenderer>("Poster");
   _posterX = _poster->Find<SpriteRenderer>("X");
+  // A poster may draw the child who plays: its picture then holds one object for each child.
+  if (_poster->TryFind(ForChild("Picture/{0}"))) ShowChild<SpriteRenderer>("Poster/Picture/{0}");
   Tween::Fade(_lightBox, 0.7f, 0.5f).From(0.f);
   _small->SetScale({-1, 1});
   _small->Loop("common_op_ed/fly_up");

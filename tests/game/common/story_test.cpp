@@ -49,11 +49,14 @@ TEST_F(Story, InTheQuakeTheChildCallsForHelpInPlaceOfTheBubble) {
   EXPECT_TRUE(drive::Driver::Look("Stage/BG/Char/bell"));
 }
 
-TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLesson) {
+TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLessonOnTheChildsOwnPoster) {
   Play("common/ending", "chapter: Dog, hero: ruwa, picture: cast/first_aid_case",
        {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_mabu_joy", "dog_12_ruwa_joy",
-        "dog_12_particle", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"});
+        "dog_12_particle", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"},
+       ", /Poster/Picture/$child: {each: [bell, tom], active: false, SpriteRenderer: [cast/first_aid_case, 113]}");
   EXPECT_EQ(Find("Stage/Poster")->Rotation(), 0);
+  EXPECT_TRUE(drive::Driver::Look("Stage/Poster/Picture/bell"));
+  EXPECT_FALSE(drive::Driver::Look("Stage/Poster/Picture/tom"));
   EXPECT_EQ(Find("Stage/Heroes/Ruwa")->Scale().x, -1);
 }
 

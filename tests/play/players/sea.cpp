@@ -35,12 +35,19 @@ bool WarmUp(Player& child) {
   return false;
 }
 
-const bool kEntered =
-    EnterChapter({"sea",
-                  "6.Wardling_Sea",
-                  "contents_drown_clear",
-                  {"pinky", "tom"},
-                  {{"Sea_Stage_1", CatchJellyfish}, {"Sea_Stage_2", Rescue}, {"Sea_Stage_4", WarmUp}}});
+// Quick taps anywhere swim faster; a dawdling child taps slowly.
+bool Race(Player& child) {
+  if (!child.Tap("BG/Fix")) return false;
+  child.Wait(child.Slips(0.3f) ? 0.6f : 0.1f);
+  return true;
+}
+
+const bool kEntered = EnterChapter(
+    {"sea",
+     "6.Wardling_Sea",
+     "contents_drown_clear",
+     {"pinky", "tom"},
+     {{"Sea_Stage_1", CatchJellyfish}, {"Sea_Stage_2", Rescue}, {"Sea_Stage_4", WarmUp}, {"Sea_Stage_5", Race}}});
 
 }  // namespace
 }  // namespace tests

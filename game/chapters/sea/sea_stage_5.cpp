@@ -1,0 +1,346 @@
+#include "game/chapters/sea/sea_stage_5.h"
+
+#include <algorithm>
+
+#include "game/common/stage_kit.h"
+#include "module/sound/extension.h"
+#include "module/sound/sound_manager.h"
+
+namespace Game::Wardling::Scripts::_02_Sea {
+namespace {
+
+constexpr Vec3 kCameraStart{3.3f, 0, -10};
+constexpr float kCameraMaxX = 39;
+constexpr float kCameraFollow = 5;
+constexpr float kWaterEdge = 4.9f;
+constexpr float kWalkIn = 1.5f;
+constexpr Vec3 kHintAbove{0, 1};
+constexpr float kDecisionSeconds = 3;
+constexpr float kCautionSeconds = 1.5f;
+constexpr float kFinishFrontY = -2.66f;
+
+}  // namespace
+
+void Sea_Stage_5::Init() {
+  Camera::Main()->SetPosition(kCameraStart);
+  _fixBg = Find("BG/Fix");
+  _screen = _fixBg->Get<UserInput>();
+  _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
+  _tom = Find<Skeleton>("BG/Moveable/Chars/tom");
+  _buyoCollider = Find<BoxCollider>("BG/Moveable/Buoy");
+  _finishCollider = Find<BoxCollider>("BG/Moveable/FinishLine");
+
+  if (_charName == "pinky") {
+    const Vec3 place = _pinky->LocalPosition();
+    _pinky->SetLocalPosition(_tom->LocalPosition());
+    _tom->SetLocalPosition(place);
+    const int order = _pinky->Order();
+    _pinky->SetOrder(_tom->Order());
+    _tom->SetOrder(order);
+  }
+  const bool isPinky = _charName == "pinky";
+  _friend = isPinky ? _pinky : _tom;
+  _opponent = isPinky ? _tom : _pinky;
+  _opponentName = _opponent->Name();
+  _friendCollider = _friend->Get<BoxCollider>();
+  _opponentCollider = _opponent->Get<BoxCollider>();
+  _swimParticle = _friend->Find("09_mini_splash");
+  _opponentSwimParticle = _opponent->Find("09_mini_splash");
+
+  const auto& data = GameData::Instance();
+  UISetter::SetAttachment(_friend, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
+                          Format("tube_{0}", data.selectIdx_0));
+  UISetter::SetAttachment(_opponent, Format("{0}_tube_{1}", _opponentName, data.selectIdx_1),
+                          Format("tube_{0}", data.selectIdx_1));
+
+  _friend->onEvent.Add(Then(&Sea_Stage_5::FriendHandleEvent));
+  _opponent->onEvent.Add(Then(&Sea_Stage_5::OpppnentHandleEvent));
+  _distanceX = ResolutionManager::Instance().GameRealSize().x + 3;
+  After(1, &Sea_Stage_5::StartStep, Step::WalkIn);
+}
+
+void Sea_Stage_5::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  WalkIn();
+}
+
+void Sea_Stage_5::WalkIn() {
+  for (const auto& swimmer : {_friend, _opponent}) {
+    swimmer->Loop("02_sea_safety/walk");
+    Tween::LocalMoveX(swimmer, kWaterEdge, kWalkIn).Linear();
+  }
+  After(kWalkIn, &Sea_Stage_5::EnterWater);
+}
+
+void Sea_Stage_5::EnterWater() {
+  _friend->Loop("02_sea_safety/idle_02");
+  _opponent->Loop("02_sea_safety/idle_02");
+  _cameraTarget = _friend;
+  _isSwimMove = true;
+  _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
+  _screen->SetEnabled(true);
+  PointAt(_friend->Position() + kHintAbove);
+  Play("drowning_6_into_water");
+}
+
+// --- Tapping ---
+
+void Sea_Stage_5::OnPress() {
+  if (_isSwimMove) {
+    _moveTime = TIME_WINDOW;
+    RegisterTouch();
+    Play("drowning_6_touch");
+    Spawn(kTap, InputManager::Instance().GetInputWorldPosition());
+    _handGuide->Pause();
+  }
+  if (std::exchange(_isGameStart, true)) return;
+  _isOpponentSwimMove = true;
+  _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
+  _opponent->Loop("02_sea_safety/swim_01");
+  _opponentSwimParticle->SetActive(true);
+}
+
+void Sea_Stage_5::RegisterTouch() {
+  const float now = Time::Now();
+  touchTimes.push_back(now);
+  std::erase_if(touchTimes, [now](float time) { return now - time > TIME_WINDOW; });
+  _isBooster = std::ssize(touchTimes) >= REQUIRED_TOUCHES;
+}
+
+void Sea_Stage_5::DeactivateBoost() {
+  _isBooster = false;
+  touchTimes.clear();
+}
+
+// --- The chosen child ---
+
+void Sea_Stage_5::OnFrame() {
+  if (_isSwimMove) MoveFriend();
+  if (_isOpponentSwimMove) MoveOpponent();
+}
+
+void Sea_Stage_5::MoveFriend() {
+  if (_moveTime > 0) {
+    _moveSpeed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
+    const std::string fast = _isBooster ? "02" : "01";
+    const std::string slow = _isBooster ? "01" : "02";
+    UISetter::SetDifferentAnimation(_friend, "02_sea_safety/swim_" + fast, true);
+    Stop("drowning_6_swim_" + slow);
+    PlayUnlessPlaying("drowning_6_swim_" + fast);
+    Stop(Format("drowning_6_{0}_swim_{1}", _charName, slow));
+    PlayUnlessPlaying(Format("drowning_6_{0}_swim_{1}", _charName, fast));
+    _moveTime -= Time::Delta();
+    const Vec3 at = _friend->Position();
+    _friend->SetPosition({at.x + (_isReturn ? -1 : 1) * _moveSpeed * Time::Delta(), at.y, 0});
+    _swimParticle->SetActive(true);
+  } else {
+    _moveTime = 0;
+    if (_moveSpeed > 0) {
+      _moveSpeed = 0;
+      _friend->Loop("02_sea_safety/idle_02");
+      _swimParticle->SetActive(false);
+      PointAt(_friend->Position() + kHintAbove, kNextHint);
+      StopFriendSounds();
+    }
+  }
+  if (!_isReturn && Util::IsIntersects(_friendCollider, _buyoCollider)) return FriendAtBuoy();
+  if (_isReturn && Util::IsIntersects(_friendCollider, _finishCollider)) FriendAtFinish();
+}
+
+void Sea_Stage_5::StopFriendSounds() {
+  for (const std::string_view pattern :
+       {"drowning_6_swim_01", "drowning_6_swim_02", "drowning_6_{0}_swim_01", "drowning_6_{0}_swim_02"})
+    Stop(ForChild(pattern));
+}
+
+void Sea_Stage_5::FriendAtBuoy() {
+  _isSwimMove = false;
+  DeactivateBoost();
+  _moveTime = 0;
+  _moveSpeed = 0;
+  _isReturn = true;
+  StopFriendSounds();
+  _handGuide->Pause();
+  PlayThenLoop(_friend, "02_sea_safety/wow", "02_sea_safety/idle_02");
+  _swimParticle->SetActive(false);
+  ShowJellyFish();
+  PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
+  After(1, Playing("narr_safe_30"));
+  ShowCaution(_friend, Then([this] {
+                Face(_friend, true);
+                _isSwimMove = true;
+                PointAt(_friend->Position() + kHintAbove);
+              }));
+}
+
+void Sea_Stage_5::FriendAtFinish() {
+  _isSwimMove = false;
+  DeactivateBoost();
+  _isReturn = false;
+  _moveTime = 0;
+  _moveSpeed = 0;
+  _handGuide->Pause();
+  _friend->Loop("02_sea_safety/idle_02");
+  _swimParticle->SetActive(false);
+  _rank = ++_finishRank;
+  _oppponenAutoTween.Cancel();
+  if (_rank == 1) {
+    const float farthest = _friend->Position().x + _distanceX;
+    // Too far behind to be seen: it is brought within sight, on its way home.
+    if (_opponent->Position().x > farthest) {
+      const Vec3 at = _opponent->Position();
+      _opponent->SetPosition({farthest, at.y, at.z});
+      Face(_opponent, true);
+      _isOpponentReturn = true;
+      _isOpponentSwimMove = true;
+      _opponentSwimParticle->SetActive(true);
+    }
+    _pponentMoveTime = 0;
+    _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
+    if (_opponent->AnimationName() == "02_sea_safety/swim_01") _opponent->Loop("02_sea_safety/swim_02");
+  }
+  StopFriendSounds();
+  WalkToPodium(_friend, _rank);
+}
+
+// --- The other child ---
+
+void Sea_Stage_5::MoveOpponent() {
+  _pponentMoveTime -= Time::Delta();
+  if (_pponentMoveTime < 0 && _finishRank == 0) DecideOpponent();
+  const Vec3 at = _opponent->Position();
+  _opponent->SetPosition({at.x + (_isOpponentReturn ? -1 : 1) * _opponentMoveSpeed * Time::Delta(), at.y, at.z});
+  if (!_isOpponentReturn && Util::IsIntersects(_opponentCollider, _buyoCollider)) return OpponentAtBuoy();
+  if (_isOpponentReturn && Util::IsIntersects(_opponentCollider, _finishCollider)) OpponentAtFinish();
+}
+
+// Who leads is read along the way that the chosen child swims.
+void Sea_Stage_5::DecideOpponent() {
+  _pponentMoveTime = 0;
+  const float friendX = _friend->Position().x;
+  const float opponentX = _opponent->Position().x;
+  if (opponentX != friendX) {
+    const bool isAhead = FacesHome(_friend) ? opponentX < friendX : opponentX > friendX;
+    _aheadType = isAhead ? 1 : -1;
+  }
+  if (_aheadType == 0) return;
+  _pponentMoveTime = kDecisionSeconds;
+  _opponentMoveSpeed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
+  _opponentSwimParticle->SetActive(true);
+  _opponent->Loop("02_sea_safety/swim_01");
+  SwitchOpponentLater(_aheadType < 0 ? 1 : 2);
+}
+
+void Sea_Stage_5::SwitchOpponentLater(float seconds) {
+  _oppponenAutoTween.Cancel();
+  _oppponenAutoTween = After(seconds, [this] { _opponent->Loop("02_sea_safety/swim_02"); });
+}
+
+void Sea_Stage_5::OpponentAtBuoy() {
+  _isOpponentSwimMove = false;
+  _opponentMoveSpeed = 0;
+  _isOpponentReturn = true;
+  _oppponenAutoTween.Cancel();
+  PlayThenLoop(_opponent, "02_sea_safety/wow", "02_sea_safety/idle_02");
+  _opponentSwimParticle->SetActive(false);
+  ShowJellyFish();
+  ShowCaution(_opponent, Then([this] {
+                Face(_opponent, true);
+                _isOpponentSwimMove = true;
+                _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
+                _opponent->Loop("02_sea_safety/swim_01");
+                _opponentSwimParticle->SetActive(true);
+                _pponentMoveTime = 0;
+              }));
+}
+
+void Sea_Stage_5::OpponentAtFinish() {
+  _isOpponentSwimMove = false;
+  _isOpponentReturn = false;
+  _opponentMoveSpeed = 0;
+  _opponent->SetOrder(_friend->Order());
+  _opponent->Loop("02_sea_safety/idle_02");
+  _opponentSwimParticle->SetActive(false);
+  _opponentRank = ++_finishRank;
+  _oppponenAutoTween.Cancel();
+  WalkToPodium(_opponent, _opponentRank);
+}
+
+// --- Both ---
+
+void Sea_Stage_5::ShowCaution(const Ref<Skeleton>& swimmer, Action turned) {
+  const Ref<Object> caution = swimmer->Find("Caution");
+  caution->SetScale(0);
+  Tween::Scale(caution, {-1, 1}, 1).Ease(EaseCurve(Ease::OutElastic, 0.5f)).OnComplete(Then([caution] {
+    Tween::Scale(caution, {-1.1f, 1.1f}, 0.5f).Linear().Yoyo();
+  }));
+  After(kCautionSeconds, [caution, turned] {
+    Tween::Kill(caution);
+    Tween::Scale(caution, 0, 0.3f).Ease(Ease::InBack).OnComplete(turned);
+  });
+}
+
+void Sea_Stage_5::ShowJellyFish() {
+  if (std::exchange(_isShowJellyFish, true)) return;
+  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
+  const auto jellyfish = Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>();
+  for (size_t i = 0; i < jellyfish.size(); ++i) {
+    After(static_cast<float>(i) * 0.1f, [this, fish = jellyfish[i], rightEdge] {
+      if (rightEdge > fish->Position().x - 0.5f) Play("drowning_6_jellyfish");
+      PlayThenLoop(fish, "skin_0/in", "skin_0/idle_02");
+    });
+  }
+  const Ref<Object> finish = _finishCollider->GetObject();
+  finish->SetActive(true);
+  Tween::Scale(finish, 1, 0.5f).From(0.f).Linear().OnComplete(Then([finish] {
+    Tween::LocalMoveY(finish->Find("Front"), kFinishFrontY, 0.7f).Delay(0.1f).Ease(Ease::OutBack);
+  }));
+}
+
+void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {
+  swimmer->Loop("02_sea_safety/walk");
+  const Vec3 podium = Find(Format("BG/Moveable/Chars/PosRank_{0}", rank))->LocalPosition();
+  Tween::LocalMove(swimmer, podium, 2).Linear().OnComplete(Then([this, swimmer, rank] {
+    swimmer->Loop("02_sea_safety/idle_01");
+    if (rank == 1) Face(swimmer, false);
+    CheckFinish();
+  }));
+}
+
+void Sea_Stage_5::CheckFinish() {
+  if (++_finishCnt < 2) return;
+  for (const auto& swimmer : {_pinky, _tom}) {
+    swimmer->Loop("02_sea_safety/happy");
+    swimmer->Find("09_mini_fly_up")->SetActive(true);
+  }
+  Play("drowning_6_particle");
+  const float tom = Sound::Play("drowning_6_tom_joy").length;
+  const float pinky = Sound::Play("drowning_6_pinky_joy").length;
+  Spawn(kCelebration);
+  After(std::max(tom, pinky), [this] { Play("drowning_6_praise", Later(0.1f, &GameStage::Clear)); });
+}
+
+// --- The camera keeps the chosen child in sight ---
+
+void Sea_Stage_5::OnLateFrame() {
+  if (!_cameraTarget) return;
+  const Ref<Camera> camera = Camera::Main();
+  const float x = camera->Position().x;
+  const float followed = x + (_cameraTarget->Position().x - x) * Clamp01(kCameraFollow * Time::Delta());
+  camera->SetPosition({std::clamp(followed, 0.f, kCameraMaxX), 0, -10});
+  const Vec3 fix = _fixBg->Position();
+  _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
+}
+
+void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {
+  if (event.name == "footstep") Play("drowning_6_footstep");
+}
+
+void Sea_Stage_5::OpppnentHandleEvent(const AnimationEvent& event) {
+  if (event.name != "footstep" || !FacesHome(_opponent)) return;
+  const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
+  SoundManager::Instance().Extension().Play3D("drowning_6_footstep", _opponent->Position(), halfWidth, halfWidth + 0.5f,
+                                              1, 1);
+}
+
+}  // namespace Game::Wardling::Scripts::_02_Sea

@@ -1,0 +1,123 @@
+// The chapter's rules that a play-through does not show.
+#include <algorithm>
+
+#include "game/common/game_data.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class SeaTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(sea.scene, "tom"); }
+
+  void PlayUntilHeard(std::string_view key) {
+    PlayUntil(sea, [&] { return child->Heard(key); });
+  }
+  void PlayUntilTouchable(std::string_view what) {
+    PlayUntil(sea, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  ObjectReport See(std::string_view what) { return child->First(what).value(); }
+
+  const Chapter& sea = ChapterIn("sea");
+};
+
+// Nothing is caught: every sixth to rise is a boss, and each boss that is left alone stings Mabu once.
+TEST_F(SeaTest, EverySixthJellyfishIsABossThatStingsMabuOnceUnlessCaught) {
+  PlayUntilHeard("gauge_in");
+  child->Wait(20);
+  const long risen = TimesHeard("drowning_2_jellyfish_up");
+  const long stings = TimesHeard("drowning_2_jellyfish_attack");
+  ASSERT_GE(risen, 24);
+  EXPECT_EQ(TimesHeard("drowning_2_jellyfish_boss"), risen / 6);
+  EXPECT_GE(stings, risen / 6 - 1);
+  EXPECT_EQ(TimesHeard("drowning_2_mabu_shock"), stings);
+  EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 1);  // the one to learn on
+}
+
+TEST_F(SeaTest, TheNetCountsTwentyCatchesWithAVoiceAtEveryFifth) {
+  PlayToStage(sea, "Sea_Stage_2");
+  EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 21);  // with the one to learn on
+  EXPECT_EQ(TimesHeard("drowning_2_mabu_catch"), 4);
+}
+
+// Quick taps on all three crabs leave none to point at, and the hint stays away until the scissors come.
+TEST_F(SeaTest, NoHintIsLeftOnceEveryCrabIsTapped) {
+  PlayUntilTouchable("Crab/Crab_*");
+  for (const char* crab : {"Crab_0", "Crab_1", "Crab_2"}) {
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch(crab); }));
+    child->Tap(crab);
+  }
+  for (int look = 0; look < 12; ++look) {
+    child->Wait(0.5f);
+    EXPECT_FALSE(child->Sees("HandGuide/Hand"));
+  }
+  EXPECT_TRUE(child->Heard("drowning_2_hand_in"));
+}
+
+TEST_F(SeaTest, TheCounterReadsTenTwentyThirtyThenStartsAgainForTwoBreaths) {
+  std::vector<std::string> shown;
+  for (int press = 0; press < 5; ++press) {
+    PlayUntilTouchable("Moveable/Char/tom");
+    child->Tap("Moveable/Char/tom");
+    child->Tap("Moveable/Char/tom");  // too soon: it does not count
+    child->Wait(0.3f);
+    shown.push_back(See("Counter/Text").text.value_or(""));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"10", "20", "30", "1", "2"}));
+  EXPECT_EQ(TimesHeard("drowning_3_heartbeat"), 3);
+  EXPECT_EQ(TimesHeard("drowning_3_air_pump"), 2);
+}
+
+TEST_F(SeaTest, TheRingsPutOnAreTheOnesWornInTheRace) {
+  PlayToStage(sea, "Sea_Stage_5");
+  const auto& data = Game::Wardling::Scripts::Common::GameData::Instance();
+  EXPECT_NE(data.selectIdx_0, data.selectIdx_1);
+  for (const int tube : {data.selectIdx_0, data.selectIdx_1}) {
+    EXPECT_GE(tube, 0);
+    EXPECT_LE(tube, 2);
+  }
+}
+
+TEST_F(SeaTest, OneTapSwimsOneUnitAndQuickTapsSwimFaster) {
+  PlayToStage(sea, "Sea_Stage_5");
+  PlayUntilTouchable("BG/Fix");
+  child->Wait(0.5f);
+  const float start = See("Chars/tom").position.x;
+  child->Tap("BG/Fix");
+  child->Wait(1);
+  EXPECT_NEAR(See("Chars/tom").position.x - start, 1, 0.1f);
+  EXPECT_FALSE(child->Heard("drowning_6_swim_02"));
+
+  for (int tap = 0; tap < 3; ++tap) child->Tap("BG/Fix");
+  child->Wait(0.1f);
+  EXPECT_TRUE(child->Heard("drowning_6_swim_02"));
+}
+
+// The other child may be far out when the chosen one is home: it is brought into sight, and swims home from there.
+TEST_F(SeaTest, AfterAQuickWinTheOtherChildSwimsOnlyHomewards) {
+  PlayToStage(sea, "Sea_Stage_5");
+  PlayUntilTouchable("BG/Fix");
+  const auto isHome = [&] {
+    return child->Heard("drowning_6_tom_surprise") && See("Chars/tom").animation == "02_sea_safety/walk";
+  };
+  for (int tap = 0; tap < 1000 && !isHome(); ++tap) {
+    child->Tap("BG/Fix");
+    child->Wait(0.1f);
+  }
+  ASSERT_TRUE(isHome());
+  child->Wait(0.1f);
+  float last = See("Chars/pinky").position.x;
+  EXPECT_LT(last, See("Chars/tom").position.x + 10);
+  for (int look = 0; look < 200 && !child->Heard("drowning_6_pinky_joy"); ++look) {
+    child->Wait(0.25f);
+    const float now = See("Chars/pinky").position.x;
+    ASSERT_LE(now, last + 0.01f);
+    last = now;
+  }
+  EXPECT_TRUE(child->Heard("drowning_6_pinky_joy"));
+}
+
+}  // namespace
+}  // namespace tests
