@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/play/players/play_test_base.h"
 
@@ -13,12 +14,19 @@ class TeethTest : public PlayTest {
   long TimesHeard(const std::string& key) const { return std::ranges::count(Seen("sound", "key"), key); }
   ObjectReport See(const char* what) { return child->First(what).value(); }
 
-  // Of the sky's two copies, the one that has not just hopped to the right.
+  // The sky's travel in a frame, as most frames show it: a copy that hops to the right, or the frame in which a new
+  // pass starts, does not count.
   float SkyTravelIn(float seconds) {
-    const float first = See("ScrollBack/First").position.x;
-    const float second = See("ScrollBack/Second").position.x;
-    child->Wait(seconds);
-    return std::max(first - See("ScrollBack/First").position.x, second - See("ScrollBack/Second").position.x);
+    std::vector<float> steps;
+    float before = See("ScrollBack/First").position.x;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      child->WaitFrames(1);
+      const float now = See("ScrollBack/First").position.x;
+      steps.push_back(before - now);
+      before = now;
+    }
+    std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
+    return steps[steps.size() / 2];
   }
 
   const Chapter& teeth = ChapterIn("teeth");
