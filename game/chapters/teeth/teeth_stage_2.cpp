@@ -84,7 +84,7 @@ void Teeth_Stage_2::OnLateFrame() {
   _magnifier->SetPosition(from + (_magnifierInput->Position() - from) * share);
 }
 
-void Teeth_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
+void Teeth_Stage_2::OnPress(const Ref<TouchDragObject>& /*input*/) {
   switch (CurrentStep<Step>()) {
     case Step::Rinse:
       Play("tooth_6_cup_select");
@@ -99,7 +99,6 @@ void Teeth_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
       return;
     default: return;
   }
-  (void)input;
 }
 
 void Teeth_Stage_2::OnRelease(const Ref<TouchDragObject>& input) {

@@ -22,7 +22,8 @@ class Teeth_Stage_2 : public GameStage {
  private:
   using Self = Teeth_Stage_2;
   enum class Step { Search, Pick, Rinse, Milk, Tooth };
-  enum Effect { kFound, kRightAnswer, kSplash, kUnused, kShine, kInMilk };
+  // The fourth is not shown here.
+  enum Effect { kFound, kRightAnswer, kSplash, kSpare, kShine, kInMilk };
 
   void Init() override;
   void PlaceBlocks();

@@ -68,12 +68,33 @@ bool Fly(Player& child) {
   return true;
 }
 
-const bool kEntered =
-    EnterChapter({"teeth",
-                  "7.Wardling_Teeth",
-                  "contents_dental_clear",
-                  {"bell", "rou"},
-                  {{"Teeth_Stage_1", FirstAid}, {"Teeth_Stage_2", SaveTooth}, {"Teeth_Stage_3", Fly}}});
+// The bubble that shows the child sitting, feet first.
+bool ChooseSafeWay(Player& child) {
+  const auto first = child.First("Bubble/0/Bubble");
+  const bool isFirstRight = first && Shows(*first, "_0");
+  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+}
+
+// Taps each child that still wears its warning sign, sometimes a little late.
+bool WatchTheSlide(Player& child) {
+  constexpr float kWellDown = 1.5f;  // clear of the back button in the corner
+  for (const ObjectReport& slider : child.All("CharRoot/*")) {
+    if (slider.position.y > kWellDown || !child.CanTouch(slider.path)) continue;
+    if (child.Slips(0.2f)) child.Wait(0.8f);
+    return child.Tap(slider.path);
+  }
+  return false;
+}
+
+const bool kEntered = EnterChapter({"teeth",
+                                    "7.Wardling_Teeth",
+                                    "contents_dental_clear",
+                                    {"bell", "rou"},
+                                    {{"Teeth_Stage_1", FirstAid},
+                                     {"Teeth_Stage_2", SaveTooth},
+                                     {"Teeth_Stage_3", Fly},
+                                     {"Teeth_Stage_5", ChooseSafeWay},
+                                     {"Teeth_Stage_6", WatchTheSlide}}});
 
 }  // namespace
 }  // namespace tests

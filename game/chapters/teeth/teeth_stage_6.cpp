@@ -1,0 +1,137 @@
+#include "game/chapters/teeth/teeth_stage_6.h"
+
+#include <array>
+
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_03_Teeth {
+namespace {
+
+constexpr std::array kSlideIntervals{1.5f, 2.f, 2.5f};
+constexpr int kMiddleLane = 1;
+constexpr int kTutorialPose = 2;
+constexpr int kTutorialOrder = 13;
+constexpr int kFinishOrder = 7;
+constexpr int kPoses = 3;  // unsafe ones, numbered from 1
+constexpr Vec3 kFinishView{-1.5f, 1.4f};
+constexpr float kFinishZoom = 1.3f;
+
+}  // namespace
+
+void Teeth_Stage_6::Init() {
+  _characters = Find("CharData")->GetAllInChildren<Teeth_Stage_6_Character>(Search::All);
+  Util::ShuffleArray(_characters);
+  const Ref<Object> lanes = Find("StartPos");
+  for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
+  _charRoot = Find("CharRoot");
+  After(1, &Self::StartStep, IsTutorialDone(kTutorial) ? Step::Game : Step::Tutorial);
+}
+
+void Teeth_Stage_6::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::Tutorial: return StartTutorial();
+    case Step::Game: return StartGame();
+    case Step::Finish: return Finish();
+  }
+}
+
+Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Character>& original) {
+  const Ref<Teeth_Stage_6_Character> copy = Instantiate(original, _charRoot);
+  copy->SetActive(true);
+  return copy;
+}
+
+// --- The tutorial: the first child waits on the slide until it is tapped ---
+
+void Teeth_Stage_6::StartTutorial() {
+  Play("narr_safe_26");
+  isStartPlayNarr = true;
+  After(0, [this] {
+    const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
+    character->TutorialCreate(_starPos[kMiddleLane]->Position(), kTutorialPose, kTutorialOrder,
+                              Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
+    character->calback = Then(&Self::PressCharacter);
+  });
+}
+
+void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) {
+  const auto input = character->Get<UserInput>();
+  input->SetEnabled(false);
+  _tutorial->Find("Root/Mask/Mask")->SetPosition(input->TouchCollider()->Center());
+  _tutorial->Show(Then([this, input] {
+    _handGuide->SetPosition(input->TouchCollider()->Center());
+    _handGuide->Play(0);
+    input->SetEnabled(true);
+  }));
+}
+
+// --- The game ---
+
+void Teeth_Stage_6::StartGame() {
+  const auto begin = [this] {
+    ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
+  };
+  if (isStartPlayNarr) return begin();
+  Play("narr_safe_26", Then(begin));
+}
+
+// No pose and no lane comes twice in a row; the templates take turns in their shuffled order.
+Routine Teeth_Stage_6::RunRoutine() {
+  int count = 0;
+  int previousPose = -1;
+  int pose = 1;
+  int previousLane = -1;
+  int lane = 0;
+  while (_clearCnt < MaxCnt) {
+    while (pose == previousPose) pose = Random::Range(1, kPoses + 1);
+    previousPose = pose;
+    while (lane == previousLane) lane = Random::Range(0, static_cast<int>(_starPos.size()));
+    previousLane = lane;
+    const auto character = Copy(_characters[count % _characters.size()]);
+    character->Create(_starPos[lane]->Position(), pose, 7 - lane);
+    character->calback = Then(&Self::PressCharacter);
+    ++count;
+    co_await Wait::Seconds(kSlideIntervals.at(Random::Range(0, static_cast<int>(kSlideIntervals.size()))));
+  }
+}
+
+void Teeth_Stage_6::PressCharacter() {
+  if (InStep(Step::Tutorial)) {
+    _handGuide->Pause();
+    _tutorial->Hide();
+    FinishTutorial(kTutorial);
+    return;
+  }
+  ++_clearCnt;
+  UISetter::Ggulung(_gauge->icon);
+  _gauge->SetCount(static_cast<float>(_clearCnt));
+  if (_clearCnt == MaxCnt) StartStep(Step::Finish);
+}
+
+// --- The finish: the chosen child shows how it is done ---
+
+void Teeth_Stage_6::Finish() {
+  for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
+  After(1, [this] {
+    _gauge->Out();
+    const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
+    character->ClearCreate(_starPos[kMiddleLane]->Position(), kFinishOrder, Then(&Self::Celebrate));
+  });
+}
+
+void Teeth_Stage_6::Celebrate() {
+  Tween::Move(this, kFinishView, 0.5f).Linear();
+  Tween::Scale(this, kFinishZoom, 0.5f).Linear();
+  Play("tooth_11_particle");
+  Spawn(kFinishEffect);
+  Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));
+}
+
+void Teeth_Stage_6::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("tutorial", _tutorial);
+  fields("MaxCnt", MaxCnt);
+}
+
+}  // namespace Game::Wardling::Scripts::_03_Teeth

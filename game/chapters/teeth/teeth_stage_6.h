@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "game/chapters/teeth/teeth_stage_6_character.h"
+#include "game/common/game_stage.h"
+#include "platform/scene/routine.h"
+
+namespace Game::Wardling::Scripts::Common {
+class Tutorial;
+}
+
+namespace Game::Wardling::Scripts::_03_Teeth {
+
+// Children come down the slide in unsafe ways; a tap makes each sit properly. After enough taps the chosen child
+// slides down safely.
+class Teeth_Stage_6 : public GameStage {
+ public:
+  int MaxCnt = 8;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  using Self = Teeth_Stage_6;
+  enum class Step { Tutorial, Game, Finish };
+  enum Effect { kFinishEffect };
+
+  static constexpr int kTutorial = 1;
+
+  void Init() override;
+  void StartStep(Step step);
+  void StartTutorial();
+  void ShowTutorial(const Ref<Teeth_Stage_6_Character>& character);
+  void StartGame();
+  Routine RunRoutine();
+  Ref<Teeth_Stage_6_Character> Copy(const Ref<Teeth_Stage_6_Character>& original);
+  void PressCharacter();
+  void Finish();
+  void Celebrate();
+
+  Ref<Tutorial> _tutorial;
+  std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
+  std::vector<Ref<Object>> _starPos;                      // the tops of the three lanes
+  Ref<Object> _charRoot;
+  int _clearCnt = 0;
+  bool isStartPlayNarr = false;
+};
+
+}  // namespace Game::Wardling::Scripts::_03_Teeth

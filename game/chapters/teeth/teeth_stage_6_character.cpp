@@ -1,0 +1,149 @@
+#include "game/chapters/teeth/teeth_stage_6_character.h"
+
+#include "game/common/particle_scaler.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_03_Teeth {
+namespace {
+
+enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
+
+constexpr Vec3 kSlide{6.435f, -7.66f};
+constexpr Vec3 kRunOffTo{-1.16f, -7.75f};
+constexpr float kSlideSpeed = 3.5f;
+constexpr float kFastSlideSpeed = 4;
+constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
+constexpr float kLastTapShare = 0.95f;  // of the slide
+constexpr float kTutorialStopShare = 0.75f;
+constexpr float kRunSpeed = 3;
+constexpr int kRunOrder = 15;
+
+}  // namespace
+
+void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
+  _spineName = _spine->Name();
+  if (const size_t clone = _spineName.find("(Clone)"); clone != std::string::npos) _spineName.erase(clone);
+  _input = Get<UserInput>();
+  _input->onPress.Add(Then(&Self::OnPress));
+  _spine->SetDefaultMix(0);
+  SetPosition(startPos);
+  Get<SortingGroup>()->SetOrder(sortingLayer);
+}
+
+void Teeth_Stage_6_Character::TakePose(int badIdx) {
+  After(1, [this] {
+    Sound::Play("tooth_11_slide_down");
+    Sound::Play(Format("tooth_11_{0}_fun", _spineName));
+  });
+  _spine->Loop(Format("03_teeth_safety/bad_0{0}", badIdx));
+  const Rect bounds = _spine->LocalBounds();
+  const auto box = Get<BoxCollider>();
+  box->SetSize(bounds.Size());
+  box->SetOffset(bounds.Center());
+  _input->RefreshColliderData();
+}
+
+Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
+  tween = Tween::Move(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
+  return tween;
+}
+
+void Teeth_Stage_6_Character::Create(Vec3 startPos, int badIdx, int sortingLayer) {
+  SetUp(startPos, sortingLayer);
+  const bool isFast = Random::Range(0, 100) >= kFastChance;
+  TakePose(badIdx);
+  Slide(startPos, isFast ? kFastSlideSpeed : kSlideSpeed)
+      .OnUpdate(Then([this] {
+        if (tween.Progress() >= kLastTapShare) _input->SetEnabled(false);
+      }))
+      .OnComplete(Then([this] {
+        if (!_isSuccess) LandUnsafe();
+        RunOff({});
+      }));
+}
+
+void Teeth_Stage_6_Character::TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto,
+                                             Action clear) {
+  SetUp(startPos, sortingLayer);
+  TakePose(badIdx);
+  _input->SetEnabled(false);
+  _isTuto = true;
+  Slide(startPos, kSlideSpeed)
+      .OnUpdate(Then([this, showTuto = std::move(showTuto)] {
+        if (_isTutoStopCheck || tween.Progress() < kTutorialStopShare) return;
+        _input->SetEnabled(true);
+        tween.SetTimeScale(0);
+        _isTutoStopCheck = true;
+        showTuto();
+      }))
+      .OnComplete(Then([this, clear = std::move(clear)] { RunOff(clear); }));
+}
+
+void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Action clear) {
+  SetUp(startPos, sortingLayer);
+  _input->SetEnabled(false);
+  After(1, [this] {
+    Sound::Play("tooth_11_slide_down");
+    Sound::Play(Format("tooth_11_{0}_yeh", _spineName));
+  });
+  _caution->SetActive(false);
+  _spine->Loop("03_teeth_safety/good");
+  Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
+    const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
+    InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
+    _spine->Loop("03_teeth_safety/happy");
+    clear();
+  }));
+}
+
+void Teeth_Stage_6_Character::LandUnsafe() {
+  InstantiateAt(_particleList.at(kCrashEffect), Position() + Vec3{-0.45f, 0.7f});
+  Sound::Play("tooth_11_crash");
+  Sound::Play(Format("tooth_11_{0}_scream", _spineName));
+}
+
+// The tapped, and the cleared, are happy at the bottom; the others hurt.
+void Teeth_Stage_6_Character::RunOff(Action then) {
+  Find("08_mini_tail")->SetActive(false);
+  _caution->SetActive(false);
+  _spine->Play(_isSuccess ? "03_teeth_safety/happy" : "03_teeth_safety/hit").OnComplete(Then([this, then]() mutable {
+    Get<SortingGroup>()->SetOrder(kRunOrder);
+    _spine->Loop("03_teeth_safety/run");
+    Tween::Move(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
+      const Action done = then ? then.Take() : outCalback.Take();
+      Destroy();
+      done();
+    }));
+  }));
+}
+
+void Teeth_Stage_6_Character::OnPress() {
+  Sound::Play("tooth_11_correct");
+  Sound::Play(Format("tooth_11_{0}_joy", _spineName));
+  InstantiateAt(_particleList.at(kTapEffect), Position() + Vec3{-0.2f, 1}, this);
+  const auto burst = Find<ParticleScaler>("12_mini_spread_burst");
+  burst->ParticleScaleChange(0.7f);
+  burst->SetActive(true);
+  _isSuccess = true;
+  _input->SetEnabled(false);
+  _caution->SetActive(false);
+  _spine->Loop("03_teeth_safety/good");
+  calback();
+  if (_isTuto) tween.SetTimeScale(1);
+}
+
+void Teeth_Stage_6_Character::Clear() {
+  _input->SetEnabled(false);
+  UISetter::DoFadeSpine(_spine, 1, 0, 1);
+  Tween::Fade(_caution->Get<SpriteRenderer>(), 0, 1);
+  Find("08_mini_tail")->SetActive(false);
+  _isSuccess = true;
+}
+
+void Teeth_Stage_6_Character::Describe(Fields& fields) {
+  fields("spine", _spine);
+  fields("caution", _caution);
+  fields("particleList", _particleList);
+}
+
+}  // namespace Game::Wardling::Scripts::_03_Teeth

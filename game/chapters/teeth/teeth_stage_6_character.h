@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/common/game.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/tween/tween.h"
+
+namespace Game::Wardling::Scripts::_03_Teeth {
+
+// A child that comes down the slide. In an unsafe pose it wears a warning sign until it is tapped; then it sits
+// properly. One that is not tapped in time bumps into the ground at the bottom. Either way it runs off and is gone.
+class Teeth_Stage_6_Character : public Component {
+ public:
+  Action calback;     // it was tapped
+  Action outCalback;  // it has run off and is destroyed
+
+  void Create(Vec3 startPos, int badIdx, int sortingLayer);
+  // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.
+  void TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto, Action clear);
+  // The chosen child, safely down at the end of the game.
+  void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
+  // Fades out; it will not crash.
+  void Clear();
+  bool IsSuccess() const { return _isSuccess; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  using Self = Teeth_Stage_6_Character;
+
+  void SetUp(Vec3 startPos, int sortingLayer);
+  void TakePose(int badIdx);
+  Tween Slide(Vec3 startPos, float speed);
+  void OnPress();
+  void LandUnsafe();
+  // Then `then`, or else `outCalback`, taken before the child is destroyed.
+  void RunOff(Action then);
+
+  Ref<Skeleton> _spine;
+  Ref<Object> _caution;
+  Ref<UserInput> _input;
+  Tween tween;
+  bool _isSuccess = false;
+  bool _isTuto = false;
+  bool _isTutoStopCheck = false;
+  std::string _spineName;
+  std::vector<Ref<Object>> _particleList;
+};
+
+}  // namespace Game::Wardling::Scripts::_03_Teeth

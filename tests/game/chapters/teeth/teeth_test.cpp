@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class TeethTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(teeth.scene, "bell"); }
+
+  long TimesHeard(const std::string& key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  ObjectReport See(const char* what) { return child->First(what).value(); }
+
+  // The sky's travel in a frame, as most frames show it: a copy that hops to the right, or the frame in which a new
+  // pass starts, does not count.
+  float SkyTravelIn(float seconds) {
+    std::vector<float> steps;
+    float before = See("ScrollBack/First").position.x;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      child->WaitFrames(1);
+      const float now = See("ScrollBack/First").position.x;
+      steps.push_back(before - now);
+      before = now;
+    }
+    std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
+    return steps[steps.size() / 2];
+  }
+
+  const Chapter& teeth = ChapterIn("teeth");
+};
+
+TEST_F(TeethTest, TheIcePackHasToCoverTheMiddleOfTheOutline) {
+  PlayUntil(teeth, [&] { return child->CanTouch("Stage_1/IcePack"); });
+  const Vec2 outline = See("DotLine").position.XY();
+  ASSERT_TRUE(child->Grab("Stage_1/IcePack"));
+  child->Bring("Stage_1/IcePack", Vec2{outline.x + 1.4f, outline.y});  // overlapping, but not over the middle
+  child->Wait(0.3f);
+  child->Release();
+  child->Wait(1);
+  EXPECT_FALSE(child->Heard("tooth_4_icepack_stick"));
+
+  ASSERT_TRUE(child->DragOnto("Stage_1/IcePack", "DotLine"));
+  child->Wait(0.2f);
+  EXPECT_TRUE(child->Heard("tooth_4_icepack_stick"));
+}
+
+TEST_F(TeethTest, HoldingFliesFasterAndDraggingFasterStillButNeverBackToTheStart) {
+  PlayToStage(teeth, "Teeth_Stage_3");
+  PlayUntil(teeth, [&] { return child->Heard("gauge_in"); });
+  child->Release();
+  child->Wait(0.4f);  // the gauge is in
+  // The first obstacle is on its way, so the measures are short.
+  const float untouched = SkyTravelIn(0.25f);
+  ASSERT_TRUE(child->Grab("Stage_3/Hero"));
+  child->Wait(0.1f);
+  const float held = SkyTravelIn(0.25f);
+  const Vec2 hero = See("Stage_3/Hero").position.XY();
+  child->MoveTo(Vec2{hero.x, hero.y + 0.2f});
+  child->Wait(0.1f);
+  const float dragged = SkyTravelIn(0.25f);
+  child->Release();
+  child->Wait(0.1f);
+  const float released = SkyTravelIn(0.25f);
+  ASSERT_EQ(TimesHeard("tooth_9_mabu_crash"), 0) << "a bump stops the sky; the measures would mean nothing";
+
+  EXPECT_NEAR(held / untouched, 1.1f, 0.05f);
+  EXPECT_NEAR(dragged / untouched, 1.5f, 0.05f);
+  EXPECT_NEAR(released / untouched, 1.1f, 0.05f);
+}
+
+TEST_F(TeethTest, AWrongBubbleVanishesAndLeavesTheRightOne) {
+  PlayUntil(teeth, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
+  const bool isFirstWrong = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_1");
+  const std::string wrong = isFirstWrong ? "Bubble/0" : "Bubble/1";
+  const std::string right = isFirstWrong ? "Bubble/1" : "Bubble/0";
+  ASSERT_TRUE(child->Tap(wrong));
+  child->Wait(0.2f);
+  EXPECT_TRUE(child->Heard("tooth_10_bell_refuse"));
+  EXPECT_FALSE(child->Sees(wrong));
+  EXPECT_FALSE(child->CanTouch(right));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch(right); }, 3));
+
+  ASSERT_TRUE(child->Tap(right));
+  child->Wait(0.2f);
+  EXPECT_TRUE(child->Heard("tooth_10_bell_joy"));
+  EXPECT_EQ(TimesHeard("tooth_10_alarm_poof"), 1);
+}
+
+// The tutorial's tap does not count, a crash takes nothing away, and the eighth tap ends the game.
+TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
+  PlayToStage(teeth, "Teeth_Stage_6");
+  PlayUntil(teeth, [&] { return child->Heard("ready_go_out"); });
+  EXPECT_EQ(TimesHeard("tooth_11_correct"), 1);
+  child->Wait(8);
+  EXPECT_GT(TimesHeard("tooth_11_crash"), 0);
+  PlayUntil(teeth, [&] { return child->Heard("tooth_11_particle"); });
+  EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
+  child->Wait(3);
+  EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
+}
+
+}  // namespace
+}  // namespace tests
