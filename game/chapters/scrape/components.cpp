@@ -3,9 +3,12 @@
 #include "game/chapters/scrape/scrape_scene.h"
 #include "game/chapters/scrape/scrape_stage_1.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
+#include "game/chapters/scrape/scrape_stage_2.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 
-void AddScrapeComponents(ComponentTypes& types) { types.Add<ScrapeScene, Scrape_Stage_1, Scrape_Stage_1_Dust>(); }
+void AddScrapeComponents(ComponentTypes& types) {
+  types.Add<ScrapeScene, Scrape_Stage_1, Scrape_Stage_1_Dust, Scrape_Stage_2>();
+}
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape
