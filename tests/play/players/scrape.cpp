@@ -63,11 +63,22 @@ bool Nosebleed(Player& child) {
   return child.Swipe("Stage_2/Char", {0, child.Slips(0.3f) ? -1.5f : -3.6f});
 }
 
-const bool kEntered = EnterChapter({"scrape",
-                                    "8.Wardling_Scrape",
-                                    "contents_scrape_clear",
-                                    {"rou", "bell"},
-                                    {{"Scrape_Stage_1", WoundCare}, {"Scrape_Stage_2", Nosebleed}}});
+// Each piece of gear goes from the bar onto the child; then the screen is held to pedal.
+bool Ride(Player& child) {
+  for (const ObjectReport& item : child.All("StickerBar/Items/*")) {
+    if (!child.CanTouch(item.path)) continue;
+    if (child.Slips(0.3f)) return child.Trace(item.path, {Place(Vec2{1.5f, 2.5f})});
+    return child.Trace(item.path, {"Char/*/BoxCollider"});
+  }
+  return child.Hold("Stage_4/BG", child.Slips(0.5f) ? 0.8f : 4);
+}
+
+const bool kEntered =
+    EnterChapter({"scrape",
+                  "8.Wardling_Scrape",
+                  "contents_scrape_clear",
+                  {"rou", "bell"},
+                  {{"Scrape_Stage_1", WoundCare}, {"Scrape_Stage_2", Nosebleed}, {"Scrape_Stage_4", Ride}}});
 
 }  // namespace
 }  // namespace tests
