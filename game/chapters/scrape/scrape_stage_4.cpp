@@ -298,8 +298,7 @@ void Scrape_Stage_4::Finish() {
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
   Play("scraper_13_bicycle_01");
-  UISetter::Ggulung(_gauge->icon);
-  After(0.1f, [this] { _gauge->Out(); });
+  UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   Tween::MoveX(_char, -1, 0.5f).Linear().OnComplete(Then([this] {
     Stop("scraper_13_bicycle_01");
     _char->Play("04_fall_safety/end_01").OnComplete(Then(&Self::Celebrate));

@@ -90,18 +90,18 @@ void Scrape_Stage_1::OfferBand(const Ref<TouchDragObject>& band, std::string_vie
   const bool isFirst = band == _band_0;
   if (isFirst) _swab->Release(false);
   _touchGuide->RemoveAllObject();
-  const auto bring = [this, band, voiceKey = std::string(voiceKey)] {
+  const auto bring = [this, band, voiceKey = std::string(voiceKey)](float handDelay) {
     if (!voiceKey.empty()) Play(voiceKey);
     band->SetActive(true);
-    BringHand(_hand, "scrape_1_hand_in").Delay(0.2f).OnComplete(Then([this, band] {
+    BringHand(_hand, "scrape_1_hand_in").Delay(handDelay).OnComplete(Then([this, band] {
       ArmTool(band);
       band->SetParent(this);
     }));
   };
   if (isFirst) {
-    ToolOut(_swab, 0.2f, Then(bring));
+    ToolOut(_swab, 0.2f, Then([bring] { bring(0.2f); }));
   } else {
-    After(0.2f, bring);
+    After(0.2f, [bring] { bring(0); });
   }
 }
 
