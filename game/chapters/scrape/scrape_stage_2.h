@@ -21,7 +21,6 @@ class Scrape_Stage_2 : public GameStage {
   void OnFrame() override;
   void StartStep(Step step);
   void ArmDraggable(const Ref<TouchDragObject>& object);
-  void EnableChild();
 
   void OnInputPress(const Ref<UserInput>& input);
   void OnInputRelease(const Ref<UserInput>& input);

@@ -29,7 +29,7 @@ void Scrape_Stage_1::OfferTowel() {
   _clearCnt = _clearCnt_1 = 0;
   _towel->SetActive(true);
   ToolOut(_bottle, 0.2f, Then([this] {
-            BringHand(_hand, "scrape_2_hand_in").Delay(0.2f).OnComplete(Then(&Self::ArmTool, _towel, 1.1f, 0));
+            BringHand(_hand, "scrape_2_hand_in").Delay(0.2f).OnComplete(Then(&Self::ArmTool, _towel, 1.1f));
           }));
 }
 
@@ -80,7 +80,7 @@ void Scrape_Stage_1::SqueezeOintment() {
     _cream->Loop("idle");
     UISetter::ObjectOut(_cream, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_hand_out")
         .Delay(0.2f)
-        .OnComplete(Then(&Self::ArmTool, _swab, 1.2f, 0));
+        .OnComplete(Then(&Self::ArmTool, _swab, 1.2f));
   }));
 }
 
