@@ -122,7 +122,7 @@ void Scrape_Stage_1::ShowArm() {
   _trayCollider = _tray->Get<BoxCollider>();
   _pincett->SetActive(true);
   _hand->SetLocalPosition({kTweezersHandX, _hand->startPos.y, 0});
-  BringHand(_hand, "scrape_1_hand_in").OnComplete(Then(&Self::ArmTool, _pincett, 1.2f, 0));
+  BringHand(_hand, "scrape_1_hand_in").OnComplete(Then(&Self::ArmTool, _pincett, 1.2f));
   UISetter::ObjectIn(_tray, _tray->destPos.y, kVertical, InOutObject::kSlideSeconds).OnComplete(Then([this] {
     Play("scrape_1_blink");
     Blink(_trayBlink);

@@ -126,19 +126,18 @@ void Scrape_Stage_1::OnFrame() {
 
 // --- Tools ---
 
-void Scrape_Stage_1::ArmTool(const Ref<TouchDragObject>& tool, float touchScale, int touchOrder) {
+void Scrape_Stage_1::ArmTool(const Ref<TouchDragObject>& tool, float touchScale) {
   Arm(tool, {.press = Then(&Self::OnPress),
              .release = Then(&Self::OnRelease),
              .drag = Then(&Self::OnDrag),
-             .touchScale = touchScale,
-             .touchOrder = touchOrder});
+             .touchScale = touchScale});
   Hint(tool, "scrape_1_object_guide");
 }
 
 void Scrape_Stage_1::BringTool(const Ref<TouchDragObject>& tool, float handX, std::string_view soundKey) {
   tool->SetActive(true);
   _hand->SetLocalPosition({handX, _hand->startPos.y, 0});
-  BringHand(_hand, soundKey).OnComplete(Then([this, tool] { ArmTool(tool, tool == _towel ? 1.1f : 1.2f); }));
+  BringHand(_hand, soundKey).OnComplete(Then(&Self::ArmTool, tool, 1.2f));
 }
 
 // The hand lets go of the tool at the first press, and leaves it on the stage.

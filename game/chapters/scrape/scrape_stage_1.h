@@ -29,7 +29,7 @@ class Scrape_Stage_1 : public GameStage {
   void CreateDust();
   Targets CreateTargets(std::string_view prefab, std::string_view part, std::string_view side, int count);
   Targets CreateGerms(std::string_view side);
-  void ArmTool(const Ref<TouchDragObject>& tool, float touchScale = 1.2f, int touchOrder = 0);
+  void ArmTool(const Ref<TouchDragObject>& tool, float touchScale = 1.2f);
   void BringTool(const Ref<TouchDragObject>& tool, float handX, std::string_view soundKey);
   bool TakeTool(const Ref<TouchDragObject>& tool);
   void ToolOut(const Ref<TouchDragObject>& tool, float delay, Action then);

@@ -29,7 +29,7 @@ void Scrape_Stage_1::OfferTowel() {
   _clearCnt = _clearCnt_1 = 0;
   _towel->SetActive(true);
   ToolOut(_bottle, 0.2f, Then([this] {
-            BringHand(_hand, "scrape_2_hand_in").Delay(0.2f).OnComplete(Then(&Self::ArmTool, _towel, 1.1f, 0));
+            BringHand(_hand, "scrape_2_hand_in").Delay(0.2f).OnComplete(Then(&Self::ArmTool, _towel, 1.1f));
           }));
 }
 
@@ -80,7 +80,7 @@ void Scrape_Stage_1::SqueezeOintment() {
     _cream->Loop("idle");
     UISetter::ObjectOut(_cream, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_hand_out")
         .Delay(0.2f)
-        .OnComplete(Then(&Self::ArmTool, _swab, 1.2f, 0));
+        .OnComplete(Then(&Self::ArmTool, _swab, 1.2f));
   }));
 }
 
@@ -90,18 +90,18 @@ void Scrape_Stage_1::OfferBand(const Ref<TouchDragObject>& band, std::string_vie
   const bool isFirst = band == _band_0;
   if (isFirst) _swab->Release(false);
   _touchGuide->RemoveAllObject();
-  const auto bring = [this, band, voiceKey = std::string(voiceKey)] {
+  const auto bring = [this, band, voiceKey = std::string(voiceKey)](float handDelay) {
     if (!voiceKey.empty()) Play(voiceKey);
     band->SetActive(true);
-    BringHand(_hand, "scrape_1_hand_in").Delay(0.2f).OnComplete(Then([this, band] {
+    BringHand(_hand, "scrape_1_hand_in").Delay(handDelay).OnComplete(Then([this, band] {
       ArmTool(band);
       band->SetParent(this);
     }));
   };
   if (isFirst) {
-    ToolOut(_swab, 0.2f, Then(bring));
+    ToolOut(_swab, 0.2f, Then([bring] { bring(0.2f); }));
   } else {
-    After(0.2f, bring);
+    After(0.2f, [bring] { bring(0); });
   }
 }
 

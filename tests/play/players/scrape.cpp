@@ -48,8 +48,37 @@ bool WoundCare(Player& child) {
   return Band(child);
 }
 
-const bool kEntered = EnterChapter(
-    {"scrape", "8.Wardling_Scrape", "contents_scrape_clear", {"rou", "bell"}, {{"Scrape_Stage_1", WoundCare}}});
+// The child is touched three ways: a swipe down first, then a long pinch, then a tap for the tissue.
+bool Nosebleed(Player& child) {
+  if (child.Heard("scrape_9_pack")) return child.Tap("Stage_2/Char");
+  if (child.Heard("narr_safe_65") && !child.Heard("scrape_8_timer_ding"))
+    return child.Hold("Stage_2/Char", child.Slips(0.5f) ? 1.5f : 5.5f);
+  if (child.CanTouch("IcePack")) return child.DragOnto("IcePack", "Char/DotLine");
+  for (const char* cotton : {"Cotton_0", "Cotton_1"}) {
+    if (child.CanTouch(cotton)) {
+      const char* nostril = child.Sees("DotLine_R") ? "DotLine_R" : "DotLine_L";
+      return child.DragOnto(cotton, nostril, 0, std::string(cotton) + "/Collider");
+    }
+  }
+  return child.Swipe("Stage_2/Char", {0, child.Slips(0.3f) ? -1.5f : -3.6f});
+}
+
+// Each piece of gear goes from the bar onto the child; then the screen is held to pedal.
+bool Ride(Player& child) {
+  for (const ObjectReport& item : child.All("StickerBar/Items/*")) {
+    if (!child.CanTouch(item.path)) continue;
+    if (child.Slips(0.3f)) return child.Trace(item.path, {Place(Vec2{1.5f, 2.5f})});
+    return child.Trace(item.path, {"Char/*/BoxCollider"});
+  }
+  return child.Hold("Stage_4/BG", child.Slips(0.5f) ? 0.8f : 4);
+}
+
+const bool kEntered =
+    EnterChapter({"scrape",
+                  "8.Wardling_Scrape",
+                  "contents_scrape_clear",
+                  {"rou", "bell"},
+                  {{"Scrape_Stage_1", WoundCare}, {"Scrape_Stage_2", Nosebleed}, {"Scrape_Stage_4", Ride}}});
 
 }  // namespace
 }  // namespace tests

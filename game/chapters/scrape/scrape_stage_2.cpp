@@ -1,0 +1,297 @@
+#include "game/chapters/scrape/scrape_stage_2.h"
+
+#include <algorithm>
+
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_04_Scrape {
+namespace {
+
+constexpr float kSwipeDown = 3;
+constexpr float kShort = 0.3f;
+constexpr float kPinchBy = 1.1f;
+constexpr float kHandsSeconds = 0.6f;
+
+}  // namespace
+
+void Scrape_Stage_2::Init() {
+  _char = ShowChild();
+  _charInput = Find<UserInput>("Char");
+  _blood_r = Find("Char/Blood_R");
+  _blood_l = Find("Char/Blood_L");
+  _dotLine_r = Find<SpriteRenderer>("Char/DotLine_R");
+  _dotLine_l = Find<SpriteRenderer>("Char/DotLine_L");
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _dotLine_r, true, true, true);
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _dotLine_l, true, true, true);
+  _caution = Find("Char/Caution");
+  _caution->SetActive(true);
+  Tween::Scale(_caution, 1.05f, 0.5f).Linear().Yoyo();
+  _hand = Find<InOutObject>("Hand");
+  _cotton = _hand->Find<TouchDragObject>("Cotton_0");
+  _handBlock_l = Find<InOutObject>("HandBlock/L");
+  _handBlock_r = Find<InOutObject>("HandBlock/R");
+  _dotLine = Find<SpriteRenderer>("Char/DotLine");
+  _icePack = _hand->Find<TouchDragObject>("IcePack");
+  ShowSoak();
+
+  Play("narr_safe_63", Then([this] {
+         Play("narr_safe_64");
+         _charInput->SetEnabled(true);
+         _charInput->onPress.Add(Then(&Self::OnInputPress));
+         _charInput->onRelease.Add(Then(&Self::OnInputRelease));
+         _charInput->onDrag.Add(Then(&Self::OnInputDrag));
+         _handGuide_0->Play(0.2f);
+       }));
+  After(1, &Self::StartStep, Step::HeadDown);
+}
+
+void Scrape_Stage_2::StartStep(Step step) {
+  EnterStep(step);
+  switch (step) {
+    case Step::HeadDown: return Play("scrape_7_bleed");
+    case Step::RightCotton: return OfferCotton(false);
+    case Step::LeftCotton: return OfferCotton(true);
+    case Step::Pinch: return BeginPinch();
+    case Step::IcePack: return OfferIcePack();
+    case Step::Tissue: _charInput->SetEnabled(true); return _handGuide_2->Play(0.2f);
+  }
+}
+
+void Scrape_Stage_2::ArmDraggable(const Ref<TouchDragObject>& object) {
+  Arm(object, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
+  object->SetParent(this);
+  Hint(object, "scrape_7_tissue_guide");
+}
+
+void Scrape_Stage_2::OnFrame() {
+  if (!_isPress || _pressTime >= _MAX_PRESS_TIME) return;
+  _pressTime = std::clamp(_pressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
+  ShowSoak();
+  if (_pressTime >= _MAX_PRESS_TIME) FinishPinch();
+}
+
+// The cotton reddens, and the gauge fills, with all the pinching so far.
+void Scrape_Stage_2::ShowSoak() {
+  const float share = _pressTime / _MAX_PRESS_TIME;
+  for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(share);
+  _gauge->SetGauge(share);
+}
+
+// --- The child ---
+
+void Scrape_Stage_2::OnInputPress(const Ref<UserInput>&) {
+  const Vec3 finger = InputManager::Instance().GetInputWorldPosition();
+  switch (CurrentStep<Step>()) {
+    case Step::HeadDown:
+      _handGuide_0->Pause();
+      _positionBefore = finger;
+      _pressParticle->SetPosition({finger.x, finger.y, 0});
+      _pressParticle->SetActive(true);
+      return;
+    case Step::Pinch: return Pinch();
+    case Step::Tissue: return WipeNose();
+    default: return;
+  }
+}
+
+void Scrape_Stage_2::OnInputDrag(const Ref<UserInput>&) {
+  if (!InStep(Step::HeadDown)) return;
+  const Vec3 finger = InputManager::Instance().GetInputWorldPosition();
+  _pressParticle->SetPosition({finger.x, finger.y, 0});
+  if (finger.y < _positionBefore.y - kSwipeDown) TiltHead();
+}
+
+void Scrape_Stage_2::OnInputRelease(const Ref<UserInput>&) {
+  switch (CurrentStep<Step>()) {
+    case Step::HeadDown:
+      _handGuide_0->Play(kNextHint);
+      _pressParticle->SetActive(false);
+      return;
+    case Step::Pinch: return LetGo();
+    default: return;
+  }
+}
+
+void Scrape_Stage_2::TiltHead() {
+  _charInput->SetEnabled(false);
+  UISetter::SetParticleEmission(_pressParticle, false);
+  Tween::Kill(_caution);
+  Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
+  _char->Loop("04_fall/head_down");
+  After(0.1f, [this] {
+    Play("scrape_7_nose_particle");
+    Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
+  });
+  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightCotton));
+}
+
+// --- Draggables ---
+
+void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
+  _touchGuide->Pause();
+  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kShort);
+  if (InStep(Step::IcePack)) {
+    _icePack->Find("0")->SetActive(false);
+    _icePack->Find("1")->SetActive(true);
+  }
+}
+
+void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
+  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  ReturnHome(object);
+  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kShort);
+}
+
+void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
+  switch (CurrentStep<Step>()) {
+    case Step::RightCotton:
+    case Step::LeftCotton:
+      if (Util::IsContains(_collider, _dotLineCollider->Center())) PlugNostril(InStep(Step::LeftCotton));
+      return;
+    case Step::IcePack:
+      if (Util::IsContains(_icePack->TouchCollider(), _dotLineCollider->Center())) LayIcePack();
+      return;
+    default: return;
+  }
+}
+
+// --- Cotton ---
+
+void Scrape_Stage_2::OfferCotton(bool left) {
+  if (left) {
+    _cotton = _hand->Find<TouchDragObject>("Cotton_1");
+    _cotton->SetActive(true);
+  }
+  const Ref<SpriteRenderer>& nostril = left ? _dotLine_l : _dotLine_r;
+  _dotLineCollider = nostril->Get<BoxCollider>();
+  nostril->SetActive(true);
+  Tween::Fade(nostril, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  Play("scrape_1_blink");
+  _collider = _cotton->Find<Collider>("Collider");
+  BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _cotton));
+}
+
+void Scrape_Stage_2::PlugNostril(bool left) {
+  Disarm(_cotton);
+  const Ref<SpriteRenderer>& nostril = left ? _dotLine_l : _dotLine_r;
+  nostril->SetActive(false);
+  _cotton->SetActive(false);
+  Play("scrape_7_tissue");
+  Spawn(kCottonPuff, nostril->Position() - Vec3{0.5f, 0, 0});
+  (left ? _blood_l : _blood_r)->SetActive(false);
+  _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
+  After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftCotton);
+}
+
+// --- The pinch ---
+
+void Scrape_Stage_2::BeginPinch() {
+  PlayAll({"narr_safe_65", "scrape_8_hand_in"});
+  _gauge->In(1);
+  Tween::LocalMove(_handBlock_l, _handBlock_l->destPos, kHandsSeconds).Ease(Ease::OutBack);
+  Tween::LocalMove(_handBlock_r, _handBlock_r->destPos, kHandsSeconds).Ease(Ease::OutBack).OnComplete(Then([this] {
+    _charInput->SetEnabled(true);
+    _handGuide_1->Play(0.2f);
+  }));
+}
+
+void Scrape_Stage_2::Pinch() {
+  PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_{0}_scream", "scrape_8_nose_particle"});
+  _handGuide_1->Pause();
+  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
+  for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
+    Tween::Kill(hand);
+    Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
+  }
+  _char->Loop("04_fall/block");
+  _isPress = true;
+  const Ref<Image>& icon = _gauge->icon;
+  Tween::Rotate(icon, 20, 0.1f).Linear().OnComplete(Then([icon] { Tween::Rotate(icon, -20, 0.2f).Linear().Yoyo(); }));
+}
+
+// The hands open, but the time pinched so far counts on.
+void Scrape_Stage_2::LetGo() {
+  Play("scrape_8_nose_press_02");
+  Stop("scrape_8_timer");
+  _handGuide_1->Play(kNextHint);
+  for (const auto& hand : {_handBlock_l, _handBlock_r}) {
+    Tween::Kill(hand);
+    Tween::LocalMoveX(hand, hand->destPos.x, kShort);
+  }
+  _char->Loop("04_fall/cotton_l");
+  _isPress = false;
+  Tween::Kill(_gauge->icon);
+  _gauge->icon->SetRotation(0);
+}
+
+void Scrape_Stage_2::FinishPinch() {
+  Stop("scrape_8_timer");
+  Play("scrape_8_timer_ding");
+  InputManager::Instance().InputRelease();
+  _charInput->SetEnabled(false);
+  _isPress = false;
+  _handGuide_1->Pause();
+  UISetter::Ggulung(_gauge->icon);
+  After(0.5f, [this] {
+    Play("scrape_8_hand_out");
+    _gauge->Out();
+    Tween::LocalMove(_handBlock_l, _handBlock_l->startPos, kHandsSeconds).Ease(Ease::InBack);
+    Tween::LocalMove(_handBlock_r, _handBlock_r->startPos, kHandsSeconds)
+        .Ease(Ease::InBack)
+        .OnComplete(Later(0.5f, &Self::StartStep, Step::IcePack));
+  });
+}
+
+// --- The ice pack and the tissue ---
+
+void Scrape_Stage_2::OfferIcePack() {
+  _icePack->SetActive(true);
+  _dotLineCollider = _dotLine->Get<BoxCollider>();
+  _dotLine->SetActive(true);
+  _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
+  Tween::Fade(_dotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  Play("scrape_1_blink");
+  BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _icePack));
+}
+
+void Scrape_Stage_2::LayIcePack() {
+  Disarm(_icePack);
+  Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
+    PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
+    Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
+    _dotLine->SetActive(false);
+    _icePack->SetActive(false);
+    PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
+    // It has done its work: back in its wrapper, it slides away.
+    _icePack->SetActive(true);
+    _icePack->Child(2)->SetActive(false);
+    _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
+    UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
+        .OnComplete(Then(&Self::StartStep, Step::Tissue));
+  }));
+}
+
+void Scrape_Stage_2::WipeNose() {
+  _charInput->SetEnabled(false);
+  _handGuide_2->Pause();
+  After(0.5f, Playing("scrape_10_tissue_out"));
+  PlayAll({"scrape_10_tissue_particle", "scrape_10_{0}_yap"});
+  Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
+  _char->Play("04_fall/power").OnComplete(Then([this] {
+    for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
+    Play("scrape_10_{0}_joy");
+    _char->Loop("04_fall/happy");
+    ClearAfter(2);
+  }));
+}
+
+void Scrape_Stage_2::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("handGuide_0", _handGuide_0);
+  fields("handGuide_1", _handGuide_1);
+  fields("handGuide_2", _handGuide_2);
+  fields("pressParticle", _pressParticle);
+}
+
+}  // namespace Game::Wardling::Scripts::_04_Scrape

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/common/game_stage.h"
+#include "game/common/in_out_object.h"
+#include "game/common/show_touch_guide.h"
+
+namespace Game::Wardling::Scripts::_04_Scrape {
+
+// A nosebleed: tilt the head forward with a swipe down, plug each nostril with cotton, pinch the nose until the time is
+// up, cool it with an ice pack and wipe it with a tissue. Held presses of the pinch add up.
+class Scrape_Stage_2 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  using Self = Scrape_Stage_2;
+  enum class Step { HeadDown, RightCotton, LeftCotton, Pinch, IcePack, Tissue };
+  enum Effect { kBurst, kCottonPuff, kPinch };
+
+  void Init() override;
+  void OnFrame() override;
+  void StartStep(Step step);
+  void ArmDraggable(const Ref<TouchDragObject>& object);
+
+  void OnInputPress(const Ref<UserInput>& input);
+  void OnInputRelease(const Ref<UserInput>& input);
+  void OnInputDrag(const Ref<UserInput>& input);
+  void OnPress(const Ref<TouchDragObject>& object);
+  void OnRelease(const Ref<TouchDragObject>& object);
+  void OnDrag(const Ref<TouchDragObject>& object);
+
+  void TiltHead();
+  void OfferCotton(bool left);
+  void PlugNostril(bool left);
+  void BeginPinch();
+  void Pinch();
+  void LetGo();
+  void ShowSoak();
+  void FinishPinch();
+  void OfferIcePack();
+  void LayIcePack();
+  void WipeNose();
+
+  // From the scene
+  Ref<ShowTouchGuide> _handGuide_0, _handGuide_1, _handGuide_2;
+  Ref<Object> _pressParticle;  // the trail of the swipe
+
+  Ref<Skeleton> _char;
+  Ref<UserInput> _charInput;
+  Ref<Object> _blood_r, _blood_l;
+  Ref<SpriteRenderer> _dotLine_r, _dotLine_l;  // the nostrils
+  Ref<Object> _caution;
+  Ref<InOutObject> _hand;
+  Ref<TouchDragObject> _cotton;
+  Ref<InOutObject> _handBlock_l, _handBlock_r;
+  Ref<SpriteRenderer> _dotLine;  // where the ice pack goes
+  Ref<TouchDragObject> _icePack;
+
+  Ref<BoxCollider> _dotLineCollider;  // of the present target
+  Ref<Collider> _collider;            // of the present cotton ball
+  Vec3 _positionBefore;               // where the swipe began
+  bool _isPress = false;
+  float _pressTime = 0;  // all the pinching so far
+  static constexpr float _MAX_PRESS_TIME = 5;
+};
+
+}  // namespace Game::Wardling::Scripts::_04_Scrape

@@ -1,0 +1,160 @@
+// The chapter's rules that a play-through does not show.
+#include <algorithm>
+#include <string>
+
+#include "game/chapters/scrape/scrape_stage_1_dust.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+using Game::Wardling::Scripts::_04_Scrape::Scrape_Stage_1_Dust;
+
+class ScrapeTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(chapter.scene, "bell"); }
+
+  void PlayUntilTouchable(std::string_view what) {
+    PlayUntil(chapter, [&] { return child->CanTouch(what); });
+  }
+  void PlayUntilHeard(std::string_view key) {
+    PlayUntil(chapter, [&] { return child->Heard(key); });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+
+  const Chapter& chapter = ChapterIn("scrape");
+};
+
+// A target rubbed once a frame: how many contacts, or frames, until it reports its death.
+struct Wearing {
+  const char* type;
+  float maxHp;
+  int contactsToDie;
+};
+
+TEST_F(ScrapeTest, EachTargetWearsDownByItsOwnRuleAndDiesOnce) {
+  for (const Wearing& wearing :
+       {Wearing{"Grain", 30, 30}, Wearing{"Drop", 30, 23}, Wearing{"Drop", 10, 9}, Wearing{"Germ", 0.5f, 30}}) {
+    SCOPED_TRACE(wearing.type);
+    const Ref<Object> target =
+        Add("/Target: {Skeleton: {rig: scrape/germ, animation: idle}, SpriteRenderer: [scrape/fall_dust_0, 1], "
+            "CircleCollider: 0.3, Scrape_Stage_1_Dust: {type: " +
+            std::string(wearing.type) + ", maxHp: " + std::to_string(wearing.maxHp) + "}, /Burst: {active: false}}");
+    const auto dust = target->Get<Scrape_Stage_1_Dust>();
+    int deaths = 0;
+    dust->OnDie = target->Then([&deaths] { ++deaths; });
+    const auto rub = [&](int times) {
+      for (int contact = 0; contact < times; ++contact) {
+        dust->OnCollision();
+        child->WaitFrames(1);
+      }
+      child->Wait(0.5f);  // a grain fades, and a germ shrinks, before it is gone
+    };
+    rub(wearing.contactsToDie - 1);
+    EXPECT_EQ(deaths, 0);
+    // Half a second of rubbing starts a germ's laugh of 0.7 s once, not at every contact.
+    if (std::string_view(wearing.type) == "Germ") {
+      EXPECT_EQ(TimesHeard("virus_die"), 1);
+    }
+    rub(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(dust->GetDie());
+    rub(3);
+    EXPECT_EQ(deaths, 1);
+    target->Destroy();
+  }
+}
+
+TEST_F(ScrapeTest, OnlyTheThreeRightThingsGoOnTheTray) {
+  PlayUntilTouchable("Objects/Car");
+  child->DragOnto("Objects/Car", "Hand/Tray");
+  child->Wait(1.5f);
+  EXPECT_EQ(TimesHeard("scrape_1_object_wrong"), 1);
+  EXPECT_EQ(TimesHeard("scrape_1_object_stick"), 0);
+  EXPECT_TRUE(child->CanTouch("Objects/Car"));
+
+  child->DragOnto("Objects/Water", "Hand/Tray/Blink_0");
+  child->DragOnto("Objects/Ointment", "Hand/Tray/Blink_1");
+  child->DragOnto("Objects/Bands", "Hand/Tray/Blink_2");
+  child->Wait(0.2f);
+  EXPECT_EQ(TimesHeard("scrape_1_object_stick"), 3);
+  EXPECT_FALSE(child->CanTouch("Objects/Car"));
+}
+
+TEST_F(ScrapeTest, TheTweezersHoldOnePieceUntilItReachesTheTray) {
+  PlayUntilTouchable("Pincett");
+  ASSERT_TRUE(child->Grab("Pincett"));
+  for (const ObjectReport& piece : child->All("ArmPopup/Panel/Objects/*")) child->Bring("Pincett/Object", piece);
+  child->Release();
+  child->Wait(0.5f);
+  EXPECT_EQ(TimesHeard("scrape_2_tong_pick"), 1);
+  EXPECT_EQ(child->All("Pincett/Object/?").size(), 1);
+  EXPECT_EQ(child->All("ArmPopup/Panel/Objects/*").size(), 3);
+}
+
+TEST_F(ScrapeTest, TheFirstBandAidMayGoOnTheKnee) {
+  PlayUntilTouchable("Band_0");
+  child->DragOnto("Band_0", "Wounds/Knee");
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Band_1"); }));
+  child->DragOnto("Band_1", "Wounds/Knee");
+  child->Wait(1);
+  EXPECT_EQ(TimesHeard("scrape_6_band"), 1);
+  ASSERT_TRUE(child->CanTouch("Band_1"));
+  child->DragOnto("Band_1", "Wounds/Elbow");
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Heard("scrape_7_alarm"); }));
+}
+
+TEST_F(ScrapeTest, OnlyALongSwipeDownTipsTheHeadForward) {
+  PlayUntilHeard("narr_safe_64");
+  child->Swipe("Stage_2/Char", {0, 2.5f});
+  child->Swipe("Stage_2/Char", {0, -2.5f});
+  child->Wait(1);
+  EXPECT_FALSE(child->Heard("scrape_7_bell_relax"));
+  child->Swipe("Stage_2/Char", {0, -3.5f});
+  child->Wait(1);
+  EXPECT_TRUE(child->Heard("scrape_7_bell_relax"));
+}
+
+TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
+  PlayUntil(chapter, [&] { return child->Heard("narr_safe_65") && child->CanTouch("Stage_2/Char"); });
+  for (int press = 0; press < 4; ++press) {
+    child->Hold("Stage_2/Char", 1);
+    child->Wait(0.3f);
+  }
+  EXPECT_EQ(TimesHeard("scrape_8_nose_press_01"), 4);
+  EXPECT_FALSE(child->Heard("scrape_8_timer_ding"));
+  child->Hold("Stage_2/Char", 1.3f);
+  child->Wait(0.3f);
+  EXPECT_EQ(TimesHeard("scrape_8_timer_ding"), 1);
+}
+
+TEST_F(ScrapeTest, MudSlowsTheRideEvenWhileTheScreenIsHeld) {
+  PlayUntil(chapter, [&] { return child->Heard("narr_repair_53") && child->CanTouch("Stage_4/BG"); });
+  const auto speed = [&] {
+    const float from = child->First("BG/ScrollTrack_*")->position.x;
+    child->Wait(0.25f);
+    return (from - child->First("BG/ScrollTrack_*")->position.x) / 0.25f;
+  };
+  child->Press("Stage_4/BG");
+  const float held = speed();
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Sees("Mud_0/Splash"); }, 30));
+  const float inMud = speed();
+  ASSERT_TRUE(child->WaitUntil([&] { return !child->Sees("Mud_0/Splash"); }));
+  const float afterMud = speed();
+  child->Release();
+  EXPECT_NEAR(inMud, held / 4, held / 20);
+  EXPECT_NEAR(afterMud, held, held / 20);
+}
+
+TEST_F(ScrapeTest, VisitsTakeTurnsBetweenTheTwoTracks) {
+  PlayToStage(chapter, "Scrape_Stage_4");
+  const bool firstTrack = child->Sees("BG/ScrollTrack_0");
+  EXPECT_NE(firstTrack, child->Sees("BG/ScrollTrack_1"));
+  PlayToLobby(chapter);
+  Begin(chapter.scene, "bell");
+  PlayToStage(chapter, "Scrape_Stage_4");
+  EXPECT_EQ(child->Sees("BG/ScrollTrack_1"), firstTrack);
+}
+
+}  // namespace
+}  // namespace tests
