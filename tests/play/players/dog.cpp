@@ -47,11 +47,28 @@ bool Treat(Player& child) {
          child.Rub("Stage_3/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") || child.DragOnto("Stage_3/Band", "Scratch");
 }
 
-const bool kEntered = EnterChapter({"dog",
-                                    "9.Wardling_Dog",
-                                    "contents_dogbite_clear",
-                                    {"jackjack", "bell"},
-                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}}});
+// The right picture is the one numbered 0.
+bool Quiz(Player& child) {
+  const auto first = child.First("Bubble/0/Bubble");
+  const bool isFirstRight = first && first->sprite.value_or("").ends_with("_0");
+  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+}
+
+// The ball is thrown whenever it can be, now and then a little late.
+bool PlayCatch(Player& child) {
+  if (!child.CanTouch("Ball")) return false;
+  if (child.Slips(0.3f)) child.Wait(0.3f);
+  return child.Tap("Ball");
+}
+
+bool InThePark(Player& child) { return Quiz(child) || PlayCatch(child); }
+
+const bool kEntered =
+    EnterChapter({"dog",
+                  "9.Wardling_Dog",
+                  "contents_dogbite_clear",
+                  {"jackjack", "bell"},
+                  {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}, {"Dog_Stage_5", InThePark}}});
 
 }  // namespace
 }  // namespace tests
