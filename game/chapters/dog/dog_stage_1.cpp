@@ -54,7 +54,9 @@ void Dog_Stage_1::OfferBowl() {
 void Dog_Stage_1::BlinkOutlines() {
   Play("dog_2_feed_blink");
   for (const auto& outline : _foodDotLines) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
-  _bowl->Get<UserInput>()->onPress.Add(Then(&Self::OnBowlPress));
+  const auto bowl = _bowl->Get<UserInput>();
+  bowl->onPress.Add(Then(&Self::OnBowlPress));
+  bowl->SetEnabled(true);
   Hint(_bowl, "dog_2_feed_guide");
 }
 

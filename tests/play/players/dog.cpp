@@ -22,6 +22,14 @@ bool Muzzle(Player& child) { return child.DragOnto("Muzzle", {"Panel/Head", {1.7
 
 bool Lure(Player& child) { return Feed(child) || Muzzle(child); }
 
+// The quiet way: the treats lie ready, and only the next one can be taken, to its own outline.
+bool LureQuietly(Player& child) {
+  for (int i = 0; i < 3; ++i) {
+    if (child.DragOnto(Format("Bowl/Food_{0}", i), Format("FoodDotLine/{0}", i))) return true;
+  }
+  return child.DragOnto("Muzzle", {"Panel/Head", {1.75f, -0.1f}});
+}
+
 // Each tool is rubbed over what it is for, round the bite.
 bool Wash(Player& child) {
   constexpr Vec2 kBite{1.4f, 1.4f};
@@ -47,11 +55,39 @@ bool Treat(Player& child) {
          child.Rub("Stage_3/Back", "Scratch", {0.5f, 0.5f}, "Back/Tip") || child.DragOnto("Stage_3/Band", "Scratch");
 }
 
-const bool kEntered = EnterChapter({"dog",
-                                    "9.Wardling_Dog",
-                                    "contents_dogbite_clear",
-                                    {"jackjack", "bell"},
-                                    {{"Dog_Stage_1", Lure}, {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}}});
+// The right picture is the one numbered 0.
+bool Quiz(Player& child) {
+  const auto first = child.First("Bubble/0/Bubble");
+  const bool isFirstRight = first && first->sprite.value_or("").ends_with("_0");
+  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+}
+
+// The ball is thrown whenever it can be, now and then a little late.
+bool PlayCatch(Player& child) {
+  if (!child.CanTouch("Ball")) return false;
+  if (child.Slips(0.3f)) child.Wait(0.3f);
+  return child.Tap("Ball");
+}
+
+bool InThePark(Player& child) { return Quiz(child) || PlayCatch(child); }
+
+const std::map<std::string, Turn> kLaterStages{
+    {"Dog_Stage_2", Wash}, {"Dog_Stage_3", Treat}, {"Dog_Stage_5", InThePark}};
+
+// The two ways of luring the dog lead to the same chapter.
+std::map<std::string, Turn> StagesWith(const char* lureStage, Turn lure) {
+  std::map<std::string, Turn> stages = kLaterStages;
+  stages.emplace(lureStage, std::move(lure));
+  return stages;
+}
+
+const bool kEntered = EnterChapter(
+    {"dog", "9.Wardling_Dog", "contents_dogbite_clear", {"jackjack", "bell"}, StagesWith("Dog_Stage_1", Lure)});
+const bool kEnteredQuiet = EnterChapter({"dog_quiet",
+                                         "9.Wardling_Dog_Quiet",
+                                         "contents_dogbite_clear",
+                                         {"bell", "jackjack"},
+                                         StagesWith("Dog_Stage_1_0", LureQuietly)});
 
 }  // namespace
 }  // namespace tests

@@ -1,0 +1,172 @@
+// The game of catch with the dog: the serve from the child's hands, the throw, the catch and the throw back.
+#include "game/chapters/dog/dog_stage_5.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
+
+constexpr Vec3 kBallInHands{0, 1.49f};
+constexpr float kWindowBeforeLanding = 0.152f;  // of a throw back, taken from `_backProgress`
+constexpr float kPracticeWindow = 0.5f;
+constexpr float kSpinSeconds = 2;
+constexpr float kForthShare = 0.7f;
+
+}  // namespace
+
+void Dog_Stage_5::StartPractice() {
+  HandsIn(true);
+  After(0.4f, &Self::ShowTutorial);
+}
+
+void Dog_Stage_5::ShowTutorial() {
+  _tutorial->Find("Root/Mask")->SetPosition(_ball->Position());
+  _tutorial->Show(Then([this] {
+    _ball->SetEnabled(true);
+    PointAt(_ball->Position(), 0);
+  }));
+}
+
+void Dog_Stage_5::StartGame() {
+  _backProgress = kPracticeWindow;
+  _clearCnt = 0;
+  ShowReadyGo(Then([this] {
+    _gauge->In(static_cast<float>(MaxCnt));
+    _gauge->SetIcon(_atlas.GetSprite("dog_gauge_happy"));
+    _gauge->SetColor(Util::HexToColor("#00065e"), Util::HexToColor("#ff477f"));
+    UISetter::SetImage(_gauge->Find("Line"), commonAtlas, "gauge_length_front");
+    HandsIn(true);
+  }));
+}
+
+void Dog_Stage_5::HandsIn(bool first) {
+  canHit = false;
+  _ball->SetActive(true);
+  _ball->SetEnabled(false);
+  _ball->SetParent(_hands, Keep::LocalPose);
+  _ball->SetLocalPosition(kBallInHands);
+  _ball->SetScale(1);
+  _ball->SetRotation(0);
+  _rotateTween.Kill();
+  _rotateTween = {};
+  _tailParticle->SetActive(false);
+  Play("dog_14_hand");
+  Tween::LocalMoveY(_hands, _hands->destPos.y, first ? 0.4f : 0.2f).OnComplete(Then([this, first] {
+    canHit = true;
+    _ball->SetParent(this);
+    _tailParticle->SetActive(true);
+    _handGuide->SetPosition(_ball->Position());
+    if (first && InStep(Step::Practice)) return;
+    _ball->SetEnabled(true);
+    _handGuide->Play(0);
+  }));
+}
+
+void Dog_Stage_5::HitBall() {
+  if (!canHit || _isClear) return;
+  Play("dog_14_pass");
+  if (!_rotateTween.IsAlive()) {
+    _rotateTween = Tween::Spin(_ball, 360, kSpinSeconds).Relative().Linear().Loops(Tween::kEndless, Loop::Incremental);
+  } else if (InStep(Step::Practice)) {
+    _rotateTween.Resume();
+  }
+  currentSequence.Kill();
+  canHit = false;
+  BallForth();
+}
+
+// A ball hit early on its way back comes back to the dog faster.
+void Dog_Stage_5::BallForth() {
+  Tween::LocalMoveY(_hands, _hands->startPos.y, 0.2f);
+  currentSequence.Kill();
+  Spawn(kThrow, _ball->Position(), _ball);
+  canHit = false;
+  isCatch = false;
+  const float seconds = flightDuration * kForthShare * returnProgress;
+  currentSequence = Tween::Sequence(this)
+                        .Append(Tween::Jump(_ball, _dog->Position() + Vec3{0, 1}, 2, seconds).Linear())
+                        .Join(Tween::Scale(_ball, minScale, seconds).Ease(Ease::InQuad));
+  currentSequence.OnUpdate(Then([this] {
+    returnProgress = currentSequence.Progress();
+    if (returnProgress < 0.5f || isCatch) return;
+    isCatch = true;
+    Play("dog_14_jump");
+    _dog->Play("catch").OnComplete(Then([this] {
+      Play("dog_14_ready");
+      _dog->Loop("idle");
+    }));
+  }));
+  currentSequence.OnComplete(Then([this] {
+    Play("dog_14_receive");
+    _isClear = ++_clearCnt == MaxCnt;
+    UISetter::Ggulung(_gauge->icon);
+    _gauge->SetCount(static_cast<float>(_clearCnt));
+    BallBack();
+  }));
+}
+
+void Dog_Stage_5::BallBack() {
+  currentSequence.Kill();
+  canHit = false;
+  returnProgress = 0;
+  _isWindowOpen = false;
+  // Never the same place twice running, unless there is only one.
+  const int places = static_cast<int>(_ballPostions.size());
+  int index = 0;
+  if (places > 1) {
+    index = Random::Range(0, _preBallPosIdx < 0 ? places : places - 1);
+    if (_preBallPosIdx >= 0 && index >= _preBallPosIdx) ++index;
+  }
+  _preBallPosIdx = index;
+  currentSequence = Tween::Sequence(this)
+                        .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), 6.4f, flightDuration).Linear())
+                        .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
+  currentSequence.OnUpdate(Then([this] {
+    returnProgress = currentSequence.Progress();
+    if (!_isWindowOpen && returnProgress >= _backProgress - kWindowBeforeLanding) OpenHitWindow();
+  }));
+  currentSequence.OnComplete(Then(&Self::BallLanded));
+}
+
+void Dog_Stage_5::OpenHitWindow() {
+  _isWindowOpen = true;
+  if (_isClear) {
+    _ball->SetEnabled(false);
+    _gauge->Out();
+    FadeBall();
+  }
+  canHit = true;
+  if (!InStep(Step::Practice)) return;
+  if (_clearCnt >= 2) {
+    _ball->SetEnabled(false);
+    return FadeBall();
+  }
+  // The first throw back stops in the air under the tutorial, for the second tap.
+  currentSequence.Pause();
+  _rotateTween.Pause();
+  _ball->SetEnabled(false);
+  ShowTutorial();
+  _backProgress = kPracticeWindow;
+}
+
+void Dog_Stage_5::FadeBall() {
+  Tween::Fade(_ball->Get<SpriteRenderer>(), 0, 0.5f);
+  UISetter::SetParticleEmission(_tailParticle, false);
+}
+
+void Dog_Stage_5::BallLanded() {
+  canHit = false;
+  if (_isClear) {
+    _ball->SetActive(false);
+    _ball->SetEnabled(false);
+    return StartStep(Step::Finale);
+  }
+  if (InStep(Step::Game)) return HandsIn(false);
+  _ball->SetActive(false);
+  _ball->SetEnabled(false);
+  _ball->Get<SpriteRenderer>()->SetAlpha(1);
+  UISetter::SetParticleEmission(_tailParticle, true);
+  FinishTutorial(0);
+  StartStep(Step::Game);
+}
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

@@ -1,0 +1,159 @@
+#include "game/chapters/dog/dog_stage_1_0.h"
+
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
+
+constexpr float kRuwaTurnsAtX = -0.9f;
+constexpr float kDogWalk = 0.8f;
+constexpr int kHeldOrder = 12;
+
+}  // namespace
+
+void Dog_Stage_1_0::Init() {
+  _ruwa = Find<Skeleton>("Ruwa");
+  _character = ShowChild();
+  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
+  _dog = Find<Skeleton>("Dog");
+  _bowl = Find<InOutObject>("Bowl");
+  _food = _bowl->Find<TouchDragObject>("Food_0");
+  _foodDotLine = Find<SpriteRenderer>("FoodDotLine/0");
+  _popup = Find<GamePopup>("Popup");
+  _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
+  _hand = Find<InOutObject>("Hand");
+  _muzzle = _hand->Find<TouchDragObject>("Muzzle");
+  After(1, &Self::StartStep, Step::Food);
+}
+
+void Dog_Stage_1_0::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::Food:
+      _ruwa->Loop("05_dog/talk");
+      After(3, &Self::OfferBowl);
+      return;
+    case Step::Muzzle: return OfferMuzzle();
+  }
+}
+
+void Dog_Stage_1_0::OfferBowl() {
+  _ruwa->Loop("05_dog/idle");
+  UISetter::ObjectIn(_bowl, _bowl->destPos.x, kHorizontal, InOutObject::kSlideSeconds)
+      .OnComplete(Then(&Self::ArmPiece, kFirstHint));
+}
+
+void Dog_Stage_1_0::ArmPiece(float hintDelay) {
+  Tween::Fade(_foodDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  Arm(_food, {.press = Then(&Self::OnPress),
+              .release = Then(&Self::OnRelease),
+              .drag = Then(&Self::OnDrag),
+              .touchOrder = kHeldOrder});
+  _touchGuide->soundKey.clear();
+  _touchGuide->AddObject(_food);
+  _touchGuide->Play(hintDelay);
+}
+
+// While held, a treat lies as its outline does.
+void Dog_Stage_1_0::OnPress(const Ref<TouchDragObject>& dragged) {
+  _touchGuide->Pause();
+  if (InStep(Step::Muzzle)) {
+    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
+    return;
+  }
+  _foodOriginRotation = dragged->Rotation();
+  dragged->SetRotation(_foodDotLine->Rotation());
+}
+
+void Dog_Stage_1_0::OnRelease(const Ref<TouchDragObject>& dragged) {
+  if (InStep(Step::Food)) Tween::Rotate(dragged, _foodOriginRotation, 0.3f).Linear();
+  ReturnHome(dragged);
+  if (InStep(Step::Muzzle)) UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
+}
+
+void Dog_Stage_1_0::OnDrag(const Ref<TouchDragObject>&) {
+  if (InStep(Step::Muzzle)) return MoveMuzzle();
+  if (Util::IsIntersects(_food->TouchCollider(), _foodDotLine->Get<Collider>())) LayPiece();
+}
+
+void Dog_Stage_1_0::LayPiece() {
+  _touchGuide->RemoveObject(_food);
+  _food->SetEnabled(false);
+  _food->SetParent(this);
+  Tween::Jump(_food, _foodDotLine->Position(), 2, 0.3f).Linear().OnComplete(Then([this] {
+    _foodDotLine->SetActive(false);
+    _food->SetScale(1);
+    UISetter::Ggulung(_food).OnComplete(Then(&Self::FetchPiece));
+  }));
+}
+
+// The dog comes for each treat as soon as it lies there.
+void Dog_Stage_1_0::FetchPiece() {
+  if (_clearCnt == kLastPiece) UISetter::ObjectOut(_bowl, _bowl->startPos.x, kHorizontal, InOutObject::kSlideSeconds);
+  _dog->Loop("05_dog/walk");
+  Tween::Move(_dog, Find(Format("DogPos/{0}", _clearCnt))->Position(), kDogWalk)
+      .Linear()
+      .OnUpdate(Then(&Self::TurnRuwa))
+      .OnComplete(Then([this] {
+        _food->SetActive(false);
+        _dog->Play("05_dog/eat").OnComplete(Then(&Self::PieceEaten));
+      }));
+}
+
+void Dog_Stage_1_0::TurnRuwa() {
+  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
+  _ruwa->SetTurn(180);
+  _isTurn = true;
+}
+
+void Dog_Stage_1_0::PieceEaten() {
+  if (_clearCnt > 1) {
+    _dog->Loop("05_dog/walk");
+    Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk).Linear().OnComplete(Then([this] {
+      _dog->SetActive(false);
+      Find("DogHouse/DogBody")->SetActive(true);
+      After(0.5f, &Self::StartStep, Step::Muzzle);
+    }));
+    return;
+  }
+  _dog->Loop("05_dog/idle");
+  ++_clearCnt;
+  _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", _clearCnt));
+  _foodDotLine = Find<SpriteRenderer>(Format("FoodDotLine/{0}", _clearCnt));
+  ArmPiece(kNextHint);
+}
+
+// --- The muzzle ---
+
+void Dog_Stage_1_0::OfferMuzzle() {
+  _popup->Show(Then([this] {
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds)
+        .OnComplete(Then(&Self::ArmMuzzle));
+  }));
+}
+
+void Dog_Stage_1_0::ArmMuzzle() {
+  _muzzle->SetParent(this);
+  Arm(_muzzle, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
+  _touchGuide->soundKey.clear();
+  _touchGuide->AddObject(_muzzle);
+  _touchGuide->Play(kFirstHint);
+}
+
+void Dog_Stage_1_0::MoveMuzzle() {
+  if (!Util::IsIntersects(_muzzle->TouchCollider(), _dogHead)) return;
+  _touchGuide->RemoveObject(_muzzle);
+  _muzzle->SetEnabled(false);
+  _muzzle->SetActive(false);
+  _dogHead->Get<Skeleton>()->Loop("house_02");
+  Find<Skeleton>("DogHouse/DogBody/Head")->Loop("05_dog/rest_02");
+  After(1, [this] {
+    _popup->Hide(Later(0.5f, [this] {
+      _ruwa->Loop("05_dog/joy");
+      _character->Loop("05_dog/idle_02");
+      ClearAfter(2);
+    }));
+  });
+}
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

@@ -1,0 +1,228 @@
+#include "game/chapters/dog/dog_stage_5.h"
+
+#include "game/common/particle_scaler.h"
+#include "game/common/stage_kit.h"
+
+namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
+
+constexpr int kQuestions = 3;
+constexpr float kDogRun = 1;
+constexpr int kLeavingOrder = 6;
+
+}  // namespace
+
+void Dog_Stage_5::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("commonAtlas", commonAtlas);
+  fields("tailParticle", _tailParticle);
+  fields("tutorial", _tutorial);
+}
+
+void Dog_Stage_5::Init() {
+  _character = ShowChild();
+  _bubble_0 = _character->Find<UserInput>("Bubble/0");
+  _bubble_1 = _character->Find<UserInput>("Bubble/1");
+  _dog = Find<Skeleton>("Dog");
+  _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
+  _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
+  _dog->onEvent.Add(Then(&Self::HandleEvent));
+  _hands = Find<InOutObject>("Hands");
+  for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
+  _ball = _hands->Find<UserInput>("Ball");
+  _ball->onPress.Add(Then(&Self::OnPress));
+  _ball->SetEnabled(false);
+  PlayAll({"bgm_dog_02", "narr_safe_77"});
+  After(1, &Self::StartStep, Step::Quiz);
+}
+
+void Dog_Stage_5::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::Quiz:
+      _gauge->In(kQuestions);
+      _character->Loop("05_dog_safety/think");
+      return ShowQuiz(Then([this] {
+        for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->onPress.Add(Then(&Self::OnPress));
+      }));
+    case Step::Practice: return StartPractice();
+    case Step::Game: return StartGame();
+    case Step::Finale: return Finale();
+  }
+}
+
+void Dog_Stage_5::HandleEvent(const AnimationEvent& event) {
+  if (event.name == "footstep" || event.name == "step") Play("dog_13_dog_footstep");
+}
+
+void Dog_Stage_5::OnPress(const Ref<UserInput>& input) {
+  if (!InStep(Step::Quiz)) {
+    if (input != _ball || !canHit) return;
+    if (InStep(Step::Practice)) _tutorial->Hide();
+    HitBall();
+    _handGuide->Pause();
+    return;
+  }
+  _touchGuide->Pause();
+  const bool isRight = input->Name() == std::to_string(_correctIdx);
+  for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(false);
+  isRight ? Agree(input) : Refuse(input);
+}
+
+// --- The quiz ---
+
+// The right picture is always number 0, and `_correctIdx` is the bubble that shows it.
+void Dog_Stage_5::ShowQuiz(Action callback) {
+  _touchGuide->RemoveAllObject();
+  _correctIdx = Random::Range(0, 2);
+  const auto picture = [this](const Ref<UserInput>& bubble, int number) {
+    UISetter::SetSprite(bubble->Find("Bubble"), _atlas, Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
+  };
+  picture(_bubble_0, _correctIdx);
+  picture(_bubble_1, 1 - _correctIdx);
+  PlayAll({"dog_13_alarm", "dog_13_{0}_curious"});
+  PopUp(_bubble_0, _correctIdx == 0, std::move(callback));
+  PopUp(_bubble_1, _correctIdx == 1, {});
+}
+
+void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, bool isRight, Action callback) {
+  bubble->SetActive(true);
+  Tween::Kill(bubble);
+  bubble->SetScale(0);
+  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble, isRight, callback] {
+    Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
+    bubble->SetEnabled(true);
+    if (isRight) {
+      _touchGuide->scale = 1.1f;
+      Hint(bubble->Find("Bubble"), "dog_8_object_guide", kNextHint);
+    }
+    callback();
+  }));
+}
+
+// The wrong bubble goes, and the question waits for the right one.
+void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
+  Play("dog_13_alarm_poof");
+  Spawn(kPuff, PictureOf(bubble));
+  bubble->SetActive(false);
+  Play("dog_13_{0}_refuse");
+  _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
+    _character->Loop("05_dog_safety/think");
+    other->SetEnabled(true);
+    _touchGuide->Play(kNextHint);
+  }));
+  Play("dog_13_x");
+  PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
+}
+
+void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
+  Play("dog_13_alarm_select");
+  UISetter::Ggulung(bubble);
+  Spawn(kRight, PictureOf(bubble));
+  After(0.5f, [bubble] { Tween::Scale(bubble, 0, 0.5f).Ease(Ease::InBack); });
+  UISetter::Ggulung(_gauge->icon);
+  _gauge->SetCount(static_cast<float>(_count + 1));
+  if (_count < kQuestions - 1) {
+    ComeCloser(_count + 1);
+  } else {
+    Stroke();
+  }
+  const auto other = Other(bubble);
+  if (!other->IsActiveSelf()) return;
+  Spawn(kPuff, PictureOf(other));
+  other->SetActive(false);
+}
+
+void Dog_Stage_5::ComeCloser(int n) {
+  PlayAll({n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", "dog_13_dog_particle"});
+  const std::string good = Format("05_dog_safety/good_0{0}", n);
+  _character->Loop(good);
+  _dog->Loop(good);
+  After(0.5f, Playing(Format("dog_13_o_0{0}", n)));
+  After(1.5f, [this, n] {
+    Play(Format("dog_13_o_run_0{0}", n));
+    Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
+    _dog->Loop("05_dog_safety/run");
+    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+      _character->Loop("05_dog_safety/think");
+      _dog->Loop("05_dog_safety/idle");
+      ++_count;
+      After(0.5f, [this] { ShowQuiz({}); });
+    }));
+  });
+}
+
+void Dog_Stage_5::Stroke() {
+  Play("dog_13_o_03");
+  _character->Loop("05_dog_safety/idle");
+  _dog->Loop("05_dog_safety/run");
+  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    Play("dog_13_dog_brush");
+    UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
+    _character->Play("05_dog_safety/good_03");
+    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
+      _gauge->Out();
+      UISetter::SetAttachment(_dog, "hand", {});
+      _character->Loop("05_dog_safety/joy");
+      _dog->Loop("05_dog_safety/joy");
+      PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
+      After(2, &Self::Leave);
+    }));
+  }));
+}
+
+// The child walks out towards the player, and the dog runs off to wait for the ball.
+void Dog_Stage_5::Leave() {
+  _character->Loop("05_dog_safety/walk");
+  _character->SetOrder(kLeavingOrder);
+  _character->SetTurn(180);
+  Tween::Scale(_character, 1.5f, 1.5f).Linear();
+  Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
+  Play("narr_safe_78", Then(&Self::NextStage));
+
+  _dog->Loop("05_dog_safety/run");
+  _dog->SetTurn(180);
+  Tween::Scale(_dog, 0.75f, 2).Linear();
+  Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
+    _dog->SetActive(false);
+    _dog = Find<Skeleton>("DogFront");
+    _dog->SetActive(true);
+    _dog->onEvent.Add(Then(&Self::HandleEvent));
+    Play("dog_14_ready");
+    After(0.5f, &Self::NextStage);
+  }));
+}
+
+// The narration and the dog's run each call it once.
+void Dog_Stage_5::NextStage() {
+  if (++_checkNextStage == 2) StartStep(IsTutorialDone(0) ? Step::Game : Step::Practice);
+}
+
+// --- The finale ---
+
+void Dog_Stage_5::Finale() {
+  After(0.5f, [this] {
+    const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
+    const auto scaler = joy->GetOrAdd<ParticleScaler>();
+    scaler->ParticleOrderChange(6);
+    scaler->ParticleScaleChange(2);
+    Play("dog_14_end");
+    _dog->Loop("run");
+    Tween::Scale(_dog, 2, 2).Ease(Ease::InQuad);
+    Tween::LocalMove(_dog, {0, -12}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
+      // A short effect may have ended by now.
+      if (joy) joy->SetParent(this);
+      _dog->SetActive(false);
+      _dog = Find<Skeleton>("DogFrontBig");
+      _dog->SetActive(true);
+      Tween::LocalMoveY(_dog, -5.88f, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
+        Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
+        Play("dog_14_particle");
+        Spawn(kFinale, _dog->Position() + Vec3{0, 4});
+        Spawn(kFinaleRain);
+      }));
+    }));
+  });
+}
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

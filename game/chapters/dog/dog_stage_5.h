@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/game_stage.h"
+
+namespace Game::Wardling::Scripts::Common {
+class Tutorial;
+}
+
+namespace Game::Wardling::Scripts::_05_Dog {
+
+// In the park: a quiz of three questions on meeting a dog brings it closer, then a game of catch with it, seven
+// catches to win, with a practice of two throws the first time. At the end the dog runs up big and happy.
+class Dog_Stage_5 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  using Self = Dog_Stage_5;
+  enum class Step { Quiz, Practice, Game, Finale };
+  enum Effect { kRight, kPuff, kJoy, kThrow, kFinale, kFinaleRain };
+
+  void Init() override;
+  void StartStep(Step step);
+  void HandleEvent(const AnimationEvent& event);
+  void OnPress(const Ref<UserInput>& input);
+
+  // The quiz
+  void ShowQuiz(Action callback);
+  void PopUp(const Ref<UserInput>& bubble, bool isRight, Action callback);
+  void Refuse(const Ref<UserInput>& bubble);
+  void Agree(const Ref<UserInput>& bubble);
+  void ComeCloser(int n);
+  void Stroke();
+  void Leave();
+  void NextStage();
+  Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
+  static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
+
+  // The ball game
+  void StartPractice();
+  void StartGame();
+  void ShowTutorial();
+  void HandsIn(bool first);
+  void HitBall();
+  void BallForth();
+  void BallBack();
+  void OpenHitWindow();
+  void BallLanded();
+  void FadeBall();
+
+  void Finale();
+
+  Atlas commonAtlas;
+  Ref<Object> _tailParticle;
+  Ref<Tutorial> _tutorial;
+  Ref<Skeleton> _character;
+  Ref<Skeleton> _dog;
+  Ref<UserInput> _bubble_0;
+  Ref<UserInput> _bubble_1;
+  std::vector<Ref<Skeleton>> _dogPostions;
+  Ref<InOutObject> _hands;
+  Ref<UserInput> _ball;
+  int _correctIdx = 0;
+  int _count = 0;
+  std::vector<Ref<SpriteRenderer>> _ballPostions;
+  float flightDuration = 1.3f;
+  float maxScale = 1;
+  float minScale = 0.45f;
+  bool canHit = false;
+  bool isCatch = false;
+  Tween currentSequence;
+  float returnProgress = 1;
+  int _clearCnt = 0;
+  bool _isClear = false;
+  int MaxCnt = 7;
+  int _preBallPosIdx = -1;
+  Tween _rotateTween;
+  float _backProgress = 0.93f;
+  int _checkNextStage = 0;
+  bool _isWindowOpen = false;  // of the present throw back
+};
+
+}  // namespace Game::Wardling::Scripts::_05_Dog

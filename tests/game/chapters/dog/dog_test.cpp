@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include "platform/scene/scenes.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class DogTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(dog.scene, "bell"); }
+
+  void PlayUntilTouchable(const char* what) {
+    PlayUntil(dog, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
+  ObjectReport See(const char* what) { return child->First(what).value(); }
+
+  // Presses the bowl, which puts a treat under the finger, and lets go of it there.
+  void CarryTreat(const Place& where) {
+    child->Press("Bowl");
+    child->MoveTo(where);
+    child->Release();
+  }
+  // The treats under the finger or falling, not those in the bowl or on an outline.
+  long LooseTreats() {
+    return std::ranges::count_if(child->All("Food_0"), [](const ObjectReport& treat) {
+      return treat.path.find("FoodDotLine") == std::string::npos && treat.path.find("Bowl") == std::string::npos;
+    });
+  }
+
+  const Chapter& dog = ChapterIn("dog");
+};
+
+TEST_F(DogTest, TreatsLieInAnyOrderButTheDogEatsFromTheNearestFirst) {
+  constexpr Vec2 kSky{3, 1};  // away from every outline
+  PlayUntilTouchable("Bowl");
+  CarryTreat(kSky);
+  EXPECT_TRUE(child->Heard("dog_2_feed_drop"));
+  child->Wait(1.5f);
+  EXPECT_EQ(LooseTreats(), 0);
+
+  for (const char* outline : {"FoodDotLine/2", "FoodDotLine/1", "FoodDotLine/0"}) CarryTreat(outline);
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("dog_2_eat"); }));
+  EXPECT_FALSE(child->Sees("FoodDotLine/0/Food_0"));
+  EXPECT_TRUE(child->Sees("FoodDotLine/1/Food_0"));
+  EXPECT_TRUE(child->Sees("FoodDotLine/2/Food_0"));
+}
+
+TEST_F(DogTest, TheMuzzleTakesOnlyWithItsStrapOverTheSnout) {
+  PlayUntilTouchable("Muzzle");
+  const Place beside{"Panel/Head", {2.5f, -0.1f}};  // the muzzle still covers the snout, its strap does not
+  ASSERT_TRUE(child->DragOnto("Muzzle", beside, 0, "Muzzle/Collider"));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Muzzle"); }, 2));
+  EXPECT_FALSE(child->Heard("dog_4_muzzle_stick"));
+  ASSERT_TRUE(child->DragOnto("Muzzle", {"Panel/Head", {1.75f, -0.1f}}, 0, "Muzzle/Collider"));
+  EXPECT_TRUE(child->Heard("dog_4_muzzle_stick"));
+}
+
+// The bleeding stops after four seconds of pressing in all, however they are split.
+TEST_F(DogTest, PressingTheGauzeAddsUpOverSeveralPresses) {
+  PlayUntilTouchable("GauzeInput");
+  const float empty = See("Gauge/Fill").position.y;
+  ASSERT_TRUE(child->Hold("GauzeInput", 2));
+  child->Wait(1);
+  EXPECT_FALSE(child->Heard("dog_9_gauze_particle"));
+  EXPECT_NEAR(See("Gauge/Icon").position.y - empty, 1.31f, 0.1f);
+  ASSERT_TRUE(child->Hold("GauzeInput", 1.5f));
+  EXPECT_FALSE(child->Heard("dog_9_gauze_particle"));
+  ASSERT_TRUE(child->Hold("GauzeInput", 0.6f));
+  EXPECT_TRUE(child->Heard("dog_9_gauze_particle"));
+  EXPECT_FALSE(child->CanTouch("GauzeInput"));
+}
+
+TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
+  PlayUntil(dog, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
+  const bool isFirstRight = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_0");
+  const std::string right = isFirstRight ? "Bubble/0" : "Bubble/1";
+  const std::string wrong = isFirstRight ? "Bubble/1" : "Bubble/0";
+  const Vec3 dogAtStart = See("Stage_5/Dog").position;
+  ASSERT_TRUE(child->Tap(wrong));
+  child->Wait(2);
+  EXPECT_FALSE(child->Sees(wrong));
+  EXPECT_TRUE(child->CanTouch(right));
+  EXPECT_EQ(See("Stage_5/Dog").position, dogAtStart);
+  ASSERT_TRUE(child->Tap(right));
+  child->Wait(3);
+  EXPECT_NEAR(See("Stage_5/Dog").position.x, See("DogPos/0").position.x, 0.05f);
+}
+
+// A ball that nobody hits lands and is served again; only catches count.
+TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
+  PlayUntil(dog, [&] { return child->Heard("ready_go_out"); });
+  const long practised = TimesHeard("dog_14_receive");
+  int misses = 0;
+  PlayUntil(
+      [&](Player& player) {
+        const auto ball = player.First("Ball");
+        const bool inHands = ball && ball->position.y < -1.5f && player.CanTouch("Ball");
+        if (!inHands) return false;
+        ++misses;
+        return player.Tap("Ball");
+      },
+      [&] { return child->Heard("dog_14_end"); });
+  EXPECT_EQ(TimesHeard("dog_14_receive") - practised, 7);
+  EXPECT_GE(misses, 7);
+}
+
+// A scene with a single place for the ball to land still plays to its end.
+TEST_F(DogTest, OneLandingPlaceIsEnough) {
+  PlayToStage(dog, "Sea_Stage_3");
+  const Ref<Object> places = Find("Scene/Root/Stage_5/BallPos");
+  for (int i = 1; places->Child(i); ++i) places->Child(i)->Destroy();
+  PlayToLobby(dog);
+}
+
+TEST_F(DogTest, ThePracticeComesOnlyOnce) {
+  PlayToLobby(dog);
+  Begin(dog.scene, "jackjack");
+  PlayToStage(dog, "Dog_Stage_5");
+  bool sawTutorial = false;
+  PlayUntil(dog, [&] {
+    sawTutorial = sawTutorial || child->Sees("Tutorial/Root");
+    return child->Heard("ready_go_out");
+  });
+  EXPECT_FALSE(sawTutorial);
+}
+
+}  // namespace
+}  // namespace tests
