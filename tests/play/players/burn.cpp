@@ -55,8 +55,22 @@ bool TreatBurn(Player& child) {
          child.Hold("CharHand/Hand", 5.5f) || CoverBurn(child);
 }
 
-const bool kEntered =
-    EnterChapter({"burn", "11.Wardling_Burn", "contents_burn_clear", {"elon", "rou"}, {{"Burn_Stage_1", TreatBurn}}});
+bool MakeIceBag(Player& child) {
+  const char* target = child.Slips(0.3f) ? "Panel/IceBag" : "Panel/Bag";
+  return child.DragOnto("Ice_*", target) || child.DragOnto("Stage_2/Cup", "Panel/Bag");
+}
+
+bool TendLeg(Player& child) {
+  return MakeIceBag(child) || child.DragOnto("Stage_2/Bag", "BagDot") || child.DragOnto("Stage_2/Bandage", "Leg") ||
+         child.Swipe("Bandage/*/Touch", {0, -1.4f}) || child.DragOnto("Stage_2/Cushion_0", "Cushion/0") ||
+         child.DragOnto("Stage_2/Cushion_1", "Cushion/1");
+}
+
+const bool kEntered = EnterChapter({"burn",
+                                    "11.Wardling_Burn",
+                                    "contents_burn_clear",
+                                    {"elon", "rou"},
+                                    {{"Burn_Stage_1", TreatBurn}, {"Burn_Stage_2", TendLeg}}});
 
 }  // namespace
 }  // namespace tests
