@@ -231,7 +231,7 @@ void Burn_Stage_4_Character::Clear() {
   _spine->SetOrder(SORT_READY);
   SetRotation(0);
   SetTurn(0);
-  SetPosition(StandingPoint(targetBeanBag));
+  if (targetBeanBag) SetPosition(StandingPoint(targetBeanBag));
   Sound::Play(Key("burn_15_{0}_joy"));
   Sound::Play("burn_15_particle_01");
   InstantiateAt(_particleList.at(kJoy), Position() + Vec3{0, _isRou ? 2.8f : 2.1f}, this);
