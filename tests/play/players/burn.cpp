@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,8 +56,35 @@ bool TreatBurn(Player& child) {
          child.Hold("CharHand/Hand", 5.5f) || CoverBurn(child);
 }
 
+bool MakeIceBag(Player& child) {
+  const char* target = child.Slips(0.3f) ? "Panel/IceBag" : "Panel/Bag";
+  return child.DragOnto("Ice_*", target) || child.DragOnto("Stage_2/Cup", "Panel/Bag");
+}
+
+bool TendLeg(Player& child) {
+  return MakeIceBag(child) || child.DragOnto("Stage_2/Bag", "BagDot") || child.DragOnto("Stage_2/Bandage", "Leg") ||
+         child.Swipe("Bandage/*/Touch", {0, -1.4f}) || child.DragOnto("Stage_2/Cushion_0", "Cushion/0") ||
+         child.DragOnto("Stage_2/Cushion_1", "Cushion/1");
+}
+
+// A child in danger goes onto a bean bag that nobody sits on.
+bool Rescue(Player& child) {
+  if (!child.CanTouch("Char/*")) return false;
+  const std::vector<ObjectReport> friends = child.All("Char/*");
+  for (const ObjectReport& bag : child.All("BeanBag/*")) {
+    const bool isTaken = std::ranges::any_of(
+        friends, [&bag](const ObjectReport& other) { return Distance(other.position.XY(), bag.position.XY()) < 0.7f; });
+    if (!isTaken) return child.DragOnto("Char/*", bag);
+  }
+  return false;
+}
+
 const bool kEntered =
-    EnterChapter({"burn", "11.Wardling_Burn", "contents_burn_clear", {"elon", "rou"}, {{"Burn_Stage_1", TreatBurn}}});
+    EnterChapter({"burn",
+                  "11.Wardling_Burn",
+                  "contents_burn_clear",
+                  {"elon", "rou"},
+                  {{"Burn_Stage_1", TreatBurn}, {"Burn_Stage_2", TendLeg}, {"Burn_Stage_4", Rescue}}});
 
 }  // namespace
 }  // namespace tests

@@ -1,0 +1,394 @@
+#include "game/chapters/burn/burn_stage_2.h"
+
+#include "game/common/stage_kit.h"
+#include "module/hands_guide/hands_guide_drag.h"
+
+namespace Game::Wardling::Scripts::_07_Burn {
+namespace {
+
+using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
+
+constexpr float kSlide = 0.6f;
+constexpr float kQuickSlide = 0.3f;
+constexpr float kZoom = 0.3f;
+constexpr float kBackgroundZoom = 4.6f;
+constexpr Vec3 kBackgroundZoomed{-0.92f, 2.76f};
+constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
+constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
+constexpr float kIceBagSunk = 0.69f;
+constexpr Vec3 kBandageHand{4.82f, 0};  // x only
+
+}  // namespace
+
+void Burn_Stage_2::Init() {
+  _character = ShowChild();
+  _characterLeg = _character->Find<Skeleton>("Leg");
+  _characterStartPos = _character->LocalPosition();
+  _characterStartScale = Vec3(_character->Scale(), 1);
+
+  _broke = Find("Char/Broke");
+  UISetter::SetSprite(_broke->Find("Image"), _atlas, ForChild("burn_broke_0_{0}"));
+  Util::AttachToBone(_characterLeg, ForChild("{0}_broke_0"), _broke, true, true, true);
+
+  _popup = Find<GamePopup>("Popup");
+  _mold = Find<InOutObject>("Mold");
+  _ices = _mold->GetAllInChildren<TouchDragObject>(Search::All);
+  _bag = _popup->popupBack->Find<Skeleton>("Bag");
+  _hand = Find<InOutObject>("Hand");
+  _cup = _hand->Find<TouchDragObject>("Cup");
+  _handIceBag = _hand->Find<TouchDragObject>("Bag");
+  _bagDotLine = Find<SpriteRenderer>("Char/BagDot");
+  _handBandage = _hand->Find<TouchDragObject>("Bandage");
+  _bandages = _characterLeg->Find("Bandage")->GetAllInChildren<Burn_Stage_2_Bandage>(Search::All);
+  for (int i = 0; i < 2; ++i) {
+    _cushionDotLine[i] = Find<SpriteRenderer>(Format("Char/Cushion/{0}", i));
+    _handCushion[i] = _hand->Find<TouchDragObject>(Format("Cushion_{0}", i));
+  }
+  for (const Ref<Burn_Stage_2_Bandage>& layer : _bandages) {
+    layer->pressCallBack = Then([this] { _handGuideDrag->Pause(); });
+    layer->releaseCallBack = Then([this] { _handGuideDrag->Play(kNextHint); });
+  }
+
+  Play("burn_9_{0}_sick");
+  Play("narr_safe_91", Then(&Burn_Stage_2::StartStep, Step::IceCubes));
+}
+
+void Burn_Stage_2::StartStep(Step step) {
+  if (!EnterStep(step)) return;
+  switch (step) {
+    case Step::IceCubes: return _popup->Show(Then(&Burn_Stage_2::BringTray));
+    case Step::Water: return BringCup();
+    case Step::IceBag: return ZoomIn();
+    case Step::Bandage: return BringBandage();
+    case Step::Cushion_0:
+      Play("burn_13_leg_up");
+      _character->Loop("07_burn/idle_02");
+      _characterLeg->Loop("07_burn/idle_02");
+      return BringCushion();
+    case Step::Cushion_1: return BringCushion();
+    case Step::RaiseLeg: return RaiseLeg();
+  }
+}
+
+// --- Four ice cubes into the bag ---
+
+void Burn_Stage_2::BringTray() {
+  UISetter::ObjectIn(_mold, _mold->destPos.x, !kVertical, kSlide, "burn_9_ice_in").OnComplete(Then([this] {
+    for (const Ref<TouchDragObject>& cube : _ices) {
+      cube->InitObject(Then(&Burn_Stage_2::PressCube), Then(&Burn_Stage_2::ReleaseCube), Then(&Burn_Stage_2::DragCube),
+                       TouchDragObject::EObjectType::NormalObject, 1.2f, 13);
+    }
+    SwitchCubesOn(true);
+    _collider = _bag->Get<Collider>();
+    PointAtCube();
+    _handGuideDrag->Play(kFirstHint);
+  }));
+}
+
+void Burn_Stage_2::SwitchCubesOn(bool on) {
+  for (const Ref<TouchDragObject>& cube : _ices) cube->SetEnabled(on);
+}
+
+void Burn_Stage_2::PointAtCube() {
+  if (_ices.empty()) return;
+  _handGuideDrag->obj->Get<HandsGuideDrag>()->startSpot = Ref<Object>(_ices.front()->GetObject());
+}
+
+void Burn_Stage_2::PressCube(const Ref<TouchDragObject>& cube) {
+  _handGuideDrag->Pause();
+  UISetter::SetSprite(cube, _atlas, "burn_ice");
+  cube->RefreshColliderData();
+  for (const Ref<TouchDragObject>& other : _ices) {
+    if (other != cube) other->SetEnabled(false);
+  }
+  Spawn(kIceSparkle, cube->Position());
+  UISetter::Ggulung(_mold);
+}
+
+void Burn_Stage_2::ReleaseCube(const Ref<TouchDragObject>& cube) {
+  cube->ComeBack(Then([this, cube] {
+    UISetter::SetSprite(cube, _atlas, "burn_mold_ice");
+    UISetter::Ggulung(_mold);
+    SwitchCubesOn(true);
+    _handGuideDrag->Play(kNextHint);
+  }));
+}
+
+void Burn_Stage_2::DragCube(const Ref<TouchDragObject>& cube) {
+  if (!Util::IsIntersects(cube->TouchCollider(), _collider)) return;
+  cube->SetParent(_bag);
+  cube->Release(false);
+  std::erase(_ices, cube);
+  After(0.2f, [cube] { cube->sprite->SetOrder(4); });
+  Play("burn_9_cube_in");
+  Tween::Spin(cube, static_cast<float>(360 + Random::Range(-15, 15)), 0.5f).Linear();
+  Tween::Jump(cube, Util::GetBoneWorldPos(_bag, Format("ice_{0}", _clearCnt)), 3, 0.5f)
+      .Linear()
+      .OnComplete(Then(&Burn_Stage_2::DropIn, cube));
+}
+
+// Until it lands no other cube can be taken, so no two share a place in the bag.
+void Burn_Stage_2::DropIn(const Ref<TouchDragObject>& cube) {
+  ++_clearCnt;
+  Spawn(kIceSparkle, cube->Position());
+  UISetter::Ggulung(_bag);
+  if (_clearCnt < kCubes) {
+    SwitchCubesOn(true);
+    PointAtCube();
+    _handGuideDrag->Play(kNextHint);
+    return;
+  }
+  UISetter::ObjectOut(_mold, _mold->startPos.x, !kVertical, kSlide, "burn_9_ice_out")
+      .Delay(0.5f)
+      .OnComplete(Then([this] {
+        Tween::LocalMoveX(_bag, 0, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::StartStep, Step::Water));
+      }));
+}
+
+// --- A cup of water, which makes it an ice bag ---
+
+void Burn_Stage_2::BringCup() {
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_10_hand_in")
+      .Delay(0.2f)
+      .OnComplete(Then(&Burn_Stage_2::ArmCup));
+}
+
+void Burn_Stage_2::ArmCup() {
+  _cup->SetParent(this);
+  Arm(_cup, Then(&Burn_Stage_2::DragCup));
+  Hint(_cup, "burn_10_cup_guide");
+}
+
+void Burn_Stage_2::DragCup() {
+  if (!Util::IsIntersects(_cup->TouchCollider(), _collider)) return;
+  _cup->SetParent(_bag);
+  _cup->Release(false);
+  _touchGuide->RemoveObject(_cup);
+  UISetter::ObjectDirectMove(_cup, Util::GetBoneWorldPos(_bag, "cup"), 0.3f).OnComplete(Then(&Burn_Stage_2::PourWater));
+}
+
+void Burn_Stage_2::PourWater() {
+  Play("burn_10_cup_pour");
+  const auto cup = _cup->Get<Skeleton>();
+  cup->SetOrder(4);
+  _bag->Play("water");
+  _bag->Find<Skeleton>("Front")->Play("water");
+  cup->Play("water").OnComplete(Then([this] {
+    UISetter::ObjectOut(_cup, 9, !kVertical, kSlide, "burn_10_cup_out")
+        .Delay(0.2f)
+        .OnComplete(Later(0.2f, &Burn_Stage_2::MakeIceBag));
+  }));
+}
+
+void Burn_Stage_2::MakeIceBag() {
+  Play("burn_10_ice_poof");
+  Spawn(kIceBagMade, _bag->Position());
+  _bag->SetActive(false);
+  _popup->popupBack->Find("IceBag")->SetActive(true);
+  After(1.8f, [this] { _popup->Hide(Later(0.2f, &Burn_Stage_2::StartStep, Step::IceBag)); });
+}
+
+// --- The ice bag on the swelling ---
+
+void Burn_Stage_2::ZoomIn() {
+  const Ref<Object> room = Find("BG/0");
+  Tween::Scale(room, kBackgroundZoom, kZoom).Linear();
+  Tween::LocalMove(room, kBackgroundZoomed, kZoom).Linear();
+  const auto closeUp = Find<SpriteRenderer>("BG/1");
+  closeUp->SetActive(true);
+  closeUp->SetAlpha(0);
+  After(kZoom, [closeUp] { closeUp->SetAlpha(1); });
+  Tween::LocalMove(_character, _charName == "rou" ? kRouZoomed : kOtherZoomed, kZoom).Linear();
+  Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
+  Tween::Scale(_character, 1, kZoom).Linear().OnComplete(Then([this] {
+    Play("narr_safe_92");
+    After(0.3f, &Burn_Stage_2::BringIceBag);
+  }));
+}
+
+void Burn_Stage_2::BringIceBag() {
+  Play("burn_11_blink");
+  Tween::Fade(_bagDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  _handIceBag->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_11_hand_in")
+      .OnComplete(Then(&Burn_Stage_2::ArmIceBag));
+}
+
+void Burn_Stage_2::ArmIceBag() {
+  _handIceBag->SetParent(this);
+  Arm(_handIceBag, Then(&Burn_Stage_2::DragIceBag));
+  Hint(_handIceBag, "burn_11_icepack_guide");
+  _collider = _bagDotLine->Get<Collider>();
+}
+
+void Burn_Stage_2::DragIceBag() {
+  if (!Util::IsContains(_handIceBag->TouchCollider(), Vec3(_collider->GetBounds().Center()))) return;
+  Disarm(_handIceBag);
+  Play("burn_11_icepack_stick");
+  Tween::Jump(_handIceBag, _bagDotLine->Position(), 2, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::CoolFracture));
+}
+
+void Burn_Stage_2::CoolFracture() {
+  _bagDotLine->SetActive(false);
+  Spawn(kLaid, _handIceBag->Position());
+  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] {
+    Play("burn_11_icepack");
+    Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
+    Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
+      _broke->SetActive(false);
+      UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
+          .Delay(0.1f)
+          .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
+    }));
+  }));
+}
+
+// --- The bandage roll onto the leg, and its layers ---
+
+void Burn_Stage_2::BringBandage() {
+  Play("narr_safe_93");
+  _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
+  _handBandage->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_12_hand_in")
+      .Delay(0.2f)
+      .OnComplete(Then(&Burn_Stage_2::ArmBandage));
+}
+
+void Burn_Stage_2::ArmBandage() {
+  _handBandage->SetParent(this);
+  Arm(_handBandage, Then(&Burn_Stage_2::DragBandage));
+  Hint(_handBandage);
+  _collider = _characterLeg->Get<Collider>();
+}
+
+void Burn_Stage_2::DragBandage() {
+  if (!Util::IsIntersects(_handBandage->TouchCollider(), _collider)) return;
+  _handBandage->Release(false);
+  _touchGuide->RemoveObject(_handBandage);
+  Play("burn_12_band_stick");
+  const Ref<Burn_Stage_2_Bandage> first = _bandages.front();
+  Tween::Rotate(_handBandage, first->GetRotateZ(), 0.3f).Linear();
+  UISetter::ObjectDirectMove(_handBandage, first->StartPos(), 0.3f).OnComplete(Then(&Burn_Stage_2::StartLayers));
+}
+
+void Burn_Stage_2::StartLayers() {
+  _handBandage->SetActive(false);
+  _startSpot = AddChild("StartSpot");
+  _endSpot = AddChild("EndSpot");
+  const auto guide = _handGuideDrag->obj->Get<HandsGuideDrag>();
+  guide->startSpot = _startSpot;
+  guide->endSpot = _endSpot;
+  _startSpot->SetPosition(_bandages.front()->StartPos());
+  _endSpot->SetPosition(_bandages.front()->EndPos());
+  _handGuideDrag->Play(0.2f);
+  ReadyLayer(0);
+}
+
+void Burn_Stage_2::ReadyLayer(int layer) {
+  _bandages.at(layer)->Ready(Then([this, layer] {
+    const int next = layer + 1;
+    if (next == std::ssize(_bandages)) {
+      Play("narr_safe_94");
+      After(0.2f, &Burn_Stage_2::StartStep, Step::Cushion_0);
+      return;
+    }
+    _startSpot->SetPosition(_bandages.at(next)->StartPos());
+    _endSpot->SetPosition(_bandages.at(next)->EndPos());
+    _handGuideDrag->Play(kNextHint);
+    ReadyLayer(next);
+  }));
+}
+
+// --- Two cushions under the leg ---
+
+void Burn_Stage_2::BringCushion() {
+  const int i = CushionIndex();
+  Play("burn_13_blink");
+  Tween::Fade(_cushionDotLine[i], 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  _handCushion[i]->SetActive(true);
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_13_hand_in")
+      .OnComplete(Then(&Burn_Stage_2::ArmCushion));
+}
+
+void Burn_Stage_2::ArmCushion() {
+  const int i = CushionIndex();
+  _handCushion[i]->SetParent(this);
+  Arm(_handCushion[i], Then(&Burn_Stage_2::DragCushion));
+  Hint(_handCushion[i], "burn_13_pillow_guide");
+  _collider = _cushionDotLine[i]->Get<Collider>();
+}
+
+void Burn_Stage_2::DragCushion() {
+  const int i = CushionIndex();
+  const Ref<TouchDragObject> cushion = _handCushion[i];
+  if (!Util::IsContains(cushion->TouchCollider(), Vec3(_collider->GetBounds().Center()))) return;
+  Disarm(cushion);
+  Play("burn_13_pillow_stick");
+  Tween::Scale(cushion, 1, 0.3f).Linear();
+  Tween::Jump(cushion, _cushionDotLine[i]->Position(), 2, 0.3f).Linear().OnComplete(Then([this, i, cushion] {
+    cushion->sprite->SetOrder(CurrentStep<int>() - 3);
+    cushion->SetParent(_cushionDotLine[i]->Parent());
+    _cushionDotLine[i]->SetActive(false);
+    Play("burn_13_pillow_particle");
+    Spawn(kLaid, cushion->Position());
+    UISetter::Ggulung(cushion);
+    After(0.5f, &Burn_Stage_2::StartStep, i == 0 ? Step::Cushion_1 : Step::RaiseLeg);
+  }));
+}
+
+// --- The leg resting on them ---
+
+void Burn_Stage_2::RaiseLeg() {
+  Play("burn_13_pillow_push");
+  _character->Loop("07_burn/idle_03");
+  _characterLeg->Loop("07_burn/idle_03");
+  const Ref<Object> cushions = Find("Char/Cushion");
+  Tween::Scale(cushions, Vec2{1.1f, 0.8f}, 1).Ease(Ease::OutQuart).OnComplete(Then([this, cushions] {
+    cushions->SetParent(_character);
+    After(0.5f, &Burn_Stage_2::ZoomOut);
+  }));
+}
+
+void Burn_Stage_2::ZoomOut() {
+  Play("burn_13_zoom_out");
+  Find("BG/1")->SetActive(false);
+  const Ref<Object> room = Find("BG/0");
+  room->SetActive(true);
+  Tween::Scale(room, 1, kZoom).Linear();
+  Tween::LocalMove(room, {}, kZoom).Linear();
+  Tween::LocalMove(_character, _characterStartPos, kZoom).Linear();
+  Tween::Scale(_character, _characterStartScale.XY(), kZoom).Linear().OnComplete(Later(0.3f, [this] {
+    Play("burn_13_particle");
+    Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
+    _character->Loop("07_burn/joy");
+    Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
+  }));
+}
+
+// --- What comes out of the carrying hand ---
+
+void Burn_Stage_2::Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag) {
+  GameStage::Arm(prop, {.press = Then(&Burn_Stage_2::TakeFromHand),
+                        .release = Then(&Burn_Stage_2::ReturnToHand),
+                        .drag = std::move(drag)});
+}
+
+void Burn_Stage_2::TakeFromHand() {
+  _touchGuide->Pause();
+  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kQuickSlide);
+}
+
+void Burn_Stage_2::ReturnToHand(const Ref<TouchDragObject>& prop) {
+  prop->ComeBack(Then([this, prop] {
+    _touchGuide->Play(kNextHint);
+    UISetter::Ggulung(prop);
+  }));
+  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kQuickSlide);
+}
+
+void Burn_Stage_2::Describe(Fields& fields) {
+  GameStage::Describe(fields);
+  fields("handGuideDrag", _handGuideDrag);
+}
+
+}  // namespace Game::Wardling::Scripts::_07_Burn

@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class BurnTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(burn.scene, "elon"); }
+
+  void PlayUntilTouchable(const char* what) {
+    PlayUntil(burn, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(std::string_view part) const {
+    return std::ranges::count_if(Seen("sound", "key"),
+                                 [&](const std::string& key) { return key.find(part) != std::string::npos; });
+  }
+  ObjectReport See(const char* what) { return child->First(what).value(); }
+
+  const Chapter& burn = ChapterIn("burn");
+};
+
+TEST_F(BurnTest, TheScissorsCutOnlyTowardsTheElbow) {
+  PlayUntil(burn,
+            [&] { return child->CanTouch("Stage_1/Scissors") && std::abs(See("Stage_1/Scissors").position.y) < 0.5f; });
+  const float start = See("Stage_1/Scissors").position.x;
+  for (const Vec2 way : {Vec2{1.5f, 0}, Vec2{0, 1.5f}, Vec2{0, -1.5f}}) {
+    child->Swipe("Stage_1/Scissors", way);
+    EXPECT_NEAR(See("Stage_1/Scissors").position.x, start, 0.01f) << way.x << ", " << way.y;
+  }
+  child->Swipe("Stage_1/Scissors", {-0.8f, 0});
+  EXPECT_NEAR(See("Stage_1/Scissors").position.x, start - 0.8f, 0.15f);
+  EXPECT_TRUE(child->Sees("Cut/Image"));
+}
+
+TEST_F(BurnTest, TheHotLeverOnlyShakesAndTheColdOneTurnsOnlyAnticlockwise) {
+  PlayUntilTouchable("Faucet/Hot");
+  ASSERT_TRUE(child->Tap("Faucet/Hot"));
+  EXPECT_EQ(TimesHeard("burn_4_lever_wrong"), 1);
+  EXPECT_FALSE(child->CanTouch("Faucet/Hot"));
+  child->Wait(0.6f);
+  EXPECT_TRUE(child->CanTouch("Faucet/Hot"));
+
+  const Vec3 foot = See("Faucet/ColdRoot").position;
+  ASSERT_TRUE(child->Grab("ColdRoot/Cold"));
+  for (int step = 1; step <= 96; ++step) {
+    const float angle = std::numbers::pi_v<float> * (0.5f - static_cast<float>(step) / 12);
+    child->MoveTo(Vec2{foot.x + 1.3f * std::cos(angle), foot.y + 1.3f * std::sin(angle)});
+  }
+  child->Release();
+  EXPECT_EQ(TimesHeard("burn_4_lever"), 1);  // only the wrong one
+  EXPECT_FALSE(child->Sees("BG/Water"));
+  EXPECT_TRUE(child->CanTouch("ColdRoot/Cold"));
+}
+
+TEST_F(BurnTest, ACubeDroppedBesideTheBagGoesBackToTheTrayAndFreesTheOthers) {
+  PlayUntilTouchable("Ice_1");
+  const ObjectReport cube = See("Ice_1");
+  ASSERT_TRUE(child->Grab("Ice_1"));
+  EXPECT_FALSE(child->CanTouch("Ice_0"));
+  EXPECT_EQ(See("Ice_1").sprite, "burn/burn_ice");
+  child->MoveTo(Vec2{-1, 2});
+  child->Release();
+  child->Wait(0.5f);
+  EXPECT_EQ(See("Ice_1").sprite, "burn/burn_mold_ice");
+  EXPECT_NEAR(See("Ice_1").position.x, cube.position.x, 0.01f);
+  EXPECT_TRUE(child->CanTouch("Ice_0"));
+}
+
+TEST_F(BurnTest, ARollPulledUpOrSidewaysStaysWhereItIs) {
+  PlayUntilTouchable("Bandage/0/Touch");
+  const Vec3 start = See("Bandage/0/Touch").position;
+  child->Swipe("Bandage/0/Touch", {0, 1});
+  child->Swipe("Bandage/0/Touch", {1, 0});
+  EXPECT_NEAR(See("Bandage/0/Touch").position.y, start.y, 0.01f);
+  child->Swipe("Bandage/0/Touch", {0, -0.4f});
+  EXPECT_LT(See("Bandage/0/Touch").position.y, start.y - 0.3f);
+}
+
+TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
+  PlayUntil(burn, [&] { return child->Heard("ready_go_out"); });
+  EXPECT_TRUE(child->Heard("burn_15_elon_hold"));  // the tutorial's rescue
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") > 1; }, 10));
+  child->Wait(3.5f);
+  EXPECT_GE(TimesHeard("_hurt"), 1);
+  EXPECT_GE(TimesHeard("burn_15__crash"), 1);
+
+  Begin(burn.scene, "elon");
+  PlayToStage(burn, "Burn_Stage_4");
+  child->Wait(1.5f);
+  EXPECT_FALSE(child->Sees("Tutorial/Root"));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("ready_go_in"); }, 10));
+  EXPECT_EQ(TimesHeard("_danger"), 0);
+}
+
+}  // namespace
+}  // namespace tests
