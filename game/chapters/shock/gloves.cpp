@@ -13,6 +13,11 @@ constexpr Vec3 kLeftHand{-0.9f, 1};
 
 }  // namespace
 
+void Shock_Stage_2::OfferGloves() {
+  _clearCnt = 0;
+  _glovePopup->Show(Then(&Self::DropGloves));
+}
+
 void Shock_Stage_2::DropGloves() {
   Play("shock_8_glove_in");
   UISetter::ObjectFall(_gollveRoot, _gollveRoot->destPos.y, 0.6f).OnComplete(Then([this] {

@@ -11,6 +11,9 @@ namespace Game::Wardling::Scripts::_08_Shock {
 // A child lies still after an electric shock: Mabu calls for help, Ruwa and the player give compressions and breaths,
 // then the defibrillator's pad and shock, until the ambulance comes.
 class Shock_Stage_1 : public GameStage {
+ public:
+  void Describe(Fields& fields) override;
+
  private:
   using Self = Shock_Stage_1;
   enum class Step { Call, Compressions, Breaths, Defibrillator, Pad, Shock };
@@ -82,9 +85,6 @@ class Shock_Stage_1 : public GameStage {
   Ref<ShowTouchGuide> _handGuideDrag;
   int _clearCnt = 0;  // taps of the present step
   bool _isMabuOut = false;
-
- public:
-  void Describe(Fields& fields) override;
 };
 
 }  // namespace Game::Wardling::Scripts::_08_Shock

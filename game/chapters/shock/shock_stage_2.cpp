@@ -27,7 +27,7 @@ void Shock_Stage_2::StartStep(Step step) {
   if (!EnterStep(step)) return;
   switch (step) {
     case Step::Switches: return RunIn();
-    case Step::Gloves: _clearCnt = 0; return _glovePopup->Show(Then(&Self::DropGloves));
+    case Step::Gloves: return OfferGloves();
     case Step::Stick: return Wonder();
     case Step::Mop: return OfferMop();
   }
@@ -40,9 +40,7 @@ void Shock_Stage_2::RuwaHandleEvent(const AnimationEvent& event) {
 
 void Shock_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
   switch (CurrentStep<Step>()) {
-    case Step::Switches:
-      _touchGuide->Pause();
-      return void(UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f));
+    case Step::Switches: return TakeKey();
     case Step::Gloves: return PressRing(input);
     case Step::Stick: return;
     case Step::Mop: return PressMop();
@@ -51,9 +49,9 @@ void Shock_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
 
 void Shock_Stage_2::OnRelease(const Ref<TouchDragObject>& input) {
   switch (CurrentStep<Step>()) {
-    case Step::Switches: ReturnHome(_handKey); return void(UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f));
+    case Step::Switches: return DropKey();
     case Step::Gloves: return _handGuideDrag->Play(kNextHint);
-    case Step::Stick: Play("shock_8_object_put"); return _stickerBar->ComebackSticker(input);
+    case Step::Stick: return DropSticker(input);
     case Step::Mop: return _touchGuide->Play(kNextHint);
   }
 }

@@ -36,6 +36,8 @@ class Shock_Stage_2 : public GameStage {
   void AskForKey();
   void OfferKey();
   void ArmKey();
+  void TakeKey();
+  void DropKey();
   void MoveKey();
   void TurnKey();
   void OpenCover();
@@ -45,6 +47,7 @@ class Shock_Stage_2 : public GameStage {
   void PowerIsOff();
 
   // gloves.cpp
+  void OfferGloves();
   void DropGloves();
   void ArmGloves();
   void PressRing(const Ref<TouchDragObject>& ring);
@@ -56,6 +59,7 @@ class Shock_Stage_2 : public GameStage {
   // stick_and_mop.cpp
   void Wonder();
   void OfferSticks();
+  void DropSticker(const Ref<TouchDragObject>& sticker);
   void MoveSticker(const Ref<TouchDragObject>& sticker);
   void TakeStick();
   void KnockPlugAway();

@@ -31,6 +31,11 @@ void Shock_Stage_2::OfferSticks() {
                   }));
 }
 
+void Shock_Stage_2::DropSticker(const Ref<TouchDragObject>& sticker) {
+  Play("shock_8_object_put");
+  _stickerBar->ComebackSticker(sticker);
+}
+
 // A wrong one jumps back and is crossed out; the quiz goes on.
 void Shock_Stage_2::MoveSticker(const Ref<TouchDragObject>& sticker) {
   if (!Util::IsContains(sticker->TouchCollider(), _collider->Center())) return;
