@@ -14,7 +14,6 @@ class Fire_Stage_1_Fire : public Component {
 
   // One frame's worth of spray.
   void OnCollision();
-  bool IsOut() const { return _die; }
 
   void Describe(Fields& fields) override;
 

@@ -67,8 +67,7 @@ class Fire_Stage_2 : public GameStage {
   LimitedRandomController _typeController;
   LimitedRandomController _lineController;
   bool _isTutorialDone = false;  // read once, as the intro starts
-  bool _hasRunStarted = false;
-  Vec3 _restingPlace;  // of the stage, which a hit shakes
+  Vec3 _restingPlace;            // of the stage, which a hit shakes
 };
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

@@ -58,6 +58,22 @@ TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
 }
 
+// After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
+TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
+  PlayUntilTouchable("Bubble/0");
+  const long afraid = TimesHeard("fire_2_tom_afraid");
+  child->Wait(11);
+  ASSERT_TRUE(child->Tap("Bubble/0"));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Bubble/1"); }, 5));
+  EXPECT_FALSE(child->Sees("Bubble/0"));
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("fire_7_door_open"); }, 10));
+  child->Wait(2);
+  EXPECT_EQ(TimesHeard("fire_7_alarm_poof"), 1);
+  EXPECT_EQ(TimesHeard("narr_safe_111"), 1);
+  EXPECT_EQ(TimesHeard("fire_2_tom_afraid"), afraid);
+}
+
 TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
   PlayUntil(fire, [&] { return child->Heard("ready_go_out"); });
   const Ref<UIGauge> gauge = Find<UIGauge>("Scene/Root/Stage_2/Gauge/HorizontalGauge");
