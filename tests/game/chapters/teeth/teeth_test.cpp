@@ -47,6 +47,23 @@ TEST_F(TeethTest, TheIcePackHasToCoverTheMiddleOfTheOutline) {
   EXPECT_TRUE(child->Heard("tooth_4_icepack_stick"));
 }
 
+// Letting go keeps the time shaken: shaking in bursts too short for a piece of dirt still rinses the tooth.
+TEST_F(TeethTest, ShortShakesAddUpToACleanTooth) {
+  PlayUntil(teeth, [&] { return child->CanTouch("Stage_2/Cup"); });
+  constexpr int kMostBursts = 40;
+  int bursts = 0;
+  while (bursts < kMostBursts && child->WaitUntil([&] { return child->CanTouch("Stage_2/Cup"); }, 1.5f)) {
+    ASSERT_TRUE(child->Grab("Stage_2/Cup"));
+    const Vec2 cup = See("Stage_2/Cup").position.XY();
+    for (int swing = 0; swing < 4; ++swing) child->MoveTo(Vec2{cup.x + (swing % 2 == 0 ? 0.3f : -0.3f), cup.y});
+    child->Release();
+    ++bursts;
+    child->Wait(0.5f);
+  }
+  EXPECT_LT(bursts, kMostBursts);
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Heard("tooth_6_tooth_up"); }, 3));
+}
+
 TEST_F(TeethTest, HoldingFliesFasterAndDraggingFasterStillButNeverBackToTheStart) {
   PlayToStage(teeth, "Teeth_Stage_3");
   PlayUntil(teeth, [&] { return child->Heard("gauge_in"); });
