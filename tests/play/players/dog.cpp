@@ -12,6 +12,7 @@ bool Feed(Player& child) {
     child.Press("Bowl");
     child.MoveTo(child.Slips(0.3f) ? Place("Dog") : Place(outline));
     child.Release();
+    child.Wait(0.4f);  // till it lies there
     return true;
   }
   return false;
