@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/time.h"
 #include "tests/play/players/play_test_base.h"
 
 namespace tests {
@@ -16,6 +17,11 @@ class ShockTest : public PlayTest {
   long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
   ObjectReport See(const char* what) { return child->First(what).value(); }
   float Y(const char* what) { return See(what).position.y; }
+  const TraceRecord* FirstSound(std::string_view key) const {
+    const auto found =
+        std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+    return found == records.end() ? nullptr : &*found;
+  }
 
   const Chapter& shock = ChapterIn("shock");
 };
@@ -55,6 +61,16 @@ TEST_F(ShockTest, TheSliderStaysWhereItIsLetGoUntilTheZipperIsOpen) {
   EXPECT_TRUE(child->Heard("narr_safe_101"));
   EXPECT_NEAR(Y("Slider"), -2.20167f, 0.01f);
   EXPECT_FALSE(child->CanTouch("Slider"));
+}
+
+// While the machine checks the heart nobody talks over its line, and Ruwa asks for the shock only after it.
+TEST_F(ShockTest, TheDefibrillatorChecksUntilItsLineHasEnded) {
+  PlayUntil(shock, [&] { return child->Heard("narr_safe_103"); });
+  const TraceRecord* line = FirstSound("narr_safe_102");
+  const TraceRecord* ask = FirstSound("narr_safe_103");
+  ASSERT_TRUE(line && ask) << "the shock is asked for before the checking line";
+  const float secondsBetween = static_cast<float>(ask->frame - line->frame) / Time::kFrameRate;
+  EXPECT_GE(secondsBetween, std::stof((*line)["length"]));
 }
 
 // A cuff follows the finger down like a ratchet: never up, and only below the lowest point reached.
