@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 #include "platform/core/screen.h"
@@ -148,6 +149,54 @@ TEST_F(RealWindow, TheGameStartsPlayLeavesHomeAndASecondStartFindsWhatTheFirstSt
     EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(),
               nextRun);
   }
+}
+
+// The sound card is a file here: 48 kHz, two channels of floats. The home screen plays only its tune; in the lobby the
+// heroes speak over theirs.
+TEST_F(RealWindow, TheMixIsNeitherSilentNorClippedAndSpeechStandsClearOfTheMusic) {
+  constexpr int kRate = 48000 * 2;
+  constexpr int kWindow = kRate / 10;
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  const fs::path sound = folder / "sound.raw";
+  const auto heard = [&] { return fs::exists(sound) ? static_cast<long>(fs::file_size(sound) / sizeof(float)) : 0L; };
+  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string(),
+                  game, "--data", folder / "data"});
+  const auto showsThePlayButton = [this] {
+    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
+    const Pixel seen = (reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720)[550 * 1280 + 585];
+    return seen.b == 0xff && seen.g == 0x5a && seen.r == 0x5a;
+  };
+  ASSERT_TRUE(Eventually(showsThePlayButton));
+  const long homeFrom = heard();
+  std::this_thread::sleep_for(4s);
+  const long lobbyFrom = heard();
+  Xdotool("mousemove 640 550 click 1");
+  ASSERT_TRUE(Eventually([&] { return heard() > lobbyFrom + 20L * kRate; }));
+  EXPECT_EQ(window.Stop(), 0);
+
+  const std::string file = bake::ReadFile(sound);
+  const std::span samples(reinterpret_cast<const float*>(file.data()), file.size() / sizeof(float));
+  // The loudness of each tenth of a second between two points.
+  const auto loudness = [&](long from, long to) {
+    std::vector<float> levels;
+    for (long start = from; start + kWindow <= to; start += kWindow) {
+      double sum = 0;
+      for (long i = start; i < start + kWindow; ++i) sum += double(samples[i]) * samples[i];
+      levels.push_back(static_cast<float>(std::sqrt(sum / kWindow)));
+    }
+    std::ranges::sort(levels);
+    return levels;
+  };
+  const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+  EXPECT_LT(std::abs(peak), 0.99f) << "clipped";
+  const std::vector<float> tune = loudness(homeFrom, lobbyFrom);
+  const std::vector<float> lobby = loudness(lobbyFrom, static_cast<long>(samples.size()));
+  ASSERT_FALSE(tune.empty());
+  ASSERT_FALSE(lobby.empty());
+  const float music = tune[tune.size() / 2];
+  EXPECT_GT(music, 0.005f) << "the home screen's tune is silent";
+  // Speech that stands clear of the music is at least twice as loud as the music alone.
+  EXPECT_GT(lobby[lobby.size() * 9 / 10], 2 * music) << "the heroes' words drown in the music";
 }
 
 }  // namespace
