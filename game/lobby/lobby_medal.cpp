@@ -141,6 +141,7 @@ void Lobby_Stage::LandMedal() {
 
 void Lobby_Stage::BringPresenterBack() {
   const Ref<Skeleton> small = _award.small;
+  _award.big->SetActive(false);  // gone above the screen, however tall it is
   Play("con_hero_in");
   small->Loop("down");
   small->SetTurn(180);
@@ -213,6 +214,7 @@ void Lobby_Stage::EndFinale() {
   Play("con_hero_out");
   for (const auto& big : BigHeroes()) big->Loop("up");
   Tween::LocalMoveY(_bigHeroes, 7.6f, 1).Ease(Ease::InBack).OnComplete(Then([this] {
+    _bigHeroes->SetActive(false);
     Play("con_hero_in");
     for (const auto& small : _smallHeroes) small->Loop("down");
     Tween::LocalMoveY(_heroRoot, 0, 1).Ease(Ease::InCubic).OnComplete(Then([this] {

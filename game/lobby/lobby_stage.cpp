@@ -201,7 +201,11 @@ void Lobby_Stage::TalkIntro() {
 void Lobby_Stage::EndIntro() {
   Play("con_hero_out");
   Tween::Fade(_lightBox, 0, kFade);
-  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then(&Lobby_Stage::Go));
+  // Out of sight on a tall screen too: their feet would still hang from its top edge.
+  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then([this] {
+    _bigHeroes->SetActive(false);
+    Go();
+  }));
 }
 
 void Lobby_Stage::ReturnFromEventMap() {

@@ -220,6 +220,52 @@ TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
   EXPECT_TRUE(child->Sees("VerticalGauge/Dest"));
 }
 
+// Each entrance, with the friend of either game cycle, opens its own chapter, and its back button leads to the lobby.
+TEST_F(LobbyTest, EveryEntranceOpensItsChapterAndLeadsBack) {
+  struct Entrance {
+    const char* chapter;
+    const char* scene;
+  };
+  constexpr std::array<Entrance, 10> kEntrances{{{"ForeignBody", "5.Wardling_ForeignBody"},
+                                                 {"Sea", "6.Wardling_Sea"},
+                                                 {"Teeth", "7.Wardling_Teeth"},
+                                                 {"Scrape", "8.Wardling_Scrape"},
+                                                 {"Dog", "9.Wardling_Dog"},
+                                                 {"Food", "10.Wardling_Food"},
+                                                 {"Burn", "11.Wardling_Burn"},
+                                                 {"Shock", "12.Wardling_Shock"},
+                                                 {"Fire", "13.Wardling_Fire"},
+                                                 {"Quake", "14.Wardling_Quake"}}};
+  for (const auto& [chapter, scene] : kEntrances) {
+    for (const int cycle : {0, 1}) {
+      SCOPED_TRACE(Format("{0} in game cycle {1}", chapter, cycle));
+      const std::string_view name = chapter;
+      const bool isEvent = name == "Fire" || name == "Quake";
+      const std::string where = Format(isEvent ? "Area_*/*/{0}" : "ContentsPos/*/{0}", chapter);
+      // A regular entrance stands in the village or in the city; an event entrance on its own map.
+      const std::vector<Progress> maps =
+          isEvent
+              ? std::vector<Progress>{{.event = 2, .clears = name == "Quake" ? 4 : 8, .medals = 1, .gameCycle = cycle}}
+              : std::vector<Progress>{{.gameCycle = cycle}, {.clears = 4, .medals = 1, .gameCycle = cycle}};
+      bool found = false;
+      for (const Progress& map : maps) {
+        Visit(map);
+        PlayUntilArmed();
+        found = child->WaitUntil([&] { return child->CanTouch(where); }, 2);
+        if (found) break;
+      }
+      ASSERT_TRUE(found);
+      ASSERT_TRUE(child->Tap(where));
+      PlayUntilScene(scene);
+      PlayUntil([](Player&) { return false; }, [&] { return !Stage().empty(); });
+      child->Wait(1);
+      ASSERT_TRUE(child->Tap("Canvas/Back"));
+      PlayUntilScene(kLobbyScene);
+      PlayUntilArmed();
+    }
+  }
+}
+
 // What a chapter's last stage stores when it is cleared.
 void ClearChapter(std::string_view chapter, int number) {
   const bool isEvent = chapter == "Fire" || chapter == "Quake";
