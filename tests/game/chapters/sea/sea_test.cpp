@@ -70,7 +70,7 @@ TEST_F(SeaTest, TheCounterReadsTenTwentyThirtyThenStartsAgainForTwoBreaths) {
   EXPECT_EQ(TimesHeard("drowning_3_air_pump"), 2);
 }
 
-TEST_F(SeaTest, TheRingsPutOnAreTheOnesWornInTheRace) {
+TEST_F(SeaTest, EachChildTakesADifferentRingFromTheBarIntoTheRace) {
   PlayToStage(sea, "Sea_Stage_5");
   const auto& data = Game::Wardling::Scripts::Common::GameData::Instance();
   EXPECT_NE(data.selectIdx_0, data.selectIdx_1);
