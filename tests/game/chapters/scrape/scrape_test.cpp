@@ -146,6 +146,19 @@ TEST_F(ScrapeTest, MudSlowsTheRideEvenWhileTheScreenIsHeld) {
   EXPECT_NEAR(afterMud, held, held / 20);
 }
 
+TEST_F(ScrapeTest, TheHelmetKeepsThePadsThatAreOnAlready) {
+  PlayUntil(chapter, [&] { return child->CanTouch("StickerBar/Items/1"); });
+  ASSERT_TRUE(child->Trace("StickerBar/Items/1", {"Char/bell/BoxCollider"}));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("scraper_12_bell_wear_02"); }));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("StickerBar/Items/0"); }));
+  ASSERT_TRUE(child->Trace("StickerBar/Items/0", {"Char/bell/BoxCollider"}));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("scraper_12_bell_wear_01"); }));
+  const auto bell = Find<Skeleton>("Scene/Root/Stage_4/Char/bell");
+  for (const char* slot : {"elbow_l", "elbow_r", "glove_l", "glove_r"})
+    EXPECT_EQ(bell->FindSlot(std::string("bell_") + slot).Attachment(), std::string("b_") + slot) << slot;
+  EXPECT_NE(bell->FindSlot("bell_knee_l").Attachment(), "b_knee_l");
+}
+
 TEST_F(ScrapeTest, VisitsTakeTurnsBetweenTheTwoTracks) {
   PlayToStage(chapter, "Scrape_Stage_4");
   const bool firstTrack = child->Sees("BG/ScrollTrack_0");
