@@ -60,6 +60,8 @@ void Burn_Stage_1::Init() {
   _stickerBar = Find<StickerBar>("StickerBar");
   _gauze = _charHand->Find("Guaze");
   _charHand->SetSkin(_charName);
+  _face = _charHandRoot->Find<Skeleton>("Face/Head");
+  _face->SetSkin(_charName);
 
   UISetter::SetSprite(_bottom->Find("Image"), _atlas, ForChild("burn_cloth_bottom_{0}"));
   UISetter::SetSprite(_cutBottom, _atlas, ForChild("burn_cloth_bottom_{0}"));

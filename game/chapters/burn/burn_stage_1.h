@@ -93,6 +93,7 @@ class Burn_Stage_1 : public GameStage {
 
   Ref<InOutObject> _charHandRoot;
   Ref<Skeleton> _charHand;
+  Ref<Skeleton> _face;  // the child's head in a round window beside the arm
   Ref<TouchDragObject> _charHandTouch;
   Ref<SpriteRenderer> _cutLine;
   Ref<Collider> _cutCollider;

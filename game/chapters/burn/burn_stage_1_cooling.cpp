@@ -305,6 +305,7 @@ void Burn_Stage_1::CoverBlisters() {
   Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
     Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
+    _face->Loop("07_burn/idle_03");
     UISetter::Ggulung(_gauze).OnComplete(Later(0.5f, [this] {
       _stickerBar->Out(Then([this] {
         Play("burn_8_particle");

@@ -23,6 +23,7 @@ constexpr Vec3 kBandageHand{4.82f, 0};  // x only
 void Burn_Stage_2::Init() {
   _character = ShowChild();
   _characterLeg = _character->Find<Skeleton>("Leg");
+  _face = _character->Find<Skeleton>("Face/Head");
   _characterStartPos = _character->LocalPosition();
   _characterStartScale = Vec3(_character->Scale(), 1);
 
@@ -62,8 +63,7 @@ void Burn_Stage_2::StartStep(Step step) {
     case Step::Bandage: return BringBandage();
     case Step::Cushion_0:
       Play("burn_13_leg_up");
-      _character->Loop("07_burn/idle_02");
-      _characterLeg->Loop("07_burn/idle_02");
+      LoopChild("07_burn/idle_02");
       return BringCushion();
     case Step::Cushion_1: return BringCushion();
     case Step::RaiseLeg: return RaiseLeg();
@@ -201,6 +201,8 @@ void Burn_Stage_2::ZoomIn() {
   Tween::LocalMove(_character, _charName == "rou" ? kRouZoomed : kOtherZoomed, kZoom).Linear();
   Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
   Tween::Scale(_character, 1, kZoom).Linear().OnComplete(Then([this] {
+    _face->Parent()->SetActive(true);
+    UISetter::Ggulung(_face->Parent());
     Play("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
@@ -340,8 +342,7 @@ void Burn_Stage_2::DragCushion() {
 
 void Burn_Stage_2::RaiseLeg() {
   Play("burn_13_pillow_push");
-  _character->Loop("07_burn/idle_03");
-  _characterLeg->Loop("07_burn/idle_03");
+  LoopChild("07_burn/idle_03");
   const Ref<Object> cushions = Find("Char/Cushion");
   Tween::Scale(cushions, Vec2{1.1f, 0.8f}, 1).Ease(Ease::OutQuart).OnComplete(Then([this, cushions] {
     cushions->SetParent(_character);
@@ -352,6 +353,7 @@ void Burn_Stage_2::RaiseLeg() {
 void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
   Find("BG/1")->SetActive(false);
+  _face->Parent()->SetActive(false);
   const Ref<Object> room = Find("BG/0");
   room->SetActive(true);
   Tween::Scale(room, 1, kZoom).Linear();
@@ -363,6 +365,10 @@ void Burn_Stage_2::ZoomOut() {
     _character->Loop("07_burn/joy");
     Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
   }));
+}
+
+void Burn_Stage_2::LoopChild(std::string_view animation) {
+  for (const Ref<Skeleton>& part : {_character, _characterLeg, _face}) part->Loop(animation);
 }
 
 // --- What comes out of the carrying hand ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/chapters/burn/burn_stage_2_bandage.h"
@@ -56,6 +57,7 @@ class Burn_Stage_2 : public GameStage {
   void DragCushion();
   void RaiseLeg();
   void ZoomOut();
+  void LoopChild(std::string_view animation);
 
   // The carrying hand, for all the props after the ice cubes
   void TakeFromHand();
@@ -67,6 +69,7 @@ class Burn_Stage_2 : public GameStage {
   Ref<ShowTouchGuide> _handGuideDrag;
   Ref<Skeleton> _character;
   Ref<Skeleton> _characterLeg;
+  Ref<Skeleton> _face;  // the child's head in a round window, since the close-up is too near to show it
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
   Ref<Object> _broke;

@@ -80,6 +80,26 @@ TEST_F(BurnTest, ARollPulledUpOrSidewaysStaysWhereItIs) {
   EXPECT_LT(See("Bandage/0/Touch").position.y, start.y - 0.3f);
 }
 
+// Only an arm or a leg fills the close-ups, so a round window beside them shows whose it is, whole on the screen.
+TEST_F(BurnTest, TheHurtChildsFaceIsInViewBesideEachCloseUp) {
+  constexpr float kWindowRadius = 1.25f;
+  const auto expectInView = [&](const char* face, const char* animation) {
+    const ObjectReport window = See(face);
+    EXPECT_LE(std::abs(window.position.x) + kWindowRadius, 6.4f) << face;
+    EXPECT_LE(std::abs(window.position.y) + kWindowRadius, 3.6f) << face;
+    EXPECT_EQ(child->First(std::string(face) + "/Head")->animation, animation) << face;
+  };
+  PlayUntilTouchable("Stage_1/Scissors");
+  expectInView("CharHand/Face", "07_burn/idle_01");
+
+  PlayUntil(burn, [&] { return child->Sees("Char/elon/Face"); });
+  expectInView("Char/elon/Face", "07_burn/idle_01");
+  PlayUntilTouchable("Cushion_1");
+  expectInView("Char/elon/Face", "07_burn/idle_02");
+  PlayUntil(burn, [&] { return child->Heard("burn_13_zoom_out"); });
+  EXPECT_FALSE(child->Sees("Char/elon/Face"));
+}
+
 TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   PlayUntil(burn, [&] { return child->Heard("ready_go_out"); });
   EXPECT_TRUE(child->Heard("burn_15_elon_hold"));  // the tutorial's rescue
