@@ -1,10 +1,20 @@
 // The whole game from a fresh install, by touch alone: the logo, the home screen, the lobby, every chapter it offers,
 // the new heroes and the medal room.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "platform/core/random.h"
 #include "platform/net/json.h"
 #include "platform/store/store.h"
 #include "tests/play/players/lobby.h"
@@ -22,6 +32,17 @@ int Cycles() {
   const char* cycles = std::getenv("WARDLING_CYCLES");
   return cycles ? ParseInt(cycles).value_or(1) : 1;
 }
+
+// WARDLING_KILLS=200 kills the game at 200 moments of the campaign.
+int Kills() {
+  constexpr int kKillsInCi = 6;
+  const char* kills = std::getenv("WARDLING_KILLS");
+  return kills ? ParseInt(kills).value_or(kKillsInCi) : kKillsInCi;
+}
+
+// What a child earns and must keep.
+const std::vector<std::string> kEarnedKeys{"Wardling_contents_clear_count", "Wardling_hero_count",
+                                           "Wardling_medal_count", "Wardling_game_cycle"};
 
 // The analytics events by which chapters say they were cleared.
 std::set<std::string> ClearEvents() {
@@ -126,6 +147,12 @@ class CampaignTest : public PlayTest {
     }
   }
 
+  // For a new start, which begins a new list of records.
+  void Forget() {
+    memory = {};
+    _heard = 0;
+  }
+
   LobbyPlayer Lobby() { return LobbyPlayer(*child); }
   static int Stored(std::string_view key) { return Store::GetInt(key); }
 
@@ -183,6 +210,106 @@ TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
     EXPECT_EQ(ClearsIn(output), memory.clears) << "when " << recording << " was played back";
     const Json stored = Json::Parse(bake::ReadFile(freshInstall.path + "/store.json")).value_or(Json());
     for (const auto& [key, value] : progress) EXPECT_EQ(stored[key].AsInt(), value) << key << " after the playback";
+  }
+}
+
+// The number of frames that a recording plays.
+long FramesOf(const std::string& recording) {
+  long frames = 0;
+  std::istringstream lines(bake::ReadFile(recording));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("wait "))
+      frames += ParseInt(line.substr(5)).value_or(0);
+    else if (!line.starts_with('#'))
+      ++frames;
+  }
+  return frames;
+}
+
+// Plays `recording` in the driver on `dataFolder` and kills it once it has told of frame `moment`. Returns the progress
+// that was stored for certain before the kill: a value counts once the driver has said anything after it, because
+// the game writes the store before it goes on. Nothing when the driver ended before that moment.
+std::optional<std::map<std::string, int>> PlayAndKill(const std::string& recording, const std::string& dataFolder,
+                                                      long moment) {
+  std::vector<std::string> arguments{BuildPath("wardling-drive"), "--data", dataFolder};
+  const std::string played = bake::ReadFile(recording);
+  std::istringstream header(played.substr(0, played.find('\n')));
+  for (std::string word; header >> word;) {
+    if (word != "#" && word != "args:") arguments.push_back(word);
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, recording.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&files, output[0]);
+  posix_spawn_file_actions_addclose(&files, output[1]);
+  pid_t game = -1;
+  const int spawned = posix_spawn(&game, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  close(output[1]);
+  if (spawned != 0) throw std::runtime_error("the driver did not start");
+
+  std::map<std::string, int> earned, told;
+  FILE* lines = fdopen(output[0], "r");
+  char* line = nullptr;
+  size_t size = 0;
+  bool reached = false;
+  while (!reached && getline(&line, &size, lines) > 0) {
+    for (const auto& [key, value] : told) earned[key] = value;
+    told.clear();
+    const auto record = Json::Parse(line);
+    if (!record) continue;
+    reached = (*record)["frame"].AsInt() >= moment;
+    const std::string key = (*record)["key"].AsString();
+    if (!reached && (*record)["kind"].AsString() == "store" && std::ranges::count(kEarnedKeys, key) > 0)
+      told[key] = (*record)["value"].AsInt();
+  }
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  std::free(line);
+  std::fclose(lines);
+  return reached ? std::optional(earned) : std::nullopt;
+}
+
+// The game is killed at random moments of the campaign. Each time the next start must work, from the logo to a lobby
+// that has given every reward due, and keep all that had been earned.
+TEST_F(CampaignTest, KilledAtAnyMomentLosesNothingEarned) {
+  Begin("");
+  PlayOn(kChaptersInACycle);
+  const std::string recording = SaveRecording("killed/campaign");
+  const long frames = FramesOf(recording);
+  driver.reset();
+
+  // One moment in each equal stretch of the campaign, so that a few kills are spread over all of it.
+  RandomStream random(launch.options.seed);
+  const int kills = Kills();
+  for (int kill = 0; kill < kills; ++kill) {
+    const long moment =
+        1 + random.Range(static_cast<int>(frames * kill / kills), static_cast<int>(frames * (kill + 1) / kills));
+    SCOPED_TRACE(Format("killed at frame {0}", moment));
+    const TemporaryFolder install;
+    const auto earned = PlayAndKill(recording, install.path, moment);
+    ASSERT_TRUE(earned) << "the driver ended before that frame";
+
+    launch.options.dataFolder = install.path;
+    Forget();
+    Begin("");
+    PlayOn(0);
+    for (const auto& [key, value] : *earned) EXPECT_GE(Stored(key), value) << key;
+    const int clears = Stored("Wardling_contents_clear_count");
+    EXPECT_EQ(Stored("Wardling_hero_count"), HeroesAfter(clears));
+    EXPECT_EQ(Stored("Wardling_medal_count"), MedalsAfter(clears));
+    for (const auto& file : std::filesystem::directory_iterator(install.path))
+      EXPECT_FALSE(file.path().filename().string().starts_with("store.damaged")) << file.path();
+    driver.reset();  // before its data folder goes
+    if (HasFailure()) break;
   }
 }
 
