@@ -5,13 +5,13 @@
 
 #include "platform/core/time.h"
 #include "platform/store/store.h"
+#include "tests/play/players/lobby.h"
 #include "tests/play/players/play_test_base.h"
 #include "tools/bake/files.h"
 
 namespace tests {
 namespace {
 
-constexpr const char* kRewardScene = "4.Wardling_Reward";
 constexpr const char* kIntroDone = "Wardling_tutorial_4.Wardling_Lobby_0";
 
 // What the game keeps between visits, by the names it stores them under.
@@ -41,29 +41,6 @@ struct Progress {
     for (const auto& [key, value] : keys) json += Format("{0}\"{1}\":{2}", json.empty() ? "{" : ",", key, value);
     return json + "}";
   }
-};
-
-// The lobby's moves, by what is on the screen.
-class LobbyPlayer {
- public:
-  explicit LobbyPlayer(Player& child) : _child(child) {}
-
-  // Everything that can be touched in the lobby waits until its arrival has played.
-  bool WaitUntilArmed(float seconds = 60) {
-    return _child.WaitUntil([&] { return _child.CanTouch("HeroCanvas/HeroButton"); }, seconds);
-  }
-  bool FlyHeroes(Vec2 by) { return _child.Swipe("Lobby/Hero", by); }
-  bool OpenHeroes() { return _child.Tap("HeroCanvas/HeroButton"); }
-  bool CloseHeroes() {
-    return _child.WaitUntil([&] { return _child.CanTouch("Panel/Close"); }) && _child.Tap("Panel/Close");
-  }
-  bool TapCard(int idx) { return _child.Tap(Format("Icons/{0}", idx)); }
-  bool OpenMedals() { return _child.Tap("MedalCanvas/MedalButton"); }
-  bool Enter(std::string_view chapter) { return _child.Tap(Format("ContentsPos/*/{0}", chapter)); }
-  bool EnterEvent(std::string_view chapter) { return _child.Tap(Format("Area_*/{0}", chapter)); }
-
- private:
-  Player& _child;
 };
 
 class LobbyTest : public PlayTest {

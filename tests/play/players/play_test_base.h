@@ -5,11 +5,10 @@
 #include <set>
 
 #include "tests/play/players/chapters.h"
+#include "tests/play/players/lobby.h"
 #include "tests/support/game_test.h"
 
 namespace tests {
-
-inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
 
 class PlayTest : public GameTest {
  protected:

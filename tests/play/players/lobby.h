@@ -1,0 +1,34 @@
+// The lobby's moves, by what is on the screen.
+#pragma once
+
+#include "tests/play/players/player.h"
+
+namespace tests {
+
+inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
+inline constexpr const char* kRewardScene = "4.Wardling_Reward";
+
+class LobbyPlayer {
+ public:
+  explicit LobbyPlayer(Player& child) : _child(child) {}
+
+  // Everything that can be touched in the lobby waits until its arrival has played.
+  bool IsArmed() { return _child.CanTouch("HeroCanvas/HeroButton"); }
+  bool WaitUntilArmed(float seconds = 60) {
+    return _child.WaitUntil([&] { return IsArmed(); }, seconds);
+  }
+  bool FlyHeroes(Vec2 by) { return _child.Swipe("Lobby/Hero", by); }
+  bool OpenHeroes() { return _child.Tap("HeroCanvas/HeroButton"); }
+  bool CloseHeroes() {
+    return _child.WaitUntil([&] { return _child.CanTouch("Panel/Close"); }) && _child.Tap("Panel/Close");
+  }
+  bool TapCard(int idx) { return _child.Tap(Format("Icons/{0}", idx)); }
+  bool OpenMedals() { return _child.Tap("MedalCanvas/MedalButton"); }
+  bool Enter(std::string_view chapter) { return _child.Tap(Format("ContentsPos/*/{0}", chapter)); }
+  bool EnterEvent(std::string_view chapter) { return _child.Tap(Format("Area_*/*/{0}", chapter)); }
+
+ private:
+  Player& _child;
+};
+
+}  // namespace tests
