@@ -38,7 +38,7 @@ void Lobby_Stage::InitContents() {
   } else if (clearEvent != 0 || data.preScene == GameData::Reward) {
     _heroRoot->SetLocalPosition({});
   } else {
-    _heroRoot->SetLocalPosition({0, 3.8f, 0});
+    _heroRoot->SetLocalPosition({0, AboveTheScreen(), 0});
   }
 
   _gaugeCnt = GaugeCount(clears, clearEvent);
@@ -120,6 +120,11 @@ void Lobby_Stage::SetUIImage() {
   UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", medals - 1));
   image->SetNativeSize();
   _medalButton->ResetTargetSize();
+}
+
+// Their feet stand 0.6 above the group's origin: on a tall screen 3.8 would leave them hanging from its top edge.
+float Lobby_Stage::AboveTheScreen() const {
+  return std::max(3.8f, ResolutionManager::Instance().GameRealSize().y - 0.4f);
 }
 
 }  // namespace Game::Wardling::Scripts::_00_Lobby

@@ -168,7 +168,9 @@ void Lobby_Stage::PlayFinale() {
   _bigHeroes->Find<Skeleton>("Vuvu")->SetTurn(180);
   for (const auto& small : _smallHeroes) small->Loop("up");
   Play("con_hero_out");
-  Tween::LocalMoveY(_heroRoot, 3.8f, 0.5f).Ease(Ease::InBack).OnComplete(Then(&Lobby_Stage::GatherForTrophy));
+  Tween::LocalMoveY(_heroRoot, AboveTheScreen(), 0.5f)
+      .Ease(Ease::InBack)
+      .OnComplete(Then(&Lobby_Stage::GatherForTrophy));
 }
 
 std::vector<Ref<Skeleton>> Lobby_Stage::BigHeroes() const {

@@ -19,7 +19,6 @@ namespace {
 constexpr float kDim = 0.7f;
 constexpr float kFade = 0.5f;
 constexpr float kOutOfSight = 7.6f;
-constexpr float kDescentFrom = 3.8f;
 
 FirebaseManager& Analytics() { return FirebaseManager::Instance(); }
 GameData& Data() { return GameData::Instance(); }

@@ -116,6 +116,7 @@ class Lobby_Stage : public GameStage {
   void SetButtonCanvasOrder(const Ref<CustomUIButton>& button, int order);
   void Go() { isNext = true; }
   int MedalCount() const;
+  float AboveTheScreen() const;  // where the heroes wait out of sight, however tall the screen
   // A hero's name as the sound keys have it: "mabu".
   static std::string Lower(std::string_view name);
 

@@ -197,48 +197,78 @@ TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
   EXPECT_TRUE(child->Sees("VerticalGauge/Dest"));
 }
 
-// Each entrance, with the friend of either game cycle, opens its own chapter, and its back button leads to the lobby.
-TEST_F(LobbyTest, EveryEntranceOpensItsChapterAndLeadsBack) {
-  struct Entrance {
-    const char* chapter;
-    const char* scene;
-  };
-  constexpr std::array<Entrance, 10> kEntrances{{{"ForeignBody", "5.Wardling_ForeignBody"},
-                                                 {"Sea", "6.Wardling_Sea"},
-                                                 {"Teeth", "7.Wardling_Teeth"},
-                                                 {"Scrape", "8.Wardling_Scrape"},
-                                                 {"Dog", "9.Wardling_Dog"},
-                                                 {"Food", "10.Wardling_Food"},
-                                                 {"Burn", "11.Wardling_Burn"},
-                                                 {"Shock", "12.Wardling_Shock"},
-                                                 {"Fire", "13.Wardling_Fire"},
-                                                 {"Quake", "14.Wardling_Quake"}}};
-  for (const auto& [chapter, scene] : kEntrances) {
-    for (const int cycle : {0, 1}) {
-      SCOPED_TRACE(Format("{0} in game cycle {1}", chapter, cycle));
-      const std::string_view name = chapter;
-      const bool isEvent = name == "Fire" || name == "Quake";
-      const std::string where = Format(isEvent ? "Area_*/*/{0}" : "ContentsPos/*/{0}", chapter);
-      // A regular entrance stands in the village or in the city; an event entrance on its own map.
-      const std::vector<Progress> maps =
-          isEvent
-              ? std::vector<Progress>{{.event = 2, .clears = name == "Quake" ? 4 : 8, .medals = 1, .gameCycle = cycle}}
-              : std::vector<Progress>{{.gameCycle = cycle}, {.clears = 4, .medals = 1, .gameCycle = cycle}};
-      bool found = false;
-      for (const Progress& map : maps) {
-        Visit(map);
-        PlayUntilArmed();
-        found = child->WaitUntil([&] { return child->CanTouch(where); }, 2);
-        if (found) break;
+// Each entrance by the chapter it opens, and the folder of that chapter's player.
+constexpr std::array<std::pair<const char*, const char*>, 10> kEntrances{{{"ForeignBody", "foreign_body"},
+                                                                          {"Sea", "sea"},
+                                                                          {"Teeth", "teeth"},
+                                                                          {"Scrape", "scrape"},
+                                                                          {"Dog", "dog"},
+                                                                          {"Food", "food"},
+                                                                          {"Burn", "burn"},
+                                                                          {"Shock", "shock"},
+                                                                          {"Fire", "fire"},
+                                                                          {"Quake", "quake"}}};
+
+bool IsEvent(std::string_view chapter) { return chapter == "Fire" || chapter == "Quake"; }
+
+class EntranceTest : public LobbyTest {
+ protected:
+  // Opens the lobby where the entrance stands (a regular one in the village or in the city, an event one on its own
+  // map) and taps it once it is ready.
+  void Enter(std::string_view chapter, int cycle) {
+    const std::string where = Format(IsEvent(chapter) ? "Area_*/*/{0}" : "ContentsPos/*/{0}", chapter);
+    const std::vector<Progress> maps =
+        IsEvent(chapter) ? std::vector<Progress>{{.event = 2,
+                                                  .clears = chapter == "Quake" ? 4 : 8,
+                                                  .heroes = 1,
+                                                  .medals = 1,
+                                                  .gameCycle = cycle}}
+                         : std::vector<Progress>{{.clears = 1, .gameCycle = cycle},
+                                                 {.clears = 5, .heroes = 1, .medals = 1, .gameCycle = cycle}};
+    for (const Progress& map : maps) {
+      Visit(map);
+      PlayUntilArmed();
+      if (child->WaitUntil([&] { return child->CanTouch(where); }, 2)) {
+        ASSERT_TRUE(child->Tap(where));
+        return;
       }
-      ASSERT_TRUE(found);
-      ASSERT_TRUE(child->Tap(where));
-      PlayUntilScene(scene);
+    }
+    FAIL() << "no ready entrance " << where;
+  }
+};
+
+// With the friend of either game cycle, each entrance opens its own chapter, and its back button leads to the lobby.
+TEST_F(EntranceTest, EveryEntranceOpensItsChapterAndLeadsBack) {
+  for (const auto& [entrance, folder] : kEntrances) {
+    for (const int cycle : {0, 1}) {
+      SCOPED_TRACE(Format("{0} in game cycle {1}", entrance, cycle));
+      ASSERT_NO_FATAL_FAILURE(Enter(entrance, cycle));
+      PlayUntilScene(ChapterIn(folder).scene);
       PlayUntil([](Player&) { return false; }, [&] { return !Stage().empty(); });
       child->Wait(1);
       ASSERT_TRUE(child->Tap("Canvas/Back"));
       PlayUntilScene(kLobbyScene);
       PlayUntilArmed();
+    }
+  }
+}
+
+// A chapter played to its end from its entrance is celebrated there: the star flies from it and the friend is glad, or
+// the heroes come back from the event map.
+TEST_F(EntranceTest, EachChapterClearedFromItsEntranceIsCelebratedThere) {
+  for (const auto& [entrance, folder] : kEntrances) {
+    SCOPED_TRACE(entrance);
+    ASSERT_NO_FATAL_FAILURE(Enter(entrance, 0));
+    const Chapter& chapter = ChapterIn(folder);
+    PlayUntilScene(chapter.scene);
+    PlayToLobby(chapter);
+    PlayUntilArmed();
+    if (IsEvent(entrance)) {
+      EXPECT_TRUE(Heard("calamity_mabu_joy"));
+      EXPECT_EQ(Stored("Wardling_event_contents"), 0);
+    } else {
+      EXPECT_TRUE(Heard("con_star_up"));
+      EXPECT_EQ(Stored(Format("Wardling_contents_state_{0}", entrance)), 2);
     }
   }
 }
