@@ -1,0 +1,93 @@
+// The chapter's rules that a play-through does not show.
+#include <algorithm>
+
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "tests/play/players/play_test_base.h"
+
+namespace tests {
+namespace {
+
+class FoodTest : public PlayTest {
+ protected:
+  void SetUp() override { Begin(food.scene, "tom"); }
+
+  void PlayUntilTouchable(std::string_view what) {
+    PlayUntil(food, [&] { return child->CanTouch(what); });
+  }
+  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
+
+  // Waggles the held finger a little on every frame, for so long.
+  void Shake(std::string_view what, float seconds) {
+    const Vec2 middle = child->First(what).value().position.XY();
+    const int frames = static_cast<int>(seconds * Time::kFrameRate);
+    for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.1f : -0.1f, 0});
+  }
+
+  const Chapter& food = ChapterIn("food");
+};
+
+TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
+  constexpr const char* kPack = "Panel/HotPack";
+  const auto shakeOnce = [&](float stillSeconds, float shakeSeconds) {
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch(kPack); }));
+    ASSERT_TRUE(child->Grab(kPack));
+    child->Wait(stillSeconds);
+    Shake(kPack, shakeSeconds);
+    child->Release();
+    child->Wait(0.6f);
+  };
+  PlayUntilTouchable(kPack);
+  shakeOnce(3, 1);
+  EXPECT_FALSE(child->Heard("poison_3_hotpack_steam"));  // a quarter warm
+  shakeOnce(0, 0.6f);
+  EXPECT_TRUE(child->Heard("poison_3_hotpack_steam"));
+  EXPECT_FALSE(child->Heard("narr_safe_80"));
+  shakeOnce(0, 2.6f);
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Heard("narr_safe_80"); }, 3));
+  EXPECT_FALSE(child->CanTouch(kPack));
+}
+
+TEST_F(FoodTest, PushingAddsUpOverPressesAndAFullGaugeNeedsNoLettingGo) {
+  constexpr const char* kChild = "Stage_3/Char";
+  PlayUntilTouchable(kChild);
+  for (int press = 0; press < 2; ++press) {
+    ASSERT_TRUE(child->Hold(kChild, 2.2f));
+    child->Wait(0.5f);
+  }
+  EXPECT_EQ(TimesHeard("poison_8_tom_relax"), 2);
+  EXPECT_FALSE(child->Heard("poison_8_fart"));
+
+  ASSERT_TRUE(child->Hold(kChild, 2.2f));  // full after 1.6 s of it
+  child->Wait(0.5f);
+  EXPECT_TRUE(child->Heard("poison_8_fart"));
+  EXPECT_EQ(TimesHeard("poison_8_tom_relax"), 2);
+  EXPECT_FALSE(child->CanTouch(kChild));
+}
+
+TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
+  constexpr Vec2 kOpenSpace{0, 2.8f};
+  const auto isReady = [&] { return child->First("VuvuRoot/Vuvu").value().animation == "06_food/idle"; };
+  PlayUntil(food, [&] { return child->Heard("poison_6_slime_in"); });
+  const long before = TimesHeard("poison_6_gun_shot");
+  for (int shot = 1; shot <= 6; ++shot) {
+    ASSERT_TRUE(child->WaitUntil(isReady));
+    EXPECT_EQ(TimesHeard("poison_6_vuvu_attack"), 0) << "before shot " << shot;
+    child->TapAt(kOpenSpace);
+  }
+  EXPECT_EQ(TimesHeard("poison_6_gun_shot"), before + 6);
+  EXPECT_EQ(TimesHeard("poison_6_vuvu_attack"), 1);
+
+  // Quicker than any player: a tap every third frame for half a second, time enough for two shots of 0.3 s.
+  ASSERT_TRUE(child->WaitUntil(isReady));
+  const Vec2 screen = Camera::Main()->WorldToScreen(kOpenSpace);
+  for (int tap = 0; tap < 10; ++tap) {
+    driver->Down({screen.x, static_cast<float>(launch.options.height) - screen.y});
+    driver->Up();
+    driver->Wait(1);
+  }
+  EXPECT_EQ(TimesHeard("poison_6_gun_shot"), before + 6 + 2);
+}
+
+}  // namespace
+}  // namespace tests
