@@ -90,7 +90,9 @@ void Quake_Stage_3::OnZoneReady() {
 
 void Quake_Stage_3::ShowTutorial() {
   _obstacleRoot->SetSpeed(0);
-  _tutorial->Show(Then([this] { _handGuideTouch->Play(0); }));
+  _tutorial->Show(Then([this] {
+    if (!IsTutorialDone()) _handGuideTouch->Play(0);  // not once the child has tapped while the dimmer came
+  }));
 }
 
 void Quake_Stage_3::Zap() {

@@ -54,7 +54,9 @@ bool InBuilding(Player& child) {
 
 bool InStreet(Player& child) {
   if (!child.CanTouch("QuakeTouch")) return false;
-  child.Wait(child.Slips(0.2f) ? 1 : 0.25f);
+  // The first thing in the circle stops there on a first visit, and the hand shows the tap: a child waits for it.
+  if (!child.Heard("ready_go_in") && !child.Sees("Tutorial/Root")) return false;
+  child.Wait(child.Sees("Tutorial/Root") || child.Slips(0.2f) ? 1 : 0.25f);
   return child.Tap("QuakeTouch");
 }
 
