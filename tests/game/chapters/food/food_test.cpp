@@ -89,5 +89,31 @@ TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
   EXPECT_EQ(TimesHeard("poison_6_gun_shot"), before + 6 + 2);
 }
 
+TEST_F(FoodTest, FreshFoodComesInTurnAndTheChildJumpsOnceAtATime) {
+  PlayToStage(food, "Food_Stage_5");
+  PlayUntil(food, [&] { return child->Heard("ready_go_out"); });
+  std::vector<std::string> fresh;  // the kind of each, as it comes in at the right
+  bool wasArriving = false;
+  const auto watchArrivals = [&] {
+    const auto foods = child->All("Obstacle/*");
+    const auto arriving = std::ranges::find_if(foods, [](const ObjectReport& food) { return food.position.x > 9.9f; });
+    if (arriving != foods.end() && !wasArriving && arriving->sprite->find("good") != std::string::npos) {
+      fresh.push_back(arriving->sprite->substr(arriving->sprite->rfind('_') + 1));
+    }
+    wasArriving = arriving != foods.end();
+    return fresh.size() == 6;
+  };
+  ASSERT_TRUE(child->WaitUntil(watchArrivals, 40));
+  EXPECT_THAT(fresh, testing::ElementsAre("0", "1", "2", "0", "1", "2"));
+
+  const long jumps = TimesHeard("poison_11_jump");
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  EXPECT_EQ(TimesHeard("poison_11_jump"), jumps + 1);
+  child->Wait(1.2f);
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  EXPECT_EQ(TimesHeard("poison_11_jump"), jumps + 2);
+}
+
 }  // namespace
 }  // namespace tests
