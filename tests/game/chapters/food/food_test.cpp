@@ -89,6 +89,18 @@ TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
   EXPECT_EQ(TimesHeard("poison_6_gun_shot"), before + 6 + 2);
 }
 
+TEST_F(FoodTest, TheKingTakesSixteenSmallHitsAndDropsEachOfItsFourThingsOnce) {
+  PlayUntil(food, [&] { return child->Heard("poison_7_boss_06"); });
+  EXPECT_EQ(TimesHeard("poison_7_boss_04"), 16);
+  EXPECT_EQ(TimesHeard("poison_7_boss_trash"), 4);
+  for (int tap = 0; tap < 10; ++tap) {
+    child->TapAt({"King", {0, 1.6f}});
+    child->Wait(0.2f);
+  }
+  EXPECT_EQ(TimesHeard("poison_7_boss_04"), 16);
+  EXPECT_EQ(child->First("King").value().animation, "ko_02");
+}
+
 TEST_F(FoodTest, FreshFoodComesInTurnAndTheChildJumpsOnceAtATime) {
   PlayToStage(food, "Food_Stage_5");
   PlayUntil(food, [&] { return child->Heard("ready_go_out"); });
