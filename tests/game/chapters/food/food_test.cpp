@@ -17,11 +17,11 @@ class FoodTest : public PlayTest {
   }
   long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
 
-  // Waggles the held finger a little on every frame, for so long.
+  // Waggles the held finger on every frame, by less than a finger moves in one.
   void Shake(std::string_view what, float seconds) {
     const Vec2 middle = child->First(what).value().position.XY();
     const int frames = static_cast<int>(seconds * Time::kFrameRate);
-    for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.1f : -0.1f, 0});
+    for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.05f : -0.05f, 0});
   }
 
   const Chapter& food = ChapterIn("food");
