@@ -17,11 +17,11 @@ class FoodTest : public PlayTest {
   }
   long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
 
-  // Waggles the held finger a little on every frame, for so long.
+  // Waggles the held finger on every frame, by less than a finger moves in one.
   void Shake(std::string_view what, float seconds) {
     const Vec2 middle = child->First(what).value().position.XY();
     const int frames = static_cast<int>(seconds * Time::kFrameRate);
-    for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.1f : -0.1f, 0});
+    for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.05f : -0.05f, 0});
   }
 
   const Chapter& food = ChapterIn("food");
@@ -87,6 +87,44 @@ TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
     driver->Wait(1);
   }
   EXPECT_EQ(TimesHeard("poison_6_gun_shot"), before + 6 + 2);
+}
+
+TEST_F(FoodTest, TheKingTakesSixteenSmallHitsAndDropsEachOfItsFourThingsOnce) {
+  PlayUntil(food, [&] { return child->Heard("poison_7_boss_06"); });
+  EXPECT_EQ(TimesHeard("poison_7_boss_04"), 16);
+  EXPECT_EQ(TimesHeard("poison_7_boss_trash"), 4);
+  for (int tap = 0; tap < 10; ++tap) {
+    child->TapAt({"King", {0, 1.6f}});
+    child->Wait(0.2f);
+  }
+  EXPECT_EQ(TimesHeard("poison_7_boss_04"), 16);
+  EXPECT_EQ(child->First("King").value().animation, "ko_02");
+}
+
+TEST_F(FoodTest, FreshFoodComesInTurnAndTheChildJumpsOnceAtATime) {
+  PlayToStage(food, "Food_Stage_5");
+  PlayUntil(food, [&] { return child->Heard("ready_go_out"); });
+  std::vector<std::string> fresh;  // the kind of each, as it comes in at the right
+  bool wasArriving = false;
+  const auto watchArrivals = [&] {
+    const auto foods = child->All("Obstacle/*");
+    const auto arriving = std::ranges::find_if(foods, [](const ObjectReport& food) { return food.position.x > 9.9f; });
+    if (arriving != foods.end() && !wasArriving && arriving->sprite->find("good") != std::string::npos) {
+      fresh.push_back(arriving->sprite->substr(arriving->sprite->rfind('_') + 1));
+    }
+    wasArriving = arriving != foods.end();
+    return fresh.size() == 6;
+  };
+  ASSERT_TRUE(child->WaitUntil(watchArrivals, 40));
+  EXPECT_THAT(fresh, testing::ElementsAre("0", "1", "2", "0", "1", "2"));
+
+  const long jumps = TimesHeard("poison_11_jump");
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  EXPECT_EQ(TimesHeard("poison_11_jump"), jumps + 1);
+  child->Wait(1.2f);
+  ASSERT_TRUE(child->Tap("TargetArea"));
+  EXPECT_EQ(TimesHeard("poison_11_jump"), jumps + 2);
 }
 
 }  // namespace
