@@ -49,7 +49,7 @@ void Quake_Stage_1::ChooseBookcase() {
 }
 
 void Quake_Stage_1::ChooseTable() {
-  Stop("narr_safe_115");
+  for (const std::string_view said : {"narr_safe_115", "quake_3_{0}_wrong"}) Stop(said);
   PlayAll({"quake_3_alarm_select", "narr_safe_116"});
   PlayThenLoop(_character, "10_quake/yes", "10_quake/walk", Then(&Quake_Stage_1::WalkToTable));
 }
