@@ -54,6 +54,11 @@ TEST_F(ForeignBodyTest, HammeringOnThePumpCountsFourPressesAndLetsItLeave) {
   EXPECT_TRUE(child->WaitUntil([&] { return child->CanTouch("Swap"); }));
 }
 
+TEST_F(ForeignBodyTest, TheLessonsPosterShowsTheChildWhoPlays) {
+  PlayUntil(chapter, [&] { return child->Sees("Poster/Picture/elon"); });
+  EXPECT_FALSE(child->Sees("Poster/Picture/pinky"));
+}
+
 TEST_F(ForeignBodyTest, AChildTakesOnlyOneToy) {
   PlayUntilTouchable("Items/*");
   for (int toy = 0; toy < 2; ++toy) {
