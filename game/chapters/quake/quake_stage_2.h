@@ -87,6 +87,7 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _door;
   Ref<Object> _caution;
   Ref<GamePopup> _popup;
+  Ref<Object> _popupDoor;  // the close-up's two halves
   Ref<UserInput> _doorInput;
   Ref<Object> _popupDoorL;
   Ref<Object> _popupDoorR;

@@ -27,12 +27,13 @@ void Quake_Stage_2::FindLift() {
   _friends = elevator->Find("Friends")->GetAllInChildren<Skeleton>(Search::All);
   _caution = elevator->Find("Caution");
   _popup = Find<GamePopup>("NextObject/Popup");
-  _doorInput = _popup->popupBack->Find<UserInput>("Doors");
+  _popupDoor = _popup->popupBack->Find("Doors");
+  _doorInput = _popupDoor->Get<UserInput>();
   _doorInput->onPress.Add(Then(&Quake_Stage_2::OnInputPress));
   _doorInput->onRelease.Add(Then(&Quake_Stage_2::OnInputRelease));
   _doorInput->SetEnabled(false);
-  _popupDoorL = _doorInput->Find("L");
-  _popupDoorR = _doorInput->Find("R");
+  _popupDoorL = _popupDoor->Find("L");
+  _popupDoorR = _popupDoor->Find("R");
   _vuvu = Find<Skeleton>("NextObject/Vuvu");
   _vuvuParticle = _vuvu->Find("07_mini_spread_light");
   _miniGauge = Find("NextObject/Gauge");

@@ -43,6 +43,17 @@ TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
   EXPECT_TRUE(child->CanTouch(items[1].path));
 }
 
+TEST_F(QuakeTest, EachVisitGoesDownTheOtherWay) {
+  for (const char* way : {"Map/1/Arrow_0", "Map/0/Arrow_0", "Map/1/Arrow_0"}) {
+    SCOPED_TRACE(way);
+    Begin(quake.scene, "pinky");
+    PlayToStage(quake, "Quake_Stage_2");
+    child->Wait(0.5f);
+    EXPECT_TRUE(child->Sees(way));
+    EXPECT_EQ(child->All("Map/*/Arrow_0").size(), 1);
+  }
+}
+
 TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease) {
   PlayToStage(quake, "Quake_Stage_2");
   child->Press(Vec2{-2, 1.5f});
