@@ -6,50 +6,40 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/scene/fields.h"
-#include "platform/tween/tween.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 namespace {
 
-constexpr float kDyingSeconds = 0.3f;
 constexpr float kDryAlpha = 0.3f;  // a fainter drop is gone
-constexpr std::array kFallEases{Ease::Linear, Ease::OutQuad, Ease::InSine};
+constexpr std::array kEases{Ease::Linear, Ease::OutQuad, Ease::InSine};
 
 }  // namespace
 
-void Scrape_Stage_1_Dust::Describe(Fields& fields) {
-  fields("type", _type);
-  fields("maxHp", MAX_HP);
-}
-
-void Scrape_Stage_1_Dust::OnCreate() {
+void Rubbed::OnCreate() {
   collider = Get<Collider>();
   _sprite = GetInChildren<SpriteRenderer>();
   _spine = GetInChildren<Skeleton>();
   hp = MAX_HP;
 }
 
-void Scrape_Stage_1_Dust::OnCollision() {
+void Rubbed::OnCollision() {
   if (_die) return;
-  switch (_type) {
-    case Type::Grain: return WearGrain();
-    case Type::Drop: return WearDrop();
-    case Type::Germ: return WearGerm();
+  switch (GetKind()) {
+    case Kind::Own: return WearOwn();
+    case Kind::Drop: return WearDrop();
+    case Kind::Germ: return WearGerm();
   }
 }
 
-void Scrape_Stage_1_Dust::WearGrain() {
-  if (--hp > 0) return;
+bool Rubbed::WearsOut() {
+  if (--hp > 0) return false;
   _die = true;
-  const float distance = Random::Range(0.1f, 0.2f);
-  const Ease ease = kFallEases[Random::Range(0, static_cast<int>(kFallEases.size()))];
-  const Tween fall = Tween::MoveY(this, -distance, kDyingSeconds).Relative().Ease(ease);
-  if (_spine) Tween::Fade(_spine, 0, kDyingSeconds).From(1).Linear();
-  if (_sprite) Tween::Fade(_sprite, 0, kDyingSeconds).Ease(ease);
-  fall.OnComplete(Then(&Scrape_Stage_1_Dust::Vanish));
+  return true;
 }
 
-void Scrape_Stage_1_Dust::WearDrop() {
+Ease Rubbed::AnyEase() { return kEases[Random::Range(0, static_cast<int>(kEases.size()))]; }
+
+void Rubbed::WearDrop() {
   const float alpha = hp-- / MAX_HP;
   _sprite->SetColor({1, 1, 1, alpha});
   if (alpha >= kDryAlpha) return;
@@ -57,36 +47,51 @@ void Scrape_Stage_1_Dust::WearDrop() {
   Vanish();
 }
 
-void Scrape_Stage_1_Dust::Vanish() {
-  OnDie(this);
+void Rubbed::Vanish() {
+  ReportDie();
   SetActive(false);
 }
 
-void Scrape_Stage_1_Dust::WearGerm() {
+void Rubbed::WearGerm() {
   if (!Sound::IsPlaying("virus_die")) Sound::Play("virus_die");
   _time += Time::Delta();
   Flinch();
   if (_time < MAX_HP) return;
 
   _die = true;
-  OnDie(this);
+  ReportDie();
   // The burst must not shrink and vanish with the germ.
   const Ref<Object> particle = _spine->Child(0);
   particle->SetParent(_spine->Parent());
-  Tween::Scale(this, 0, kDyingSeconds).Ease(Ease::InBack).OnComplete(Then(&Scrape_Stage_1_Dust::Burst, particle));
+  Tween::Scale(this, 0, kWearSeconds).Ease(Ease::InBack).OnComplete(Then(&Rubbed::Burst, particle));
 }
 
-void Scrape_Stage_1_Dust::Flinch() {
+void Rubbed::Flinch() {
   if (_spine->AnimationName() == "hate") return;
   _spine->Play("hate").OnComplete(Then([this] {
     if (!_die) _spine->Loop("idle");
   }));
 }
 
-void Scrape_Stage_1_Dust::Burst(const Ref<Object>& particle) {
+void Rubbed::Burst(const Ref<Object>& particle) {
   Sound::Play("virus_pop");
   particle->SetActive(true);
   SetActive(false);
+}
+
+void Scrape_Stage_1_Dust::Describe(Fields& fields) {
+  fields("type", _type);
+  fields("maxHp", MAX_HP);
+}
+
+void Scrape_Stage_1_Dust::WearOwn() {
+  if (!WearsOut()) return;
+  const float distance = Random::Range(0.1f, 0.2f);
+  const Ease ease = AnyEase();
+  const Tween fall = Tween::MoveY(this, -distance, kWearSeconds).Relative().Ease(ease);
+  if (GetSpine()) Tween::Fade(GetSpine(), 0, kWearSeconds).From(1).Linear();
+  if (GetSprite()) Tween::Fade(GetSprite(), 0, kWearSeconds).Ease(ease);
+  fall.OnComplete(Then(&Scrape_Stage_1_Dust::Vanish));
 }
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

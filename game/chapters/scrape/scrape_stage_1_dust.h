@@ -4,20 +4,18 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/tween/tween.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 
-// Something that a tool rubs away: a grain of dirt, a drop of water or a germ. Its stage calls OnCollision at each
-// drag that touches its collider. A germ's rig has "idle" and "hate", and its skeleton's first child is the burst.
-//
-//   Scrape_Stage_1_Dust: {type: Germ, maxHp: 1}
-class Scrape_Stage_1_Dust : public Component {
+// Something that a tool rubs: a drop of water or a germ, or a third kind that each component of this sort wears in its
+// own way. Its stage calls OnCollision at each drag that touches its collider. A germ's rig has "idle" and "hate", and
+// its skeleton's first child is the burst. Scenes never name this class, and no search asks for it: an object may
+// carry two of its components, and each is looked up by its own type.
+class Rubbed : public Component {
  public:
-  enum class Type { Grain, Drop, Germ };
-
   float MAX_HP = 30;  // contacts; for a germ, seconds of contact
   Ref<Collider> collider;
-  Callback<Ref<Scrape_Stage_1_Dust>> OnDie;  // called once
 
   void OnCollision();
 
@@ -27,25 +25,54 @@ class Scrape_Stage_1_Dust : public Component {
   // Dead without an animation or a report.
   void SetDie() { _die = true; }
 
-  void Describe(Fields& fields) override;
-
  protected:
+  // In the order of each component's own `type`: its own kind first.
+  enum class Kind { Own, Drop, Germ };
+
+  static constexpr float kWearSeconds = 0.3f;
+
   void OnCreate() override;
 
+  virtual Kind GetKind() const = 0;
+  virtual void WearOwn() = 0;    // at each contact with the first kind
+  virtual void ReportDie() = 0;  // calls the component's OnDie with itself
+
+  // Counts one contact. True when it was the last, and from then on the target is dying.
+  bool WearsOut();
+  void Vanish();  // reports and hides
+  static Ease AnyEase();
+
  private:
-  void WearGrain();
   void WearDrop();
   void WearGerm();
-  void Vanish();
   void Flinch();
   void Burst(const Ref<Object>& particle);
 
-  Type _type = Type::Grain;
   Ref<SpriteRenderer> _sprite;
   Ref<Skeleton> _spine;
   float hp = 0;
   float _time = 0;
   bool _die = false;
+};
+
+// A grain of dirt, a drop of water or a germ. A grain falls a little and fades out.
+//
+//   Scrape_Stage_1_Dust: {type: Germ, maxHp: 1}
+class Scrape_Stage_1_Dust : public Rubbed {
+ public:
+  enum class Type { Grain, Drop, Germ };
+
+  Callback<Ref<Scrape_Stage_1_Dust>> OnDie;  // called once
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  Kind GetKind() const override { return static_cast<Kind>(_type); }
+  void WearOwn() override;
+  void ReportDie() override { OnDie(this); }
+
+ private:
+  Type _type = Type::Grain;
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

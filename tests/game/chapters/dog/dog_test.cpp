@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "platform/scene/scenes.h"
 #include "tests/play/players/play_test_base.h"
 
 namespace tests {
 namespace {
+
+using Game::Wardling::Scripts::_04_Scrape::Scrape_Stage_1_Dust;
+using Game::Wardling::Scripts::_05_Dog::Dog_Stage_2_Bubble;
 
 class DogTest : public PlayTest {
  protected:
@@ -124,6 +128,36 @@ TEST_F(DogTest, ThePracticeComesOnlyOnce) {
     return child->Heard("ready_go_out");
   });
   EXPECT_FALSE(sawTutorial);
+}
+
+// A foam's object also carries a scrape target, each found by its own type. Rubbed out, the foam shows and stays.
+TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
+  const Ref<Object> foam =
+      Add("/Foam: {Skeleton: {rig: dog/foam_0, animation: idle}, BoxCollider: [[0.45, 0.45]], "
+          "Dog_Stage_2_Bubble: {type: Appear, maxHp: 3}, Scrape_Stage_1_Dust: {type: Grain, maxHp: 6}}");
+  const auto dust = foam->Get<Scrape_Stage_1_Dust>();
+  const auto bubble = foam->Get<Dog_Stage_2_Bubble>();
+  ASSERT_TRUE(dust && bubble);
+  EXPECT_EQ(dust->ClassName(), "Scrape_Stage_1_Dust");
+  EXPECT_EQ(bubble->GetSpine()->Alpha(), 0);
+
+  int shown = 0;
+  bubble->OnDie = foam->Then([&shown] { ++shown; });
+  const auto rub = [&](int times) {
+    for (int contact = 0; contact < times; ++contact) {
+      bubble->OnCollision();
+      child->WaitFrames(1);
+    }
+    child->Wait(0.5f);
+  };
+  rub(2);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(bubble->GetSpine()->Alpha(), 0);
+  rub(3);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FLOAT_EQ(bubble->GetSpine()->Alpha(), 1);
+  EXPECT_TRUE(foam->IsActiveSelf());
+  EXPECT_FALSE(dust->GetDie());
 }
 
 }  // namespace
