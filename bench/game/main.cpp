@@ -151,6 +151,11 @@ void MeasureStart(const fs::path& build) {
 int main(int argc, char** argv) try {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  if (argc > 1 && std::string(argv[1]) == "--growth") {
+    MeasureGrowth(sheet::Replay(build / "plays/long-campaign.play"));
+    Row("peak memory", Mebibytes("VmHWM"), "MiB", "200 MiB");
+    return 0;
+  }
   if (argc > 1) {
     MeasureFrames(sheet::Replay(argv[1]));
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/context.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,9 +36,18 @@ void KeepLibrariesLoadedForLeakChecks() {
 #endif
 }
 
+// The driver keeps each texture in a block of its own. Left to itself the allocator raises its threshold for mapping
+// such blocks after the first is freed, and then carves them from a heap that cannot shrink round what is still in use:
+// the memory of each scene's pages stays with the process after the scene is left. A fixed threshold maps every one
+// of them, so that freeing a page gives its memory back.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+void GiveBackFreedTextures() { mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes); }
+
 }  // namespace
 
 Context::Context(Kind kind, const char* title, int width, int height) {
+  GiveBackFreedTextures();
 #ifdef __SANITIZE_ADDRESS__
   // The graphics driver and the desktop's libraries never free what they set up here.
   const __lsan::ScopedDisabler notOurLeaks;

@@ -1,3 +1,7 @@
+#include <malloc.h>
+
+#include <cstdlib>
+
 #include "platform/core/screen.h"
 #include "platform/render/composer.h"
 #include "platform/render/sorting_group.h"
@@ -196,6 +200,24 @@ TEST_F(Drawing, SpritesOfOnePageAreOneBatchAndUnseenOnesLoadNothing) {
 
   Find("Meadow")->SetX(0.005f);
   EXPECT_FALSE(composer.Compose().at(0).list.Batches().at(0).aligned);
+}
+
+// A page's texture is freed when its scene is left. Its memory must go back to the system, and not stay with the
+// process as a hole in the heap that a scene of smaller pages cannot fill.
+TEST_F(Drawing, AFreedPageGivesItsMemoryBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer has an allocator of its own";
+#endif
+  Add("/Meadow: {SpriteRenderer: render/meadow}");
+  Shoot();
+  constexpr std::size_t kPageBytes = 2048 * 2048 * sizeof(Pixel);
+  for (const char* scene : {"first", "second"}) {
+    const std::size_t mapped = mallinfo2().hblkhd;
+    void* volatile page = std::malloc(kPageBytes);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + kPageBytes) << scene;
+    std::free(page);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped) << scene;
+  }
 }
 
 }  // namespace
