@@ -56,10 +56,17 @@ class MischiefTest : public PlayTest, public testing::WithParamInterface<Visit> 
     }
   }
 
+  // A new game starts on a new clock, the right way up and online.
   void Restart() {
+    _framesBefore += Time::Frame();
     Begin(GetParam().scene, GetParam().child);
+    _width = 1280;
+    _height = 720;
+    _paused = _offline = false;
     _recording += "# the game quit and was started again\n";
   }
+
+  long FramesPlayed() const { return _framesBefore + Time::Frame(); }
 
   std::string Point() { return Format("{0} {1}", _random.Range(0, _width), _random.Range(0, _height)); }
 
@@ -70,6 +77,7 @@ class MischiefTest : public PlayTest, public testing::WithParamInterface<Visit> 
   RandomStream _random{std::hash<std::string>()(GetParam().scene)};
   int _width = 1280, _height = 720;
   bool _paused = false, _offline = false;
+  long _framesBefore = 0;  // in the games before this one
   std::string _recording;
 };
 
@@ -165,8 +173,8 @@ std::string MischiefTest::SaveMischief() const {
 
 TEST_P(MischiefTest, NothingGoesWrongAndTheWayOutStillWorks) {
   Begin(GetParam().scene, GetParam().child);
-  const long end = Time::Frame() + static_cast<long>(MischiefSeconds() * Time::kFrameRate);
-  while (Time::Frame() < end && !HasFatalFailure()) OneMischief();
+  const long frames = static_cast<long>(MischiefSeconds() * Time::kFrameRate);
+  while (FramesPlayed() < frames && !HasFatalFailure()) OneMischief();
   if (!HasFatalFailure()) LeaveByTheBackKey();
 }
 
