@@ -11,7 +11,6 @@
 namespace Game::Wardling::Scripts::_00_Lobby {
 namespace {
 
-constexpr Vec3 kOnEventMap{-2.7f, -1.45f, 0};
 constexpr float kGaugeTravel = 158;
 
 int GaugeCount(int clears, int clearEvent) {

@@ -220,28 +220,15 @@ void Lobby_Stage::ReturnFromEventMap() {
   if (MedalCount() == kMedalCount) {
     for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
   }
-  for (const auto& hero : ActiveHeroes()) {
-    hero->Find("04_mini_tail")->SetActive(false);
-    hero->Loop("touch_01");
-    Play(Format("calamity_{0}_joy", Lower(hero->Name())));
-  }
+  Cheer("calamity");
   After(2.5f, &Lobby_Stage::WalkBackFromEventMap);
 }
 
 void Lobby_Stage::WalkBackFromEventMap() {
-  for (const auto& hero : ActiveHeroes()) hero->Loop("idle_01");
-  _heroRoot->SetParent(_map);
-  Tween::LocalMoveX(_map, -kAreaWidth, 2).OnComplete(Then([this] {
+  SlideMapOn(Then([this] {
     if (_current_Area->Name() == "Area_Fire") Analytics().ContentsTuto("tuto_village_2nd_enter");
     if (_current_Area->Name() == "Area_Quake") Analytics().ContentsTuto("tuto_city_enter");
-    _heroRoot->SetParent(this);
-    for (const auto& hero : ActiveHeroes()) {
-      hero->SetTurn(180);
-      hero->Loop("side");
-      hero->Find("04_mini_tail")->SetActive(true);
-    }
-    Play("con_hero_in");
-    Tween::LocalMove(_heroRoot, {}, 2).OnComplete(Then(&Lobby_Stage::GreetBack));
+    FlyInTo({}, Then(&Lobby_Stage::GreetBack));
   }));
 }
 
@@ -382,6 +369,31 @@ std::vector<Ref<Skeleton>> Lobby_Stage::ActiveHeroes() const {
     if (hero->IsActiveSelf()) heroes.push_back(hero);
   }
   return heroes;
+}
+
+void Lobby_Stage::Cheer(std::string_view soundPrefix) {
+  for (const auto& hero : ActiveHeroes()) {
+    hero->Find("04_mini_tail")->SetActive(false);
+    hero->Loop("touch_01");
+    Play(Format("{0}_{1}_joy", soundPrefix, Lower(hero->Name())));
+  }
+}
+
+void Lobby_Stage::SlideMapOn(Action stopped) {
+  for (const auto& hero : ActiveHeroes()) hero->Loop("idle_01");
+  _heroRoot->SetParent(_map);
+  Tween::LocalMoveX(_map, -kAreaWidth, 2).OnComplete(stopped);
+}
+
+void Lobby_Stage::FlyInTo(Vec3 at, Action landed) {
+  _heroRoot->SetParent(this);
+  for (const auto& hero : ActiveHeroes()) {
+    hero->SetTurn(180);
+    hero->Loop("side");
+    hero->Find("04_mini_tail")->SetActive(true);
+  }
+  Play("con_hero_in");
+  Tween::LocalMove(_heroRoot, at, 2).OnComplete(landed);
 }
 
 Ref<Skeleton> Lobby_Stage::SmallHero(std::string_view name) const { return _heroRoot->Find<Skeleton>(name); }

@@ -31,6 +31,8 @@ class Lobby_Stage : public GameStage {
   static constexpr int kMedalCount = 10;
   static constexpr int kBlock = 4;
   static constexpr float kAreaWidth = 19.2f;
+  // Where the heroes stand on an event map, beside the entrance.
+  static constexpr Vec3 kOnEventMap{-2.7f, -1.45f, 0};
 
   void EnabledUIButtonTouch(bool enabled);
   void EnabledTouch(bool enabled);
@@ -119,6 +121,12 @@ class Lobby_Stage : public GameStage {
   float AboveTheScreen() const;  // where the heroes wait out of sight, however tall the screen
   // A hero's name as the sound keys have it: "mabu".
   static std::string Lower(std::string_view name);
+  // Every hero who has joined jumps for joy, each with his own "<prefix>_<name>_joy".
+  void Cheer(std::string_view soundPrefix);
+  // The map slides one area on, the heroes carried along with it.
+  void SlideMapOn(Action stopped);
+  // The heroes, off the map again, fly in facing right to stand at `at`.
+  void FlyInTo(Vec3 at, Action landed);
 
   Atlas _rewardAtlas;
   Ref<CustomUIButton> _heroButton;
