@@ -115,10 +115,15 @@ void Lobby_Stage::SetUIImage() {
     _medalButton->SetActive(false);
     return;
   }
+  SetMedalButtonImage(medals - 1);
+}
+
+Ref<Image> Lobby_Stage::SetMedalButtonImage(int medal) {
   const auto image = _medalButton->Find<Image>("Image");
-  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", medals - 1));
+  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", medal));
   image->SetNativeSize();
   _medalButton->ResetTargetSize();
+  return image;
 }
 
 // Their feet stand 0.6 above the group's origin: on a tall screen 3.8 would leave them hanging from its top edge.

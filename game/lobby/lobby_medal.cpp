@@ -114,11 +114,7 @@ void Lobby_Stage::FlyToMedalButton(const Ref<SpriteRenderer>& medal, Action land
 // The button now shows the newest medal.
 Ref<Image> Lobby_Stage::ShowMedalOnButton(Vec3 landedAt) {
   Spawn(0, landedAt);
-  const auto image = _medalButton->Find<Image>("Image");
-  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", _award.medal));
-  image->SetNativeSize();
-  _medalButton->ResetTargetSize();
-  return image;
+  return SetMedalButtonImage(_award.medal);
 }
 
 void Lobby_Stage::LandMedal() {

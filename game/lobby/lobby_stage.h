@@ -66,6 +66,8 @@ class Lobby_Stage : public GameStage {
   // lobby_layout.cpp
   void InitContents();
   void SetUIImage();
+  // The medal button shows medal number `medal`, sized to it.
+  Ref<Image> SetMedalButtonImage(int medal);
   void AssignSlots();
 
   // lobby_content.cpp
