@@ -209,10 +209,7 @@ void Lobby_Stage::LandTrophy() {
 }
 
 void Lobby_Stage::EndFinale() {
-  Play("con_hero_out");
-  for (const auto& big : BigHeroes()) big->Loop("up");
-  Tween::LocalMoveY(_bigHeroes, 7.6f, 1).Ease(Ease::InBack).OnComplete(Then([this] {
-    _bigHeroes->SetActive(false);
+  LiftBigHeroes(Then([this] {
     Play("con_hero_in");
     for (const auto& small : _smallHeroes) small->Loop("down");
     Tween::LocalMoveY(_heroRoot, 0, 1).Ease(Ease::InCubic).OnComplete(Then([this] {

@@ -181,29 +181,28 @@ void Lobby_Stage::PlayIntro() {
 }
 
 void Lobby_Stage::TalkIntro() {
-  const auto loopAll = [this](std::string_view animation) {
-    for (const auto& big : _bigHeroes->GetAllInChildren<Skeleton>()) big->Loop(animation);
-  };
   _bigHeroes->Find<Skeleton>("Ruwa")->Loop("intro_02");
-  Play("narr_safe_01", Then([this, loopAll] {
-         loopAll("intro_01");
-         After(0.5f, [this, loopAll] {
+  Play("narr_safe_01", Then([this] {
+         for (const auto& big : BigHeroes()) big->Loop("intro_01");
+         After(0.5f, [this] {
            _bigHeroes->Find<Skeleton>("Mabu")->Loop("intro_02");
-           Play("narr_safe_02", Then([this, loopAll] {
-                  loopAll("up");
-                  EndIntro();
-                }));
+           Play("narr_safe_02", Then(&Lobby_Stage::EndIntro));
          });
        }));
 }
 
 void Lobby_Stage::EndIntro() {
-  Play("con_hero_out");
   Tween::Fade(_lightBox, 0, kFade);
+  LiftBigHeroes(Then(&Lobby_Stage::Go));
+}
+
+void Lobby_Stage::LiftBigHeroes(Action gone) {
+  Play("con_hero_out");
+  for (const auto& big : BigHeroes()) big->Loop("up");
   // Out of sight on a tall screen too: their feet would still hang from its top edge.
-  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then([this] {
+  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then([this, gone] {
     _bigHeroes->SetActive(false);
-    Go();
+    gone();
   }));
 }
 

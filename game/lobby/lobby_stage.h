@@ -54,6 +54,8 @@ class Lobby_Stage : public GameStage {
   void PlayIntro();
   void TalkIntro();
   void EndIntro();
+  // The big heroes fly up out of sight and are put away.
+  void LiftBigHeroes(Action gone);
   void ReturnFromEventMap();
   void WalkBackFromEventMap();
   void GreetBack();
