@@ -24,8 +24,6 @@ constexpr std::array<Presenter, 3> kPresenters{{
     {"Ruwa", {-0.18f, -1.78f, 0}, 1.2f},
 }};
 
-constexpr float kDim = 0.7f;
-constexpr float kFade = 0.5f;
 constexpr float kFlight = 0.8f;
 constexpr int kFlyingOrder = 992;
 
@@ -64,7 +62,7 @@ void Lobby_Stage::PresentMedal() {
   Play("con_hero_out");
   Tween::Move(_award.small, _award.big->Position(), 0.35f).Ease(Ease::InBack).OnComplete(Then([this, presenter] {
     Play("con_hero_in");
-    Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+    DimTheMap();
     Tween::LocalMove(_award.big, presenter.position, 0.7f)
         .Ease(Ease::InCubic)
         .OnComplete(Then(&Lobby_Stage::ShowMedal));
@@ -127,7 +125,7 @@ void Lobby_Stage::LandMedal() {
     _medalButton->SetActive(true);
     Tween::Scale(image, 1, 0.3f).From(0.f).Ease(Ease::OutBack).OnComplete(sparkle);
   }
-  Tween::Fade(_lightBox, 0, kFade).OnComplete(Then([this] {
+  LightTheMap().OnComplete(Then([this] {
     Play("con_hero_out");
     _award.big->Loop("up");
     _award.big->SetTurn(0);
@@ -175,7 +173,7 @@ std::vector<Ref<Skeleton>> Lobby_Stage::BigHeroes() const {
 
 void Lobby_Stage::GatherForTrophy() {
   Play("con_hero_in");
-  Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+  DimTheMap();
   Tween::LocalMove(_bigHeroes->Find("Mabu"), {2.6f, -2.34f, 0}, 1).Ease(Ease::InCubic);
   Tween::LocalMove(_bigHeroes->Find("Vuvu"), {}, 1).Ease(Ease::InCubic);
   Tween::LocalMove(_bigHeroes->Find("Ruwa"), {-2.54f, -1.94f, 0}, 1)
@@ -205,7 +203,7 @@ void Lobby_Stage::LandTrophy() {
     PlayAll({"con_mabu_praise", "con_trophy_particle"});
     Spawn(8);
   }));
-  Tween::Fade(_lightBox, 0, kFade).Delay(2).OnComplete(Then(&Lobby_Stage::EndFinale));
+  LightTheMap().Delay(2).OnComplete(Then(&Lobby_Stage::EndFinale));
 }
 
 void Lobby_Stage::EndFinale() {

@@ -169,7 +169,7 @@ Routine Lobby_Stage::StartStage() {
 
 void Lobby_Stage::PlayIntro() {
   _lightBox->Get<SortingGroup>()->SetOrder(310);
-  Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+  DimTheMap();
   _bigHeroes->SetActive(true);
   Play("con_hero_in");
   for (const auto& big : _bigHeroes->GetAllInChildren<Skeleton>()) {
@@ -192,7 +192,7 @@ void Lobby_Stage::TalkIntro() {
 }
 
 void Lobby_Stage::EndIntro() {
-  Tween::Fade(_lightBox, 0, kFade);
+  LightTheMap();
   LiftBigHeroes(Then(&Lobby_Stage::Go));
 }
 
@@ -394,6 +394,10 @@ void Lobby_Stage::FlyInTo(Vec3 at, Action landed) {
   Play("con_hero_in");
   Tween::LocalMove(_heroRoot, at, 2).OnComplete(landed);
 }
+
+void Lobby_Stage::DimTheMap() { Tween::Fade(_lightBox, kDim, kFade).From(0.f); }
+
+Tween Lobby_Stage::LightTheMap() { return Tween::Fade(_lightBox, 0, kFade); }
 
 Ref<Skeleton> Lobby_Stage::SmallHero(std::string_view name) const { return _heroRoot->Find<Skeleton>(name); }
 

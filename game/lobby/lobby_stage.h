@@ -119,6 +119,9 @@ class Lobby_Stage : public GameStage {
   Ref<Lobby_Content> ContentOf(EContentsType type) const;
   std::vector<Ref<Skeleton>> ActiveHeroes() const;
   Ref<Skeleton> SmallHero(std::string_view name) const;
+  // The light box darkens the map behind the big heroes, and lifts again.
+  void DimTheMap();
+  Tween LightTheMap();
   void SetButtonCanvasOrder(const Ref<CustomUIButton>& button, int order);
   void Go() { isNext = true; }
   int MedalCount() const;
