@@ -142,11 +142,7 @@ void Lobby_Stage::ArriveOnEventMap(Action callback) {
                   hero->Loop("idle_02");
                   return;
                 }
-                hero->Loop("talk_02");
-                Play("narr_safe_03", Then([hero, callback] {
-                       hero->Loop("idle_02");
-                       callback();
-                     }));
+                Speak(hero, "narr_safe_03", "talk_02", "idle_02", callback);
               }));
             }
           }));

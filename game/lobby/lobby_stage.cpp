@@ -238,16 +238,14 @@ void Lobby_Stage::GreetBack() {
       continue;
     }
     hero->SetTurn(0);
-    hero->Loop("talk_01");
-    Play("narr_safe_02", Then([this, hero] {
-           hero->Loop("idle_01");
-           if (MedalCount() < kMedalCount) {
-             _gauge->In(kBlock);
-           } else {
-             Play("gauge_in");
-           }
-           After(0.1f, &Lobby_Stage::Go);
-         }));
+    Speak(hero, "narr_safe_02", "talk_01", "idle_01", Then([this] {
+            if (MedalCount() < kMedalCount) {
+              _gauge->In(kBlock);
+            } else {
+              Play("gauge_in");
+            }
+            After(0.1f, &Lobby_Stage::Go);
+          }));
   }
 }
 
@@ -263,11 +261,7 @@ void Lobby_Stage::Land() {
       hero->Loop("idle_01");
       continue;
     }
-    hero->Loop("talk_01");
-    Play(isShowIntro ? "con_mabu_in_02" : "narr_safe_02", Then([this, hero] {
-           hero->Loop("idle_01");
-           Go();
-         }));
+    Speak(hero, isShowIntro ? "con_mabu_in_02" : "narr_safe_02", "talk_01", "idle_01", Then(&Lobby_Stage::Go));
   }
 }
 
