@@ -67,7 +67,7 @@ void Lobby_Stage::InitContents() {
     if (medals < kMedalCount) {
       _gauge->In(kBlock, kGaugeTravel, false);
     } else {
-      for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
+      ShiftEntrancesForFullWall();
     }
   }
 
@@ -124,6 +124,10 @@ Ref<Image> Lobby_Stage::SetMedalButtonImage(int medal) {
   image->SetNativeSize();
   _medalButton->ResetTargetSize();
   return image;
+}
+
+void Lobby_Stage::ShiftEntrancesForFullWall() {
+  for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
 }
 
 // Their feet stand 0.6 above the group's origin: on a tall screen 3.8 would leave them hanging from its top edge.

@@ -216,9 +216,7 @@ void Lobby_Stage::ReturnFromEventMap() {
     AssignSlots();
     for (const auto& content : _contents) content->Init();
   }
-  if (MedalCount() == kMedalCount) {
-    for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
-  }
+  if (MedalCount() == kMedalCount) ShiftEntrancesForFullWall();
   Cheer("calamity");
   After(2.5f, &Lobby_Stage::WalkBackFromEventMap);
 }

@@ -71,6 +71,8 @@ class Lobby_Stage : public GameStage {
   // The medal button shows medal number `medal`, sized to it.
   Ref<Image> SetMedalButtonImage(int medal);
   void AssignSlots();
+  // Once every medal is won the gauge is gone, and the entrances of both ordinary areas stand further left.
+  void ShiftEntrancesForFullWall();
 
   // lobby_content.cpp
   void OnContentsPress(Ref<Lobby_Content> content);
