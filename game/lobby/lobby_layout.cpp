@@ -28,7 +28,7 @@ void Lobby_Stage::InitContents() {
   const int clears = data.GetContentsClearCount();
   const int clearEvent = data.GetConetntsClearEventState();
   const int event = data.GetEventContent();
-  const int medals = MedalCount();
+  const int medals = GameData::Instance().GetMedalCount();
   const bool onEventMap = event == 1 || event == 2;
 
   if (onEventMap) {
@@ -94,7 +94,7 @@ void Lobby_Stage::AssignSlots() {
 
 void Lobby_Stage::SetUIImage() {
   const int heroes = GameData::Instance().GetHeroCount();
-  const int medals = MedalCount();
+  const int medals = GameData::Instance().GetMedalCount();
   const auto mark = [this](std::string_view name, const std::string& sprite) {
     const auto image = _gauge->Find(name);
     UISetter::SetImage(image, _atlas, sprite);

@@ -30,11 +30,11 @@ constexpr int kFlyingOrder = 992;
 }  // namespace
 
 void Lobby_Stage::PlayGetMedalEffect(bool gaugeEnd, Action callback) {
-  const int medal = MedalCount();
+  const int medal = GameData::Instance().GetMedalCount();
   FirebaseManager::Instance().ContentsShow(medal == 0 ? std::string("reward_2nd") : Format("reward_{0}th", medal + 3));
   _award = {.medal = medal};
   _award.then = Then([this, gaugeEnd, callback] {
-    if (gaugeEnd || MedalCount() >= kMedalCount) return MoveEventMap(callback);
+    if (gaugeEnd || GameData::Instance().GetMedalCount() >= kMedalCount) return MoveEventMap(callback);
     callback();
   });
   if (medal < kMedalCount - 1) return PresentMedal();

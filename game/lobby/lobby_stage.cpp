@@ -55,15 +55,13 @@ void Lobby_Stage::Init() {
   Log::Info("GetLastClearContent: {0}", EnumName(Data().GetLastClearContent()));
   Log::Info("GetContentsClearCount: {0}", Data().GetContentsClearCount());
   Log::Info("GetConetntsClearEventState: {0}", Data().GetConetntsClearEventState());
-  Log::Info("GetMedalCount: {0}", MedalCount());
+  Log::Info("GetMedalCount: {0}", Data().GetMedalCount());
   Log::Info("GetHeroCount: {0}", Data().GetHeroCount());
 
   InitContents();
   Play(Data().GetEventContent() == 2 ? "bgm_calamity" : "bgm_contents");
   Util::DelayCallback(1, Then([this] { StartRoutine(StartStage()); }));
 }
-
-int Lobby_Stage::MedalCount() const { return std::min(Data().GetMedalCount(), kMedalCount); }
 
 Routine Lobby_Stage::StartStage() {
   const auto next = [this] { return isNext; };
@@ -120,7 +118,7 @@ Routine Lobby_Stage::StartStage() {
   }
 
   // What the last clear has earned, read afresh.
-  const int medals = MedalCount();
+  const int medals = Data().GetMedalCount();
   const int block = Data().GetContentsClearCount() % kBlock;
   if (medals >= kMedalCount) {
     if (Data().GetConetntsClearEventState() == 1) {
@@ -216,7 +214,7 @@ void Lobby_Stage::ReturnFromEventMap() {
     AssignSlots();
     for (const auto& content : _contents) content->Init();
   }
-  if (MedalCount() == kMedalCount) ShiftEntrancesForFullWall();
+  if (Data().GetMedalCount() == kMedalCount) ShiftEntrancesForFullWall();
   Cheer("calamity");
   After(2.5f, &Lobby_Stage::WalkBackFromEventMap);
 }
@@ -237,7 +235,7 @@ void Lobby_Stage::GreetBack() {
     }
     hero->SetTurn(0);
     Speak(hero, "narr_safe_02", "talk_01", "idle_01", Then([this] {
-            if (MedalCount() < kMedalCount) {
+            if (Data().GetMedalCount() < kMedalCount) {
               _gauge->In(kBlock);
             } else {
               Play("gauge_in");

@@ -28,7 +28,7 @@ class Lobby_HeroRewardPopup;
 class Lobby_Stage : public GameStage {
  public:
   // The medals that can be won, and the clears that make a block that ends on an event map.
-  static constexpr int kMedalCount = 10;
+  static constexpr int kMedalCount = GameData::kMedalCount;
   static constexpr int kBlock = 4;
   static constexpr float kAreaWidth = 19.2f;
   // Where the heroes stand on an event map, beside the entrance.
@@ -126,7 +126,6 @@ class Lobby_Stage : public GameStage {
   Tween LightTheMap();
   void SetButtonCanvasOrder(const Ref<CustomUIButton>& button, int order);
   void Go() { isNext = true; }
-  int MedalCount() const;
   float AboveTheScreen() const;  // where the heroes wait out of sight, however tall the screen
   // A hero's name as the sound keys have it: "mabu".
   static std::string Lower(std::string_view name);
