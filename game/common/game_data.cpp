@@ -178,7 +178,7 @@ void GameData::AwardMedal() {
   Store::SetInt(key_contents_clear_event_state, 0);
   Store::Save();
 }
-int GameData::GetMedalCount() const { return Read(key_medal_count, kMaxCount); }
+int GameData::GetMedalCount() const { return Read(key_medal_count, kMedalCount); }
 
 void GameData::SetHeroRewardState(int idx, int state) { Write(Format(key_hero_reward_state, idx), state); }
 int GameData::GetHeroRewardState(int idx) const { return Read(Format(key_hero_reward_state, idx), kMaxState); }

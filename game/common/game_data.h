@@ -21,6 +21,7 @@ class GameData : public Tarvo::Module::Core::PersistentSingleton<GameData> {
   static constexpr int kChapterCount = 10;
   static constexpr int kCycleCount = 4;
   static constexpr int kSlotCount = 4;
+  static constexpr int kMedalCount = 10;  // the medals there are to win
 
   // The values of ContentsState.
   static constexpr int kNotCleared = 0;

@@ -117,20 +117,12 @@ void Lobby_Stage::MoveEventMap(Action callback) {
   _heroInput->TouchCollider()->SetEnabled(false);
   _gauge->Out();
   After(0.1f, [this] {
-    for (const auto& hero : ActiveHeroes()) {
-      hero->Find("04_mini_tail")->SetActive(false);
-      hero->Loop("touch_01");
-      Play(Format("con_{0}_joy", Lower(hero->Name())));
-    }
+    Cheer("con");
     for (const auto& content : _current_Area->Find("ContentsPos")->GetAllInChildren<Lobby_Content>()) content->Ending();
     Play("con_scene_clear");
     Spawn(10, {0, -1.5f, 0});
   });
-  After(2.5f, [this, callback] {
-    for (const auto& hero : ActiveHeroes()) hero->Loop("idle_01");
-    _heroRoot->SetParent(_map);
-    Tween::LocalMoveX(_map, -kAreaWidth, 2).OnComplete(Then(&Lobby_Stage::ArriveOnEventMap, callback));
-  });
+  After(2.5f, [this, callback] { SlideMapOn(Then(&Lobby_Stage::ArriveOnEventMap, callback)); });
 }
 
 void Lobby_Stage::ArriveOnEventMap(Action callback) {
@@ -142,29 +134,18 @@ void Lobby_Stage::ArriveOnEventMap(Action callback) {
     Play("calamity_fire");
   }
   _eventContent->EventContentScream();
-  _heroRoot->SetParent(this);
-  for (const auto& hero : ActiveHeroes()) {
-    hero->SetTurn(180);
-    hero->Loop("side");
-    hero->Find("04_mini_tail")->SetActive(true);
-  }
-  Play("con_hero_in");
-  Tween::LocalMove(_heroRoot, {-2.7f, -1.45f, 0}, 2).OnComplete(Then([this, callback] {
-    for (const auto& hero : ActiveHeroes()) {
-      Play(Format("calamity_{0}_surprise", Lower(hero->Name())));
-      hero->Play("surprise").OnComplete(Then([this, hero, callback] {
-        if (hero->Name() != "Mabu") {
-          hero->Loop("idle_02");
-          return;
-        }
-        hero->Loop("talk_02");
-        Play("narr_safe_03", Then([hero, callback] {
-               hero->Loop("idle_02");
-               callback();
-             }));
-      }));
-    }
-  }));
+  FlyInTo(kOnEventMap, Then([this, callback] {
+            for (const auto& hero : ActiveHeroes()) {
+              Play(Format("calamity_{0}_surprise", Lower(hero->Name())));
+              hero->Play("surprise").OnComplete(Then([this, hero, callback] {
+                if (hero->Name() != "Mabu") {
+                  hero->Loop("idle_02");
+                  return;
+                }
+                Speak(hero, "narr_safe_03", "talk_02", "idle_02", callback);
+              }));
+            }
+          }));
 }
 
 }  // namespace Game::Wardling::Scripts::_00_Lobby

@@ -1,6 +1,7 @@
 #include "game/lobby/lobby_hero_position.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/common/stage_kit.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr float kSlide = 0.3f;
 constexpr float kSoundAfter = 0.65f;
+
+// Where each hero stands across the row, by how many have joined Mabu.
+constexpr std::array<std::array<float, 3>, 3> kRows{{{0}, {0.5f, -0.65f}, {1.15f, 0, -1.02f}}};
 
 }  // namespace
 
@@ -22,32 +26,27 @@ void Lobby_HeroPosition::SetPosition() {
   const int count = GameData::Instance().GetHeroCount();
   if (_heroes.size() < 3) return;
   for (int idx = 0; idx < 3; ++idx) _heroes[idx]->SetActive(idx <= count);
-  const auto place = [](const Ref<Skeleton>& hero, float x, float y) { hero->SetLocalPosition({x, y, 0}); };
-  if (count == 0) {
-    place(_heroes[0], 0, _heroes[0]->LocalPosition().y);
-  } else if (count == 1) {
-    place(_heroes[0], 0.5f, _heroes[0]->LocalPosition().y);
-    place(_heroes[1], -0.65f, _heroes[1]->LocalPosition().y);
-  } else if (count == 2) {
-    place(_heroes[0], 1.15f, _heroes[0]->LocalPosition().y);
-    place(_heroes[1], 0, _heroes[1]->LocalPosition().y);
-    _heroes[1]->SetTurn(0);
-    place(_heroes[2], -1.02f, _heroes[1]->LocalPosition().y);
-  }
+  if (count < 0 || count >= std::ssize(kRows)) return;
+  for (int idx = 0; idx <= count; ++idx) PlaceX(idx, kRows[count][idx]);
+  if (count == 2) _heroes[1]->SetTurn(0);
+}
+
+void Lobby_HeroPosition::PlaceX(int idx, float x) {
+  _heroes[idx]->SetLocalPosition({x, _heroes[idx]->LocalPosition().y, 0});
 }
 
 void Lobby_HeroPosition::ChangePosition(int newHeroIdx, Action callback) {
   if (newHeroIdx == 1) {
-    Tween::LocalMoveX(_heroes[0], 0.5f, kSlide).OnComplete(Then([this, callback] {
-      _heroes[1]->SetLocalPosition({-0.65f, _heroes[1]->LocalPosition().y, 0});
+    Tween::LocalMoveX(_heroes[0], kRows[1][0], kSlide).OnComplete(Then([this, callback] {
+      PlaceX(1, kRows[1][1]);
       Arrive(1, {-0.1f, 0.55f, 0}, "con_vuvu_yap", callback);
     }));
   } else if (newHeroIdx == 2) {
-    Tween::LocalMoveX(_heroes[0], 1.15f, kSlide);
-    Tween::LocalMoveX(_heroes[1], 0, kSlide).OnComplete(Then([this, callback] {
+    Tween::LocalMoveX(_heroes[0], kRows[2][0], kSlide);
+    Tween::LocalMoveX(_heroes[1], kRows[2][1], kSlide).OnComplete(Then([this, callback] {
       _heroes[1]->SetTurn(0);
       _heroes[1]->SetRotation(0);
-      _heroes[2]->SetLocalPosition({-1.02f, _heroes[2]->LocalPosition().y, 0});
+      PlaceX(2, kRows[2][2]);
       Arrive(2, {0, 0.6f, 0}, "con_ruwa_yap", callback);
     }));
   }

@@ -23,6 +23,7 @@ class Lobby_HeroPosition : public Component {
   void OnCreate() override;
 
  private:
+  void PlaceX(int idx, float x);  // keeps the hero's height
   void Arrive(int idx, Vec3 sparkleOffset, std::string_view yapKey, Action callback);
 
   Ref<Object> _particle;

@@ -11,7 +11,6 @@
 namespace Game::Wardling::Scripts::_00_Lobby {
 namespace {
 
-constexpr Vec3 kOnEventMap{-2.7f, -1.45f, 0};
 constexpr float kGaugeTravel = 158;
 
 int GaugeCount(int clears, int clearEvent) {
@@ -29,7 +28,7 @@ void Lobby_Stage::InitContents() {
   const int clears = data.GetContentsClearCount();
   const int clearEvent = data.GetConetntsClearEventState();
   const int event = data.GetEventContent();
-  const int medals = MedalCount();
+  const int medals = GameData::Instance().GetMedalCount();
   const bool onEventMap = event == 1 || event == 2;
 
   if (onEventMap) {
@@ -68,7 +67,7 @@ void Lobby_Stage::InitContents() {
     if (medals < kMedalCount) {
       _gauge->In(kBlock, kGaugeTravel, false);
     } else {
-      for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
+      ShiftEntrancesForFullWall();
     }
   }
 
@@ -95,7 +94,7 @@ void Lobby_Stage::AssignSlots() {
 
 void Lobby_Stage::SetUIImage() {
   const int heroes = GameData::Instance().GetHeroCount();
-  const int medals = MedalCount();
+  const int medals = GameData::Instance().GetMedalCount();
   const auto mark = [this](std::string_view name, const std::string& sprite) {
     const auto image = _gauge->Find(name);
     UISetter::SetImage(image, _atlas, sprite);
@@ -116,10 +115,19 @@ void Lobby_Stage::SetUIImage() {
     _medalButton->SetActive(false);
     return;
   }
+  SetMedalButtonImage(medals - 1);
+}
+
+Ref<Image> Lobby_Stage::SetMedalButtonImage(int medal) {
   const auto image = _medalButton->Find<Image>("Image");
-  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", medals - 1));
+  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", medal));
   image->SetNativeSize();
   _medalButton->ResetTargetSize();
+  return image;
+}
+
+void Lobby_Stage::ShiftEntrancesForFullWall() {
+  for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
 }
 
 // Their feet stand 0.6 above the group's origin: on a tall screen 3.8 would leave them hanging from its top edge.

@@ -24,19 +24,17 @@ constexpr std::array<Presenter, 3> kPresenters{{
     {"Ruwa", {-0.18f, -1.78f, 0}, 1.2f},
 }};
 
-constexpr float kDim = 0.7f;
-constexpr float kFade = 0.5f;
 constexpr float kFlight = 0.8f;
 constexpr int kFlyingOrder = 992;
 
 }  // namespace
 
 void Lobby_Stage::PlayGetMedalEffect(bool gaugeEnd, Action callback) {
-  const int medal = MedalCount();
+  const int medal = GameData::Instance().GetMedalCount();
   FirebaseManager::Instance().ContentsShow(medal == 0 ? std::string("reward_2nd") : Format("reward_{0}th", medal + 3));
   _award = {.medal = medal};
   _award.then = Then([this, gaugeEnd, callback] {
-    if (gaugeEnd || MedalCount() >= kMedalCount) return MoveEventMap(callback);
+    if (gaugeEnd || GameData::Instance().GetMedalCount() >= kMedalCount) return MoveEventMap(callback);
     callback();
   });
   if (medal < kMedalCount - 1) return PresentMedal();
@@ -64,7 +62,7 @@ void Lobby_Stage::PresentMedal() {
   Play("con_hero_out");
   Tween::Move(_award.small, _award.big->Position(), 0.35f).Ease(Ease::InBack).OnComplete(Then([this, presenter] {
     Play("con_hero_in");
-    Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+    DimTheMap();
     Tween::LocalMove(_award.big, presenter.position, 0.7f)
         .Ease(Ease::InCubic)
         .OnComplete(Then(&Lobby_Stage::ShowMedal));
@@ -114,11 +112,7 @@ void Lobby_Stage::FlyToMedalButton(const Ref<SpriteRenderer>& medal, Action land
 // The button now shows the newest medal.
 Ref<Image> Lobby_Stage::ShowMedalOnButton(Vec3 landedAt) {
   Spawn(0, landedAt);
-  const auto image = _medalButton->Find<Image>("Image");
-  UISetter::SetImage(image, _atlas, Format("contents_medal_{0}", _award.medal));
-  image->SetNativeSize();
-  _medalButton->ResetTargetSize();
-  return image;
+  return SetMedalButtonImage(_award.medal);
 }
 
 void Lobby_Stage::LandMedal() {
@@ -131,7 +125,7 @@ void Lobby_Stage::LandMedal() {
     _medalButton->SetActive(true);
     Tween::Scale(image, 1, 0.3f).From(0.f).Ease(Ease::OutBack).OnComplete(sparkle);
   }
-  Tween::Fade(_lightBox, 0, kFade).OnComplete(Then([this] {
+  LightTheMap().OnComplete(Then([this] {
     Play("con_hero_out");
     _award.big->Loop("up");
     _award.big->SetTurn(0);
@@ -179,7 +173,7 @@ std::vector<Ref<Skeleton>> Lobby_Stage::BigHeroes() const {
 
 void Lobby_Stage::GatherForTrophy() {
   Play("con_hero_in");
-  Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+  DimTheMap();
   Tween::LocalMove(_bigHeroes->Find("Mabu"), {2.6f, -2.34f, 0}, 1).Ease(Ease::InCubic);
   Tween::LocalMove(_bigHeroes->Find("Vuvu"), {}, 1).Ease(Ease::InCubic);
   Tween::LocalMove(_bigHeroes->Find("Ruwa"), {-2.54f, -1.94f, 0}, 1)
@@ -209,14 +203,11 @@ void Lobby_Stage::LandTrophy() {
     PlayAll({"con_mabu_praise", "con_trophy_particle"});
     Spawn(8);
   }));
-  Tween::Fade(_lightBox, 0, kFade).Delay(2).OnComplete(Then(&Lobby_Stage::EndFinale));
+  LightTheMap().Delay(2).OnComplete(Then(&Lobby_Stage::EndFinale));
 }
 
 void Lobby_Stage::EndFinale() {
-  Play("con_hero_out");
-  for (const auto& big : BigHeroes()) big->Loop("up");
-  Tween::LocalMoveY(_bigHeroes, 7.6f, 1).Ease(Ease::InBack).OnComplete(Then([this] {
-    _bigHeroes->SetActive(false);
+  LiftBigHeroes(Then([this] {
     Play("con_hero_in");
     for (const auto& small : _smallHeroes) small->Loop("down");
     Tween::LocalMoveY(_heroRoot, 0, 1).Ease(Ease::InCubic).OnComplete(Then([this] {

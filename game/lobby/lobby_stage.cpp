@@ -55,15 +55,13 @@ void Lobby_Stage::Init() {
   Log::Info("GetLastClearContent: {0}", EnumName(Data().GetLastClearContent()));
   Log::Info("GetContentsClearCount: {0}", Data().GetContentsClearCount());
   Log::Info("GetConetntsClearEventState: {0}", Data().GetConetntsClearEventState());
-  Log::Info("GetMedalCount: {0}", MedalCount());
+  Log::Info("GetMedalCount: {0}", Data().GetMedalCount());
   Log::Info("GetHeroCount: {0}", Data().GetHeroCount());
 
   InitContents();
   Play(Data().GetEventContent() == 2 ? "bgm_calamity" : "bgm_contents");
   Util::DelayCallback(1, Then([this] { StartRoutine(StartStage()); }));
 }
-
-int Lobby_Stage::MedalCount() const { return std::min(Data().GetMedalCount(), kMedalCount); }
 
 Routine Lobby_Stage::StartStage() {
   const auto next = [this] { return isNext; };
@@ -120,7 +118,7 @@ Routine Lobby_Stage::StartStage() {
   }
 
   // What the last clear has earned, read afresh.
-  const int medals = MedalCount();
+  const int medals = Data().GetMedalCount();
   const int block = Data().GetContentsClearCount() % kBlock;
   if (medals >= kMedalCount) {
     if (Data().GetConetntsClearEventState() == 1) {
@@ -169,7 +167,7 @@ Routine Lobby_Stage::StartStage() {
 
 void Lobby_Stage::PlayIntro() {
   _lightBox->Get<SortingGroup>()->SetOrder(310);
-  Tween::Fade(_lightBox, kDim, kFade).From(0.f);
+  DimTheMap();
   _bigHeroes->SetActive(true);
   Play("con_hero_in");
   for (const auto& big : _bigHeroes->GetAllInChildren<Skeleton>()) {
@@ -181,29 +179,28 @@ void Lobby_Stage::PlayIntro() {
 }
 
 void Lobby_Stage::TalkIntro() {
-  const auto loopAll = [this](std::string_view animation) {
-    for (const auto& big : _bigHeroes->GetAllInChildren<Skeleton>()) big->Loop(animation);
-  };
   _bigHeroes->Find<Skeleton>("Ruwa")->Loop("intro_02");
-  Play("narr_safe_01", Then([this, loopAll] {
-         loopAll("intro_01");
-         After(0.5f, [this, loopAll] {
+  Play("narr_safe_01", Then([this] {
+         for (const auto& big : BigHeroes()) big->Loop("intro_01");
+         After(0.5f, [this] {
            _bigHeroes->Find<Skeleton>("Mabu")->Loop("intro_02");
-           Play("narr_safe_02", Then([this, loopAll] {
-                  loopAll("up");
-                  EndIntro();
-                }));
+           Play("narr_safe_02", Then(&Lobby_Stage::EndIntro));
          });
        }));
 }
 
 void Lobby_Stage::EndIntro() {
+  LightTheMap();
+  LiftBigHeroes(Then(&Lobby_Stage::Go));
+}
+
+void Lobby_Stage::LiftBigHeroes(Action gone) {
   Play("con_hero_out");
-  Tween::Fade(_lightBox, 0, kFade);
+  for (const auto& big : BigHeroes()) big->Loop("up");
   // Out of sight on a tall screen too: their feet would still hang from its top edge.
-  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then([this] {
+  Tween::LocalMoveY(_bigHeroes, kOutOfSight, 1).Ease(Ease::InBack).OnComplete(Then([this, gone] {
     _bigHeroes->SetActive(false);
-    Go();
+    gone();
   }));
 }
 
@@ -217,31 +214,16 @@ void Lobby_Stage::ReturnFromEventMap() {
     AssignSlots();
     for (const auto& content : _contents) content->Init();
   }
-  if (MedalCount() == kMedalCount) {
-    for (const auto& area : {_area_0, _area_1}) area->Find("ContentsPos")->SetLocalPosition({-0.7f, 0, 0});
-  }
-  for (const auto& hero : ActiveHeroes()) {
-    hero->Find("04_mini_tail")->SetActive(false);
-    hero->Loop("touch_01");
-    Play(Format("calamity_{0}_joy", Lower(hero->Name())));
-  }
+  if (Data().GetMedalCount() == kMedalCount) ShiftEntrancesForFullWall();
+  Cheer("calamity");
   After(2.5f, &Lobby_Stage::WalkBackFromEventMap);
 }
 
 void Lobby_Stage::WalkBackFromEventMap() {
-  for (const auto& hero : ActiveHeroes()) hero->Loop("idle_01");
-  _heroRoot->SetParent(_map);
-  Tween::LocalMoveX(_map, -kAreaWidth, 2).OnComplete(Then([this] {
+  SlideMapOn(Then([this] {
     if (_current_Area->Name() == "Area_Fire") Analytics().ContentsTuto("tuto_village_2nd_enter");
     if (_current_Area->Name() == "Area_Quake") Analytics().ContentsTuto("tuto_city_enter");
-    _heroRoot->SetParent(this);
-    for (const auto& hero : ActiveHeroes()) {
-      hero->SetTurn(180);
-      hero->Loop("side");
-      hero->Find("04_mini_tail")->SetActive(true);
-    }
-    Play("con_hero_in");
-    Tween::LocalMove(_heroRoot, {}, 2).OnComplete(Then(&Lobby_Stage::GreetBack));
+    FlyInTo({}, Then(&Lobby_Stage::GreetBack));
   }));
 }
 
@@ -252,16 +234,14 @@ void Lobby_Stage::GreetBack() {
       continue;
     }
     hero->SetTurn(0);
-    hero->Loop("talk_01");
-    Play("narr_safe_02", Then([this, hero] {
-           hero->Loop("idle_01");
-           if (MedalCount() < kMedalCount) {
-             _gauge->In(kBlock);
-           } else {
-             Play("gauge_in");
-           }
-           After(0.1f, &Lobby_Stage::Go);
-         }));
+    Speak(hero, "narr_safe_02", "talk_01", "idle_01", Then([this] {
+            if (Data().GetMedalCount() < kMedalCount) {
+              _gauge->In(kBlock);
+            } else {
+              Play("gauge_in");
+            }
+            After(0.1f, &Lobby_Stage::Go);
+          }));
   }
 }
 
@@ -277,11 +257,7 @@ void Lobby_Stage::Land() {
       hero->Loop("idle_01");
       continue;
     }
-    hero->Loop("talk_01");
-    Play(isShowIntro ? "con_mabu_in_02" : "narr_safe_02", Then([this, hero] {
-           hero->Loop("idle_01");
-           Go();
-         }));
+    Speak(hero, isShowIntro ? "con_mabu_in_02" : "narr_safe_02", "talk_01", "idle_01", Then(&Lobby_Stage::Go));
   }
 }
 
@@ -383,6 +359,35 @@ std::vector<Ref<Skeleton>> Lobby_Stage::ActiveHeroes() const {
   }
   return heroes;
 }
+
+void Lobby_Stage::Cheer(std::string_view soundPrefix) {
+  for (const auto& hero : ActiveHeroes()) {
+    hero->Find("04_mini_tail")->SetActive(false);
+    hero->Loop("touch_01");
+    Play(Format("{0}_{1}_joy", soundPrefix, Lower(hero->Name())));
+  }
+}
+
+void Lobby_Stage::SlideMapOn(Action stopped) {
+  for (const auto& hero : ActiveHeroes()) hero->Loop("idle_01");
+  _heroRoot->SetParent(_map);
+  Tween::LocalMoveX(_map, -kAreaWidth, 2).OnComplete(stopped);
+}
+
+void Lobby_Stage::FlyInTo(Vec3 at, Action landed) {
+  _heroRoot->SetParent(this);
+  for (const auto& hero : ActiveHeroes()) {
+    hero->SetTurn(180);
+    hero->Loop("side");
+    hero->Find("04_mini_tail")->SetActive(true);
+  }
+  Play("con_hero_in");
+  Tween::LocalMove(_heroRoot, at, 2).OnComplete(landed);
+}
+
+void Lobby_Stage::DimTheMap() { Tween::Fade(_lightBox, kDim, kFade).From(0.f); }
+
+Tween Lobby_Stage::LightTheMap() { return Tween::Fade(_lightBox, 0, kFade); }
 
 Ref<Skeleton> Lobby_Stage::SmallHero(std::string_view name) const { return _heroRoot->Find<Skeleton>(name); }
 

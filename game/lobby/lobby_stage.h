@@ -28,9 +28,11 @@ class Lobby_HeroRewardPopup;
 class Lobby_Stage : public GameStage {
  public:
   // The medals that can be won, and the clears that make a block that ends on an event map.
-  static constexpr int kMedalCount = 10;
+  static constexpr int kMedalCount = GameData::kMedalCount;
   static constexpr int kBlock = 4;
   static constexpr float kAreaWidth = 19.2f;
+  // Where the heroes stand on an event map, beside the entrance.
+  static constexpr Vec3 kOnEventMap{-2.7f, -1.45f, 0};
 
   void EnabledUIButtonTouch(bool enabled);
   void EnabledTouch(bool enabled);
@@ -52,6 +54,8 @@ class Lobby_Stage : public GameStage {
   void PlayIntro();
   void TalkIntro();
   void EndIntro();
+  // The big heroes fly up out of sight and are put away.
+  void LiftBigHeroes(Action gone);
   void ReturnFromEventMap();
   void WalkBackFromEventMap();
   void GreetBack();
@@ -64,7 +68,11 @@ class Lobby_Stage : public GameStage {
   // lobby_layout.cpp
   void InitContents();
   void SetUIImage();
+  // The medal button shows medal number `medal`, sized to it.
+  Ref<Image> SetMedalButtonImage(int medal);
   void AssignSlots();
+  // Once every medal is won the gauge is gone, and the entrances of both ordinary areas stand further left.
+  void ShiftEntrancesForFullWall();
 
   // lobby_content.cpp
   void OnContentsPress(Ref<Lobby_Content> content);
@@ -113,12 +121,20 @@ class Lobby_Stage : public GameStage {
   Ref<Lobby_Content> ContentOf(EContentsType type) const;
   std::vector<Ref<Skeleton>> ActiveHeroes() const;
   Ref<Skeleton> SmallHero(std::string_view name) const;
+  // The light box darkens the map behind the big heroes, and lifts again.
+  void DimTheMap();
+  Tween LightTheMap();
   void SetButtonCanvasOrder(const Ref<CustomUIButton>& button, int order);
   void Go() { isNext = true; }
-  int MedalCount() const;
   float AboveTheScreen() const;  // where the heroes wait out of sight, however tall the screen
   // A hero's name as the sound keys have it: "mabu".
   static std::string Lower(std::string_view name);
+  // Every hero who has joined jumps for joy, each with his own "<prefix>_<name>_joy".
+  void Cheer(std::string_view soundPrefix);
+  // The map slides one area on, the heroes carried along with it.
+  void SlideMapOn(Action stopped);
+  // The heroes, off the map again, fly in facing right to stand at `at`.
+  void FlyInTo(Vec3 at, Action landed);
 
   Atlas _rewardAtlas;
   Ref<CustomUIButton> _heroButton;

@@ -16,8 +16,6 @@ int Tier(int medal) { return medal <= 6 ? 0 : medal <= 8 ? 1 : 2; }
 
 enum Effect { kRevealEffect = 0, kTapEffect = 3, kAllMedals = 6 };
 
-int StoredMedals() { return std::clamp(GameData::Instance().GetMedalCount(), 0, Reward_Stage::kMedalCount); }
-
 }  // namespace
 
 void RewardScene::OnBackButton() {
@@ -46,7 +44,7 @@ void Reward_Stage::Init() {
 
 void Reward_Stage::StartStep(Step step) {
   if (!EnterStep(step)) return;
-  const int won = std::min(StoredMedals(), static_cast<int>(_medals.size()));
+  const int won = std::min(GameData::Instance().GetMedalCount(), static_cast<int>(_medals.size()));
   int revealed = 0;
   for (int idx = 0; idx < won; ++idx) {
     if (GameData::Instance().GetMedalRewardState(idx) != 0) continue;
@@ -60,7 +58,7 @@ void Reward_Stage::FinishReveals(int revealed) {
   for (int idx = 0; idx < std::ssize(_medals); ++idx) {
     if (GameData::Instance().GetMedalRewardState(idx) == 1) _medals[idx]->SetEnabled(true);
   }
-  if (revealed == 0 || StoredMedals() != kMedalCount) return;
+  if (revealed == 0 || GameData::Instance().GetMedalCount() != kMedalCount) return;
   After(1, [this] {
     PlayAll({"narr_safe_06", "reward_particle"});
     Spawn(kAllMedals);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/common/game_data.h"
 #include "game/common/game_stage.h"
 #include "platform/render/atlas.h"
 
@@ -13,7 +14,7 @@ using namespace Common;
 // medal shines when it is tapped.
 class Reward_Stage : public GameStage {
  public:
-  static constexpr int kMedalCount = 10;
+  static constexpr int kMedalCount = GameData::kMedalCount;
 
  private:
   enum class Step { Reveal };

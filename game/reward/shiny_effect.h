@@ -12,9 +12,7 @@ namespace Game::Wardling::Scripts::_00_Reward {
 class ShinyEffect : public Component {
  public:
   void PlayAfter(float delay);
-  void Play() { PlayAfter(0); }
   void Stop();
-  void SetSpriteAndPlay(const Sprite& sprite, float delay);
 
   bool IsPlaying() const { return _isPlaying; }
 
@@ -26,9 +24,7 @@ class ShinyEffect : public Component {
 
  private:
   void SetUVRect();
-  void ApplyMaterialParams();
-  void Hide();
-  void SetFloat(std::string_view property, float value);
+  void Rest();
 
   // The band's properties in the sprite's shader.
   static constexpr std::string_view ShineLocationID = "_ShineLocation";
@@ -46,10 +42,7 @@ class ShinyEffect : public Component {
   Material _mat{Shader::Shine};  // this object's own, given to the renderer at every change
   Sprite _cachedSprite;
   float _playAt = -1;
-  float _playEnd = -1;
   bool _isPlaying = false;
-  float _shineStart = 0;
-  float _shineEnd = 0;
 };
 
 }  // namespace Game::Wardling::Scripts::_00_Reward

@@ -94,6 +94,8 @@ TEST_F(Progress, ValuesOutOfRangeOrOfTheWrongTypeReadAsSoundOnes) {
   EXPECT_EQ(Game().GetGameCycle(), 3);
   EXPECT_EQ(Game().GetHeroCount(), 2);
   EXPECT_EQ(Game().GetMedalCount(), 0);
+  Store::SetInt(GameData::key_medal_count, 50);
+  EXPECT_EQ(Game().GetMedalCount(), GameData::kMedalCount);  // the wall has no eleventh place
   EXPECT_EQ(Game().GetLastClearContent(), EContentsType::ForeignBody);
   EXPECT_EQ(Game().GetEventContent(), 0);
   Game().ContentsState(EContentsType::Sea, GameData::kJustCleared);
