@@ -4,8 +4,6 @@
 // WARDLING_MISCHIEF_SECONDS=2400 makes a long run (in each scene); under build/sanitize the whole table then takes ten
 // hours of game time.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -154,13 +152,7 @@ void MischiefTest::LeaveByTheBackKey() {
 std::string MischiefTest::SaveMischief() const {
   std::string name = GetParam().scene;
   std::replace(name.begin(), name.end(), '.', '_');
-  const std::filesystem::path path = BuildPath("plays") + "/failed/mischief-" + name + ".play";
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream file(path);
-  file << Format("# args: --scene {0}{1} --seed {2}\n", GetParam().scene,
-                 GetParam().child.empty() ? "" : " --child " + GetParam().child, launch.options.seed)
-       << _recording;
-  return path.string();
+  return SavePlay("failed/mischief-" + name, _recording);
 }
 
 TEST_P(MischiefTest, NothingGoesWrongAndTheWayOutStillWorks) {

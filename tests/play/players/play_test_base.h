@@ -29,8 +29,9 @@ class PlayTest : public GameTest {
   const std::string& Scene() const { return _scene; }
   const std::string& Stage() const { return _stage; }
 
-  // Writes build/plays/<name>.play and returns its path.
-  std::string SaveRecording(const std::string& name) const;
+  // Writes build/plays/<name>.play and returns its path: the child's recording, or `commands` played some other way.
+  std::string SaveRecording(const std::string& name) const { return SavePlay(name, child->Recording()); }
+  std::string SavePlay(const std::string& name, const std::string& commands) const;
 
   std::unique_ptr<Player> child;
 
