@@ -53,7 +53,7 @@ class LobbyTest : public PlayTest {
   }
   // Plays on until the lobby can be touched, failing on errors and missing content as a play-through does.
   void PlayUntilArmed() {
-    PlayUntil([](Player&) { return false; }, [&] { return child->CanTouch("HeroCanvas/HeroButton"); });
+    PlayUntil([](Player&) { return false; }, [&] { return Lobby().IsArmed(); });
   }
   void PlayUntilScene(const std::string& scene) {
     PlayUntil([](Player&) { return false; }, [&] { return Scene() == scene; });
@@ -275,9 +275,8 @@ TEST_F(EntranceTest, EachChapterClearedFromItsEntranceIsCelebratedThere) {
 
 // What a chapter's last stage stores when it is cleared.
 void ClearChapter(std::string_view chapter, int number) {
-  const bool isEvent = chapter == "Fire" || chapter == "Quake";
   Store::SetInt(Format("Wardling_contents_state_{0}", chapter), 1);
-  if (!isEvent) {
+  if (!IsEvent(chapter)) {
     Store::SetInt("Wardling_contents_clear_count", Store::GetInt("Wardling_contents_clear_count") + 1);
     Store::SetInt("Wardling_contents_clear_event_state", 1);
   }
@@ -330,7 +329,7 @@ TEST_F(LobbyTest, StoppingDuringACelebrationNeitherLosesNorDoublesTheReward) {
       SCOPED_TRACE(Format("stopped at frame {0} with {1} clears", stop, due.clears));
       Visit(due);
       Frames(stop);
-      const bool wasDone = child->CanTouch("HeroCanvas/HeroButton");
+      const bool wasDone = Lobby().IsArmed();
       // Every other time the child leaves by the back button instead.
       if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene("3.Home");
       for (int visit = 0; visit < 2; ++visit) {
