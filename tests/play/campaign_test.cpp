@@ -177,9 +177,6 @@ std::vector<std::string> ClearsIn(const std::string& output) {
   return clears;
 }
 
-int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
-int MedalsAfter(int clears) { return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2); }
-
 // Every chapter once, both event maps, both new heroes and the medal room; and its recording plays the same game.
 TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
   Begin("");

@@ -284,9 +284,6 @@ void ClearChapter(std::string_view chapter, int number) {
   Store::Save();
 }
 
-int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
-int MedalsAfter(int clears) { return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2); }
-
 TEST_F(LobbyTest, FromTheFirstClearToTheLastEveryRewardComesOnce) {
   constexpr std::array<std::pair<const char*, int>, 8> kChapters{{{"ForeignBody", 0},
                                                                   {"Sea", 1},
