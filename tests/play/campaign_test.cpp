@@ -25,7 +25,6 @@ namespace tests {
 namespace {
 
 constexpr int kChaptersInACycle = 10;
-constexpr const char* kHome = "3.Home";
 
 // WARDLING_CYCLES=3 plays on to the tenth medal and into the fourth game cycle, and leaves long-campaign.play.
 int Cycles() {
@@ -77,7 +76,7 @@ class CampaignTest : public PlayTest {
     Listen();
     if (std::exchange(_playing, Stage()) != Stage()) player.Release();
     if (Scene() == "1.Logo" || Scene() == "2.Splash") return false;  // only watched
-    if (Scene() == kHome) return player.Tap("Canvas/Play");
+    if (Scene() == kHomeScene) return player.Tap("Canvas/Play");
     if (Scene() == kLobbyScene) return LobbyTurn(player);
     if (Scene() == kRewardScene) return MedalRoomTurn(player);
     const Chapter& chapter = ChapterOnScreen();

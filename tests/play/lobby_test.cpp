@@ -328,7 +328,7 @@ TEST_F(LobbyTest, StoppingDuringACelebrationNeitherLosesNorDoublesTheReward) {
       Frames(stop);
       const bool wasDone = Lobby().IsArmed();
       // Every other time the child leaves by the back button instead.
-      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene("3.Home");
+      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene(kHomeScene);
       for (int visit = 0; visit < 2; ++visit) {
         Begin(kLobbyScene);
         PlayUntilArmed();

@@ -7,6 +7,7 @@
 
 namespace tests {
 
+inline constexpr const char* kHomeScene = "3.Home";
 inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
 inline constexpr const char* kRewardScene = "4.Wardling_Reward";
 
