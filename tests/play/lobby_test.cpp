@@ -58,7 +58,6 @@ class LobbyTest : public PlayTest {
   void PlayUntilScene(const std::string& scene) {
     PlayUntil([](Player&) { return false; }, [&] { return Scene() == scene; });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
   bool Heard(std::string_view key) const { return TimesHeard(key) > 0; }
   static int Stored(std::string_view key) { return Store::GetInt(key); }
 

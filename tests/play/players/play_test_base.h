@@ -1,6 +1,7 @@
 // The base of tests that play the real game by touch.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -26,6 +27,7 @@ class PlayTest : public GameTest {
   void PlayToStage(const Chapter& chapter, std::string_view stageClass);
   void PlayToLobby(const Chapter& chapter);  // through its clear
 
+  long TimesHeard(std::string_view soundKey) const { return std::ranges::count(Seen("sound", "key"), soundKey); }
   const std::string& Scene() const { return _scene; }
   const std::string& Stage() const { return _stage; }
 
