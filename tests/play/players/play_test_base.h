@@ -27,6 +27,7 @@ class PlayTest : public GameTest {
   void PlayToStage(const Chapter& chapter, std::string_view stageClass);
   void PlayToLobby(const Chapter& chapter);  // through its clear
 
+  ObjectReport See(std::string_view what) { return child->First(what).value(); }  // it must be on the screen
   long TimesHeard(std::string_view soundKey) const { return std::ranges::count(Seen("sound", "key"), soundKey); }
   const std::string& Scene() const { return _scene; }
   const std::string& Stage() const { return _stage; }

@@ -17,7 +17,6 @@ class DogTest : public PlayTest {
   void PlayUntilTouchable(const char* what) {
     PlayUntil(dog, [&] { return child->CanTouch(what); });
   }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
 
   // Presses the bowl, which puts a treat under the finger, and lets go of it there.
   void CarryTreat(const Place& where) {

@@ -16,7 +16,6 @@ class FireTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(fire, [&] { return child->CanTouch(what); });
   }
-  ObjectReport See(std::string_view what) { return child->First(what).value(); }
 
   const Chapter& fire = ChapterIn("fire");
 };

@@ -17,7 +17,6 @@ class SeaTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(sea, [&] { return child->CanTouch(what); });
   }
-  ObjectReport See(std::string_view what) { return child->First(what).value(); }
 
   const Chapter& sea = ChapterIn("sea");
 };
