@@ -102,6 +102,11 @@ bool Player::Choose(std::string_view right, std::string_view wrong) {
   return (Slips(0.6f) && Tap(wrong)) || Tap(right);
 }
 
+bool Player::ChooseBubble(const std::function<bool(const ObjectReport& picture)>& isRight) {
+  const auto first = First("Bubble/0/Bubble");
+  return first && isRight(*first) ? Choose("Bubble/0", "Bubble/1") : Choose("Bubble/1", "Bubble/0");
+}
+
 bool Player::ChooseSticker(std::string_view spritePart, const Place& where) {
   for (const ObjectReport& picture : All("StickerBar/Items/*/Image")) {
     if (!Shows(picture, spritePart) && !Slips(0.6f)) continue;

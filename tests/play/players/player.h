@@ -53,6 +53,8 @@ class Player {
   bool Tap(std::string_view what);
   void TapAt(const Place& where);
   bool Choose(std::string_view right, std::string_view wrong);  // a clumsy child often tries `wrong` first
+  // Taps whichever of Bubble/0 and Bubble/1 has the right picture; a clumsy child often tries the other first.
+  bool ChooseBubble(const std::function<bool(const ObjectReport& picture)>& isRight);
   // Puts the sticker whose picture shows `spritePart` onto `where`; a clumsy child often tries another first.
   bool ChooseSticker(std::string_view spritePart, const Place& where);
   bool Hold(std::string_view what, float seconds);

@@ -59,9 +59,7 @@ bool Fly(Player& child) {
 
 // The bubble that shows the child sitting, feet first.
 bool ChooseSafeWay(Player& child) {
-  const auto first = child.First("Bubble/0/Bubble");
-  const bool isFirstRight = first && Shows(*first, "_0");
-  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+  return child.ChooseBubble([](const ObjectReport& picture) { return Shows(picture, "_0"); });
 }
 
 // Taps each child that still wears its warning sign, sometimes a little late.
