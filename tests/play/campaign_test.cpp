@@ -25,7 +25,6 @@ namespace tests {
 namespace {
 
 constexpr int kChaptersInACycle = 10;
-constexpr const char* kHome = "3.Home";
 
 // WARDLING_CYCLES=3 plays on to the tenth medal and into the fourth game cycle, and leaves long-campaign.play.
 int Cycles() {
@@ -77,7 +76,7 @@ class CampaignTest : public PlayTest {
     Listen();
     if (std::exchange(_playing, Stage()) != Stage()) player.Release();
     if (Scene() == "1.Logo" || Scene() == "2.Splash") return false;  // only watched
-    if (Scene() == kHome) return player.Tap("Canvas/Play");
+    if (Scene() == kHomeScene) return player.Tap("Canvas/Play");
     if (Scene() == kLobbyScene) return LobbyTurn(player);
     if (Scene() == kRewardScene) return MedalRoomTurn(player);
     const Chapter& chapter = ChapterOnScreen();
@@ -176,9 +175,6 @@ std::vector<std::string> ClearsIn(const std::string& output) {
   }
   return clears;
 }
-
-int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
-int MedalsAfter(int clears) { return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2); }
 
 // Every chapter once, both event maps, both new heroes and the medal room; and its recording plays the same game.
 TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {

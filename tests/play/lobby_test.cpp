@@ -53,12 +53,11 @@ class LobbyTest : public PlayTest {
   }
   // Plays on until the lobby can be touched, failing on errors and missing content as a play-through does.
   void PlayUntilArmed() {
-    PlayUntil([](Player&) { return false; }, [&] { return child->CanTouch("HeroCanvas/HeroButton"); });
+    PlayUntil([](Player&) { return false; }, [&] { return Lobby().IsArmed(); });
   }
   void PlayUntilScene(const std::string& scene) {
     PlayUntil([](Player&) { return false; }, [&] { return Scene() == scene; });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
   bool Heard(std::string_view key) const { return TimesHeard(key) > 0; }
   static int Stored(std::string_view key) { return Store::GetInt(key); }
 
@@ -275,18 +274,14 @@ TEST_F(EntranceTest, EachChapterClearedFromItsEntranceIsCelebratedThere) {
 
 // What a chapter's last stage stores when it is cleared.
 void ClearChapter(std::string_view chapter, int number) {
-  const bool isEvent = chapter == "Fire" || chapter == "Quake";
   Store::SetInt(Format("Wardling_contents_state_{0}", chapter), 1);
-  if (!isEvent) {
+  if (!IsEvent(chapter)) {
     Store::SetInt("Wardling_contents_clear_count", Store::GetInt("Wardling_contents_clear_count") + 1);
     Store::SetInt("Wardling_contents_clear_event_state", 1);
   }
   Store::SetInt("Wardling_last_clear_contents", number);
   Store::Save();
 }
-
-int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
-int MedalsAfter(int clears) { return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2); }
 
 TEST_F(LobbyTest, FromTheFirstClearToTheLastEveryRewardComesOnce) {
   constexpr std::array<std::pair<const char*, int>, 8> kChapters{{{"ForeignBody", 0},
@@ -330,9 +325,9 @@ TEST_F(LobbyTest, StoppingDuringACelebrationNeitherLosesNorDoublesTheReward) {
       SCOPED_TRACE(Format("stopped at frame {0} with {1} clears", stop, due.clears));
       Visit(due);
       Frames(stop);
-      const bool wasDone = child->CanTouch("HeroCanvas/HeroButton");
+      const bool wasDone = Lobby().IsArmed();
       // Every other time the child leaves by the back button instead.
-      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene("3.Home");
+      if (stop / kFramesBetweenStops % 2 == 0 && child->Tap("Canvas/Back")) PlayUntilScene(kHomeScene);
       for (int visit = 0; visit < 2; ++visit) {
         Begin(kLobbyScene);
         PlayUntilArmed();

@@ -4,8 +4,6 @@
 // WARDLING_MISCHIEF_SECONDS=2400 makes a long run (in each scene); under build/sanitize the whole table then takes ten
 // hours of game time.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -15,7 +13,6 @@
 namespace tests {
 namespace {
 
-constexpr const char* kHome = "3.Home";
 // Logged, as it should be, when a stage or scene changes while the network is off.
 constexpr std::string_view kNoNetwork = "The network is not reachable";
 constexpr std::string_view kQuittingButton = "PopupManager/PopupCanvas/PopupRoot/Exception/Confirm";
@@ -29,7 +26,7 @@ void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.scene; }
 
 std::vector<Visit> AllVisits() {
   std::vector<Visit> visits = {
-      {"1.Logo", "", ""}, {kHome, "", ""}, {kLobbyScene, "", kHome}, {"4.Wardling_Reward", "", kLobbyScene}};
+      {"1.Logo", "", ""}, {kHomeScene, "", ""}, {kLobbyScene, "", kHomeScene}, {kRewardScene, "", kLobbyScene}};
   for (const Chapter& chapter : Chapters()) visits.push_back({chapter.scene, chapter.children[0], kLobbyScene});
   return visits;
 }
@@ -134,7 +131,7 @@ void MischiefTest::LeaveByTheBackKey() {
   // Let a scene change that the mischief began come to an end, and find the way out from where the child is now.
   Do(Format("wait {0}", 3 * Time::kFrameRate));
   const std::string from = Scene();
-  if (from == kHome || from == "1.Logo" || from == "2.Splash") return;
+  if (from == kHomeScene || from == "1.Logo" || from == "2.Splash") return;
   if (drive::Driver::Look(kQuittingButton)) {
     // A change came while the network was off, and the popup's only way out is its button, once it has come in. Two
     // changes may have stacked two of them.
@@ -150,7 +147,7 @@ void MischiefTest::LeaveByTheBackKey() {
     EXPECT_TRUE(Device::IsQuitting()) << "the popup without a network did not quit; " << SaveMischief();
     return;
   }
-  const std::string wayOut = from == kLobbyScene ? kHome : kLobbyScene;
+  const std::string wayOut = from == kLobbyScene ? kHomeScene : kLobbyScene;
   Do("back");
   for (int frame = 0; Scene() != wayOut; ++frame) {
     if (frame > kMostFrames)
@@ -162,13 +159,7 @@ void MischiefTest::LeaveByTheBackKey() {
 std::string MischiefTest::SaveMischief() const {
   std::string name = GetParam().scene;
   std::replace(name.begin(), name.end(), '.', '_');
-  const std::filesystem::path path = BuildPath("plays") + "/failed/mischief-" + name + ".play";
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream file(path);
-  file << Format("# args: --scene {0}{1} --seed {2}\n", GetParam().scene,
-                 GetParam().child.empty() ? "" : " --child " + GetParam().child, launch.options.seed)
-       << _recording;
-  return path.string();
+  return SavePlay("failed/mischief-" + name, _recording);
 }
 
 TEST_P(MischiefTest, NothingGoesWrongAndTheWayOutStillWorks) {

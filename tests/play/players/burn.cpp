@@ -7,10 +7,6 @@
 namespace tests {
 namespace {
 
-bool Shows(const ObjectReport& thing, std::string_view spritePart) {
-  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
-}
-
 // Once on the dotted line the scissors only cut, towards the elbow.
 bool CutSleeve(Player& child) {
   const auto scissors = child.First("Stage_1/Scissors");
@@ -41,14 +37,7 @@ bool TakeOffJewellery(Player& child) {
          child.DragOnto("Stage_1/Bracelet", "BraceletLine");
 }
 
-bool CoverBurn(Player& child) {
-  for (const ObjectReport& picture : child.All("StickerBar/Items/*/Image")) {
-    if (!Shows(picture, "burn_quiz_gauze") && !child.Slips(0.6f)) continue;
-    const std::string item = picture.path.substr(0, picture.path.rfind('/'));
-    if (child.Trace(item, {"Blisters/1"})) return true;
-  }
-  return false;
-}
+bool CoverBurn(Player& child) { return child.ChooseSticker("burn_quiz_gauze", "Blisters/1"); }
 
 bool TreatBurn(Player& child) {
   return CutSleeve(child) || child.Tap("Stage_1/0") || TurnColdTap(child) ||

@@ -58,9 +58,7 @@ bool Treat(Player& child) {
 
 // The right picture is the one numbered 0.
 bool Quiz(Player& child) {
-  const auto first = child.First("Bubble/0/Bubble");
-  const bool isFirstRight = first && first->sprite.value_or("").ends_with("_0");
-  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+  return child.ChooseBubble([](const ObjectReport& picture) { return picture.sprite.value_or("").ends_with("_0"); });
 }
 
 // The ball is thrown whenever it can be, now and then a little late.

@@ -5,18 +5,7 @@
 namespace tests {
 namespace {
 
-bool Shows(const ObjectReport& thing, std::string_view spritePart) {
-  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
-}
-
-bool GiveDrink(Player& child) {
-  for (const ObjectReport& picture : child.All("StickerBar/Items/*/Image")) {
-    if (!Shows(picture, "food_quiz_drink") && !child.Slips(0.6f)) continue;
-    const std::string item = picture.path.substr(0, picture.path.rfind('/'));
-    if (child.Trace(item, {"MouthCollider"})) return true;
-  }
-  return false;
-}
+bool GiveDrink(Player& child) { return child.ChooseSticker("food_quiz_drink", "MouthCollider"); }
 
 bool Care(Player& child) {
   constexpr float kStroke = 2.6f;

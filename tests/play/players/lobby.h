@@ -1,12 +1,21 @@
 // The lobby's moves, by what is on the screen.
 #pragma once
 
+#include <algorithm>
+
 #include "tests/play/players/player.h"
 
 namespace tests {
 
+inline constexpr const char* kHomeScene = "3.Home";
 inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
 inline constexpr const char* kRewardScene = "4.Wardling_Reward";
+
+// The heroes and medals that the lobby has given after so many regular chapters were cleared.
+inline int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }
+inline int MedalsAfter(int clears) {
+  return (clears >= 4) + (clears >= 8) + std::max(0, (std::min(clears, 24) - 8) / 2);
+}
 
 class LobbyPlayer {
  public:

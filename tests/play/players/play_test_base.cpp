@@ -106,7 +106,7 @@ void PlayTest::GiveUp(const std::string& reason) {
   throw std::runtime_error(story);
 }
 
-std::string PlayTest::SaveRecording(const std::string& name) const {
+std::string PlayTest::SavePlay(const std::string& name, const std::string& commands) const {
   const Options& options = launch.options;
   std::string arguments = "# args:";
   if (!launch.scene.empty()) arguments += " --scene " + launch.scene;
@@ -117,7 +117,7 @@ std::string PlayTest::SaveRecording(const std::string& name) const {
   }
   const std::filesystem::path file = BuildPath("plays/" + name + ".play");
   std::filesystem::create_directories(file.parent_path());
-  bake::WriteFile(file, arguments + '\n' + child->Recording());
+  bake::WriteFile(file, arguments + '\n' + commands);
   return file;
 }
 

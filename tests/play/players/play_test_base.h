@@ -1,6 +1,7 @@
 // The base of tests that play the real game by touch.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -26,11 +27,14 @@ class PlayTest : public GameTest {
   void PlayToStage(const Chapter& chapter, std::string_view stageClass);
   void PlayToLobby(const Chapter& chapter);  // through its clear
 
+  ObjectReport See(std::string_view what) { return child->First(what).value(); }  // it must be on the screen
+  long TimesHeard(std::string_view soundKey) const { return std::ranges::count(Seen("sound", "key"), soundKey); }
   const std::string& Scene() const { return _scene; }
   const std::string& Stage() const { return _stage; }
 
-  // Writes build/plays/<name>.play and returns its path.
-  std::string SaveRecording(const std::string& name) const;
+  // Writes build/plays/<name>.play and returns its path: the child's recording, or `commands` played some other way.
+  std::string SaveRecording(const std::string& name) const { return SavePlay(name, child->Recording()); }
+  std::string SavePlay(const std::string& name, const std::string& commands) const;
 
   std::unique_ptr<Player> child;
 

@@ -41,6 +41,10 @@ bool PathMatches(std::string_view path, std::string_view pattern) {
   return fnmatch(std::string(pattern).c_str(), std::string(path.substr(start)).c_str(), FNM_PATHNAME) == 0;
 }
 
+bool Shows(const ObjectReport& thing, std::string_view spritePart) {
+  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
+}
+
 Player::Player(drive::Driver& driver, const std::vector<TraceRecord>& records, uint64_t seed)
     : _driver(driver), _records(records), _random(seed) {}
 
@@ -96,6 +100,19 @@ void Player::TapAt(const Place& where) {
 
 bool Player::Choose(std::string_view right, std::string_view wrong) {
   return (Slips(0.6f) && Tap(wrong)) || Tap(right);
+}
+
+bool Player::ChooseBubble(const std::function<bool(const ObjectReport& picture)>& isRight) {
+  const auto first = First("Bubble/0/Bubble");
+  return first && isRight(*first) ? Choose("Bubble/0", "Bubble/1") : Choose("Bubble/1", "Bubble/0");
+}
+
+bool Player::ChooseSticker(std::string_view spritePart, const Place& where) {
+  for (const ObjectReport& picture : All("StickerBar/Items/*/Image")) {
+    if (!Shows(picture, spritePart) && !Slips(0.6f)) continue;
+    if (Trace(picture.path.substr(0, picture.path.rfind('/')), {where})) return true;
+  }
+  return false;
 }
 
 bool Player::Hold(std::string_view what, float seconds) {

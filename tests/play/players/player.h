@@ -18,6 +18,9 @@ using namespace platform;
 // "Slimes/*", "Eye_R/Dirt_*". Only active objects can be seen.
 bool PathMatches(std::string_view path, std::string_view pattern);
 
+// Whether the picture that `thing` shows has `spritePart` in its name.
+bool Shows(const ObjectReport& thing, std::string_view spritePart);
+
 // Where something should go: onto the first object seen of that name, or to a point of the world.
 struct Place {
   Place(const char* pattern) : pattern(pattern) {}
@@ -50,6 +53,10 @@ class Player {
   bool Tap(std::string_view what);
   void TapAt(const Place& where);
   bool Choose(std::string_view right, std::string_view wrong);  // a clumsy child often tries `wrong` first
+  // Taps whichever of Bubble/0 and Bubble/1 has the right picture; a clumsy child often tries the other first.
+  bool ChooseBubble(const std::function<bool(const ObjectReport& picture)>& isRight);
+  // Puts the sticker whose picture shows `spritePart` onto `where`; a clumsy child often tries another first.
+  bool ChooseSticker(std::string_view spritePart, const Place& where);
   bool Hold(std::string_view what, float seconds);
   bool Swipe(std::string_view what, Vec2 by);
 

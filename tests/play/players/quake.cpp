@@ -14,9 +14,7 @@ bool PackBag(Player& child) {
 }
 
 bool ChooseTable(Player& child) {
-  const auto first = child.First("Bubble/0/Bubble");
-  const bool isFirstRight = first && first->sprite.value_or("").find("quake_bubble_1") != std::string::npos;
-  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+  return child.ChooseBubble([](const ObjectReport& picture) { return Shows(picture, "quake_bubble_1"); });
 }
 
 bool PickShield(Player& child) {

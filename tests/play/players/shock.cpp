@@ -13,7 +13,7 @@ bool Rescue(Player& child) {
 // The dry stick, unless a clumsy child tries something else first.
 bool ChooseStick(Player& child) {
   for (const ObjectReport& item : child.All("Items/*/Image")) {
-    const bool isStick = item.sprite.value_or("").find("shock_quiz_2") != std::string::npos;
+    const bool isStick = Shows(item, "shock_quiz_2");
     const std::string slot = item.path.substr(0, item.path.rfind('/'));
     if ((isStick || child.Slips(0.3f)) && child.Trace(slot, {Place("Ruwa", {0, 1.5f})})) return true;
   }

@@ -12,10 +12,6 @@ bool FirstAid(Player& child) {
          child.DragOnto("Stage_1/IcePack", "DotLine");
 }
 
-bool Shows(const ObjectReport& thing, std::string_view spritePart) {
-  return thing.sprite && thing.sprite->find(spritePart) != std::string::npos;
-}
-
 // It sweeps the magnifier over every block in turn, until the tooth turns up.
 bool Search(Player& child) {
   for (const ObjectReport& block : child.All("Objects/*")) {
@@ -24,14 +20,7 @@ bool Search(Player& child) {
   return true;
 }
 
-bool ChooseCup(Player& child) {
-  for (const ObjectReport& picture : child.All("StickerBar/Items/*/Image")) {
-    if (!Shows(picture, "teeth_quiz_2") && !child.Slips(0.6f)) continue;
-    const std::string item = picture.path.substr(0, picture.path.rfind('/'));
-    if (child.Trace(item, {"DirtyTooth"})) return true;
-  }
-  return false;
-}
+bool ChooseCup(Player& child) { return child.ChooseSticker("teeth_quiz_2", "DirtyTooth"); }
 
 bool SaveTooth(Player& child) {
   return Search(child) || ChooseCup(child) || child.Rub("Stage_2/Cup", "Stage_2/Cup", {2.4f, 0}) ||
@@ -70,9 +59,7 @@ bool Fly(Player& child) {
 
 // The bubble that shows the child sitting, feet first.
 bool ChooseSafeWay(Player& child) {
-  const auto first = child.First("Bubble/0/Bubble");
-  const bool isFirstRight = first && Shows(*first, "_0");
-  return isFirstRight ? child.Choose("Bubble/0", "Bubble/1") : child.Choose("Bubble/1", "Bubble/0");
+  return child.ChooseBubble([](const ObjectReport& picture) { return Shows(picture, "_0"); });
 }
 
 // Taps each child that still wears its warning sign, sometimes a little late.

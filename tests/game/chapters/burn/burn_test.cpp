@@ -18,7 +18,6 @@ class BurnTest : public PlayTest {
     return std::ranges::count_if(Seen("sound", "key"),
                                  [&](const std::string& key) { return key.find(part) != std::string::npos; });
   }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
 
   const Chapter& burn = ChapterIn("burn");
 };

@@ -17,8 +17,6 @@ class DogTest : public PlayTest {
   void PlayUntilTouchable(const char* what) {
     PlayUntil(dog, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
 
   // Presses the bowl, which puts a treat under the finger, and lets go of it there.
   void CarryTreat(const Place& where) {

@@ -16,8 +16,6 @@ class FireTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(fire, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(std::string_view what) { return child->First(what).value(); }
 
   const Chapter& fire = ChapterIn("fire");
 };

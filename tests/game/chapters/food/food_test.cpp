@@ -15,7 +15,6 @@ class FoodTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(food, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
 
   // Waggles the held finger on every frame, by less than a finger moves in one.
   void Shake(std::string_view what, float seconds) {

@@ -13,7 +13,6 @@ class ForeignBodyTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(chapter, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
 
   const Chapter& chapter = ChapterIn("foreign_body");
 };

@@ -14,8 +14,6 @@ class QuakeTest : public PlayTest {
   void PlayUntilTouchable(const char* what) {
     PlayUntil(quake, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
 
   // Within three frames, which no player is quick enough for.
   void FlingIntoBag(const ObjectReport& item) {

@@ -20,7 +20,6 @@ class ScrapeTest : public PlayTest {
   void PlayUntilHeard(std::string_view key) {
     PlayUntil(chapter, [&] { return child->Heard(key); });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
 
   const Chapter& chapter = ChapterIn("scrape");
 };

@@ -17,8 +17,6 @@ class SeaTest : public PlayTest {
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(sea, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(std::string_view key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(std::string_view what) { return child->First(what).value(); }
 
   const Chapter& sea = ChapterIn("sea");
 };

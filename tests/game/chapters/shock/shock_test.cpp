@@ -14,8 +14,6 @@ class ShockTest : public PlayTest {
   void PlayUntilTouchable(const char* what) {
     PlayUntil(shock, [&] { return child->CanTouch(what); });
   }
-  long TimesHeard(const char* key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
   float Y(const char* what) { return See(what).position.y; }
   const TraceRecord* FirstSound(std::string_view key) const {
     const auto found =

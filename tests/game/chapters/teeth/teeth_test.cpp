@@ -11,9 +11,6 @@ class TeethTest : public PlayTest {
  protected:
   void SetUp() override { Begin(teeth.scene, "bell"); }
 
-  long TimesHeard(const std::string& key) const { return std::ranges::count(Seen("sound", "key"), key); }
-  ObjectReport See(const char* what) { return child->First(what).value(); }
-
   // The sky's travel in a frame, as most frames show it: a copy that hops to the right, or the frame in which a new
   // pass starts, does not count.
   float SkyTravelIn(float seconds) {
