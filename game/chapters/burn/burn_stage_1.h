@@ -73,6 +73,7 @@ class Burn_Stage_1 : public GameStage {
   void OnFrame() override;
   void ReleaseHand();
   void FinishHold();
+  void TakeHandOut(Action then);
   void HandleEvent(const AnimationEvent& event);
 
   // The gauze
