@@ -206,9 +206,8 @@ void Burn_Stage_1::PressHand() {
   _isPress = true;
   PlayAll({"burn_7_hand_select", "burn_7_water_bubble", "burn_7_hand_cooling"});
   _charHandParticle->SetActive(true);
-  _isInAnimationActive = true;
   _charHand->Play("in").OnComplete(Then([this] {
-    if (_isInAnimationActive) _charHand->Loop("idle_02");
+    if (_isPress) _charHand->Loop("idle_02");
   }));
 }
 
@@ -227,7 +226,6 @@ void Burn_Stage_1::TakeHandOut(Action then) {
   _charHandTouch->SetEnabled(false);
   Stop("burn_7_water_bubble");
   _charHandParticle->SetActive(false);
-  _isInAnimationActive = false;
   _charHand->Play("out").OnComplete(std::move(then));
   _charHand->Queue("idle_01", true);
 }
