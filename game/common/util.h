@@ -51,8 +51,8 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   static T OneOf(std::initializer_list<T> values) {
     return values.begin()[Random::Range(0, static_cast<int>(values.size()))];
   }
-  template <class T>
-  static T OneOf(const std::vector<T>& values) {
+  template <class List>  // a vector or an array
+  static typename List::value_type OneOf(const List& values) {
     return values.at(Random::Range(0, static_cast<int>(values.size())));
   }
   // Swaps `length` random pairs among the first `length` items.

@@ -73,6 +73,7 @@ class Burn_Stage_1 : public GameStage {
   void OnFrame() override;
   void ReleaseHand();
   void FinishHold();
+  void TakeHandOut(Action then);
   void HandleEvent(const AnimationEvent& event);
 
   // The gauze
@@ -132,7 +133,6 @@ class Burn_Stage_1 : public GameStage {
   Ref<Object> _touchSpine;
   bool _isPress = false;
   float _pressTime = 0;
-  bool _isInAnimationActive = false;
 
   std::vector<Ref<SpriteRenderer>> _blisters;
   Ref<StickerBar> _stickerBar;

@@ -206,9 +206,8 @@ void Burn_Stage_1::PressHand() {
   _isPress = true;
   PlayAll({"burn_7_hand_select", "burn_7_water_bubble", "burn_7_hand_cooling"});
   _charHandParticle->SetActive(true);
-  _isInAnimationActive = true;
   _charHand->Play("in").OnComplete(Then([this] {
-    if (_isInAnimationActive) _charHand->Loop("idle_02");
+    if (_isPress) _charHand->Loop("idle_02");
   }));
 }
 
@@ -221,36 +220,34 @@ void Burn_Stage_1::OnFrame() {
   if (_pressTime >= MAX_PRESS_TIME) FinishHold();
 }
 
-void Burn_Stage_1::FinishHold() {
+// The hand leaves the water, whether the hold filled the gauge or was let go too soon.
+void Burn_Stage_1::TakeHandOut(Action then) {
   _isPress = false;
   _charHandTouch->SetEnabled(false);
   Stop("burn_7_water_bubble");
   _charHandParticle->SetActive(false);
-  _isInAnimationActive = false;
-  _charHand->Play("out").OnComplete(Then([this] {
+  _charHand->Play("out").OnComplete(std::move(then));
+  _charHand->Queue("idle_01", true);
+}
+
+void Burn_Stage_1::FinishHold() {
+  TakeHandOut(Then([this] {
     Play("gauge_out");
     Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
     After(1, &Burn_Stage_1::StartStep, Step::Gauze);
   }));
-  _charHand->Queue("idle_01", true);
 }
 
 void Burn_Stage_1::ReleaseHand() {
   if (!_isPress) return;
-  _isPress = false;
-  _charHandTouch->SetEnabled(false);
-  Stop("burn_7_water_bubble");
-  _charHandParticle->SetActive(false);
-  _isInAnimationActive = false;
-  _charHand->Play("out").OnComplete(Then([this] {
+  TakeHandOut(Then([this] {
     _charHandTouch->SetEnabled(true);
     _touchSpine->SetActive(true);
     Play("burn_7_blink");
     _handGuideHold->Play(kNextHint);
   }));
-  _charHand->Queue("idle_01", true);
 }
 
 void Burn_Stage_1::HandleEvent(const AnimationEvent& event) {

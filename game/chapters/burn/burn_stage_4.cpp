@@ -75,7 +75,6 @@ void Burn_Stage_4::StartGame() {
 
 // Lights a hazard now and then: two at most, and only one when a single rescue is missing.
 Routine Burn_Stage_4::RunRoutine() {
-  constexpr float kIntervals[] = {2, 2.5f};
   while (_clearCnt < MAX_CNT) {
     const auto lit = std::ranges::count_if(_dangers, [](const auto& hazard) { return hazard->isDanger; });
     const int limit = _clearCnt + 1 == MAX_CNT ? 1 : 2;
@@ -85,7 +84,8 @@ Routine Burn_Stage_4::RunRoutine() {
       _dangers[pick]->SetDanger(true);
       _dangers[pick]->isTarget = false;
     }
-    co_await Wait::Seconds(kIntervals[Random::Range(0, 2)]);
+    const float pause = Util::OneOf({2.f, 2.5f});
+    co_await Wait::Seconds(pause);
   }
 }
 

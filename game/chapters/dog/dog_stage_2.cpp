@@ -37,6 +37,7 @@ void Dog_Stage_2::Init() {
   _soap = _hand->Find<TouchDragObject>("Soap");
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
+  _towelDrag = _towel->Get<TouchDragObject>();
   CreateDust();
 }
 
@@ -101,7 +102,7 @@ void Dog_Stage_2::StartStep(Step step) {
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
       wiping->SetEnabled(true);
-      return ChangeTool(_showerHead, _towel->Get<TouchDragObject>(), wiping);
+      return ChangeTool(_showerHead, _towelDrag, wiping);
     }
     case Step::Done: return Finish();
   }
@@ -181,7 +182,7 @@ void Dog_Stage_2::OnRelease(const Ref<TouchDragObject>&) {
   _touchGuide->Play(kNextHint);
   if (!InStep(Step::Towel)) return;
   _towel->Loop("idle");
-  _towel->Get<TouchDragObject>()->particle->SetActive(false);
+  _towelDrag->particle->SetActive(false);
   _isWaterDry = false;
 }
 
@@ -256,7 +257,7 @@ void Dog_Stage_2::OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble) {
 // The towel's sparkle and rubbing sound come only while it touches a wet drop.
 void Dog_Stage_2::OnFrame() {
   if (!InStep(Step::Towel)) return;
-  const auto effect = _towel->Get<TouchDragObject>()->particle;
+  const auto effect = _towelDrag->particle;
   if (!effect->IsActiveSelf()) effect->SetActive(_isWaterDry);
   UISetter::SetParticleEmission(effect, _isWaterDry);
   if (_isWaterDry) PlayUnlessPlaying("dog_7_towel");
@@ -267,11 +268,10 @@ void Dog_Stage_2::OnFrame() {
 void Dog_Stage_2::Finish() {
   _towel->Loop("idle");
   _collider->SetEnabled(false);
-  const auto towel = _towel->Get<TouchDragObject>();
-  towel->Release(false);
+  _towelDrag->Release(false);
   _touchGuide->RemoveAllObject();
-  After(0.5f, [this, towel] {
-    UISetter::ObjectOut(towel, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
+  After(0.5f, [this] {
+    UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
         .OnComplete(Then([this] {
           Play("dog_7_particle");
           const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};

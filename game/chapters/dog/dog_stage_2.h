@@ -59,6 +59,7 @@ class Dog_Stage_2 : public GameStage {
   Ref<TouchDragObject> _soap;
   Ref<TouchDragObject> _showerHead;
   Ref<Skeleton> _towel;
+  Ref<TouchDragObject> _towelDrag;  // on the towel
   int _clearCnt_0 = 0;
   int _clearCnt_1 = 0;
   bool _isWaterDry = false;

@@ -37,7 +37,7 @@ void Fire_Stage_2_Obstacle::Init(Ref<Collider> colli, int type, int track) {
   } else {
     spine->Loop(roll <= kOwnFlamesUpTo ? idle : idle + "_off");
   }
-  if (Random::Range(0, 2) == 1) spine->SetTurn(180);
+  if (!Util::IsTrueOrFalse()) spine->SetTurn(180);
   StartMove(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common/util.h"
 #include "module/sound/sound.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -37,7 +38,7 @@ bool Rubbed::WearsOut() {
   return true;
 }
 
-Ease Rubbed::AnyEase() { return kEases[Random::Range(0, static_cast<int>(kEases.size()))]; }
+Ease Rubbed::AnyEase() { return Util::OneOf(kEases); }
 
 void Rubbed::WearDrop() {
   const float alpha = hp-- / MAX_HP;

@@ -29,9 +29,8 @@ void Sea_Stage_4_Bubble::Create(int type, int count) {
 void Sea_Stage_4_Bubble::Move() {
   const float speed = Random::Range(1.5f, 3.f);
   const float halfWidth = _gameSize.x;
-  const float x =
-      Random::Range(0, 2) == 1 ? Random::Range(2.5f, halfWidth - 2) : Random::Range(-(halfWidth - 2.5f), -2.f);
-  const float wobble = (Random::Range(0, 2) == 0 ? 0.3f : -0.3f) * static_cast<float>(Random::Range(2, 6));
+  const float x = Util::IsTrueOrFalse() ? Random::Range(-(halfWidth - 2.5f), -2.f) : Random::Range(2.5f, halfWidth - 2);
+  const float wobble = (Util::IsTrueOrFalse() ? 0.3f : -0.3f) * static_cast<float>(Random::Range(2, 6));
   SetLocalPosition({x, -1 - _gameSize.y});
 
   Tween::LocalMoveX(this, wobble, Random::Range(0.8f, 1.2f)).Relative().Ease(Ease::InOutQuad).Yoyo();

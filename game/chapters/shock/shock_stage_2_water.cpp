@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/random.h"
+#include "game/common/util.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
 
@@ -15,7 +15,7 @@ constexpr float kFollowRate = 0.5f;     // share of the way to the mop, a second
 }  // namespace
 
 void Shock_Stage_2_Water::OnFirstFrame() {
-  maxTime = Random::Range(0, 2) == 0 ? 0.3f : 0.5f;
+  maxTime = Util::OneOf({0.3f, 0.5f});
   collider = Get<Collider>();
   _sprite = GetInChildren<SpriteRenderer>();
 }

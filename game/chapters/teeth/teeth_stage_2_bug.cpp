@@ -15,7 +15,7 @@ void Teeth_Stage_2_Bug::OnEnable() {
     return;
   }
   _spine = Component::Find<Skeleton>("bug");
-  if (Random::Range(0, 2) == 0) _spine->SetTurn(180);
+  if (Util::IsTrueOrFalse()) _spine->SetTurn(180);
 }
 
 std::string_view Teeth_Stage_2_Bug::VoiceOf(std::string_view skin) {

@@ -149,7 +149,7 @@ void Teeth_Stage_3::RunRoutine() {
   obstacle->Init(_heroCollider);
   obstacle->hitCallback = Then(&Self::OnHit);
   obstacle->SetTimeScale(_timeScale);
-  const float interval = kSpawnIntervals.at(Random::Range(0, static_cast<int>(kSpawnIntervals.size())));
+  const float interval = Util::OneOf(kSpawnIntervals);
   _runTween = Tween::Timer(this, interval, Then(&Self::RunRoutine)).SetTimeScale(_timeScale);
 }
 

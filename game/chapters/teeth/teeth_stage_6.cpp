@@ -92,7 +92,7 @@ Routine Teeth_Stage_6::RunRoutine() {
     character->Create(_starPos[lane]->Position(), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
     ++count;
-    co_await Wait::Seconds(kSlideIntervals.at(Random::Range(0, static_cast<int>(kSlideIntervals.size()))));
+    co_await Wait::Seconds(Util::OneOf(kSlideIntervals));
   }
 }
 
