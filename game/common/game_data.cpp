@@ -52,6 +52,13 @@ void Write(std::string_view key, int value) {
 
 void CountUp(std::string_view key) { Write(key, Read(key, kMaxCount) + 1); }
 
+// The count goes up and the clear's celebration ends, in one save.
+void Award(std::string_view countKey, int count) {
+  Store::SetInt(countKey, count + 1);
+  Store::SetInt(GameData::key_contents_clear_event_state, 0);
+  Store::Save();
+}
+
 std::string TutorialKey(int idx) { return Format(GameData::key_game_tutorial, Scenes::ActiveName(), idx); }
 
 // The stored form of a grid.
@@ -167,17 +174,8 @@ int GameData::GetHeroCount() const { return Read(key_hero_count, kMaxHeroes); }
 
 void GameData::MedalCount() { CountUp(key_medal_count); }
 
-void GameData::AwardHero() {
-  Store::SetInt(key_hero_count, GetHeroCount() + 1);
-  Store::SetInt(key_contents_clear_event_state, 0);
-  Store::Save();
-}
-
-void GameData::AwardMedal() {
-  Store::SetInt(key_medal_count, GetMedalCount() + 1);
-  Store::SetInt(key_contents_clear_event_state, 0);
-  Store::Save();
-}
+void GameData::AwardHero() { Award(key_hero_count, GetHeroCount()); }
+void GameData::AwardMedal() { Award(key_medal_count, GetMedalCount()); }
 int GameData::GetMedalCount() const { return Read(key_medal_count, kMedalCount); }
 
 void GameData::SetHeroRewardState(int idx, int state) { Write(Format(key_hero_reward_state, idx), state); }
