@@ -4,9 +4,9 @@
 
 namespace platform {
 
-Bone::Bone(Skeleton& skeleton, int index) : _skeleton(skeleton), _rig(skeleton._rig), _index(index) {}
+Bone::Bone(Skeleton& skeleton, int index) : _skeleton(skeleton), _rig(skeleton._rig.get()), _index(index) {}
 
-Bone::operator bool() const { return _skeleton && _skeleton->_rig == _rig; }
+Bone::operator bool() const { return _skeleton && _skeleton->_rig.get() == _rig; }
 bool Bone::operator==(const Bone& other) const { return _skeleton == other._skeleton && _index == other._index; }
 
 Vec3 Bone::WorldPosition() const { return *this ? _skeleton->ToWorld(Matrix().origin) : Vec3{}; }

@@ -6,6 +6,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/service.h"
+#include "platform/scene/scenes.h"
 #include "platform/skeleton/channel_reader.h"
 #include "platform/skeleton/motion_reader.h"
 
@@ -13,7 +14,9 @@ namespace platform {
 namespace {
 
 struct LoadedRigs {
-  std::map<std::string, std::unique_ptr<Rig>, std::less<>> byName;
+  std::map<std::string, std::shared_ptr<const Rig>, std::less<>> byName;
+  // The scene that was running when they were last looked over.
+  std::string scene;
 };
 
 // Seconds. Uneven gaps, one of them a double blink, so that it does not look like clockwork.
@@ -69,13 +72,21 @@ Rig::Rig(std::string name, Data baked, Sprites sprites) : _name(std::move(name))
   _always = MotionReader(*this).Read(_baked["always"]);
 }
 
-const Rig* Rig::Find(std::string_view name) {
+std::shared_ptr<const Rig> Rig::Find(std::string_view name) {
   auto& loaded = Service<LoadedRigs>().byName;
-  if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
   const Data* file = Assets::Find("rig", name);
   if (!file) return nullptr;
-  auto rig = std::make_unique<Rig>(std::string(name), Assets::ReadData(*file), Sprites::kLoad);
-  return loaded.emplace(name, std::move(rig)).first->second.get();
+  auto rig = std::make_shared<const Rig>(std::string(name), Assets::ReadData(*file), Sprites::kLoad);
+  return loaded.emplace(name, std::move(rig)).first->second;
+}
+
+// The frame after a scene has replaced another, the old one's objects are gone.
+void Rig::ForgetUnused() {
+  LoadedRigs& loaded = Service<LoadedRigs>();
+  if (loaded.scene == Scenes::ActiveName()) return;
+  loaded.scene = Scenes::ActiveName();
+  std::erase_if(loaded.byName, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void Rig::ReadBones(Sprites sprites) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,8 +44,11 @@ class Rig {
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 
-  // Lasts for the run; null when there is none.
-  static const Rig* Find(std::string_view name);
+  // Null when there is none. Read once, and kept while a skeleton uses it or until the scene changes, so that a stage
+  // may bring one back cheaply.
+  static std::shared_ptr<const Rig> Find(std::string_view name);
+  // Once the scene has changed, lets go of those that no skeleton uses. The skeletons' step calls it.
+  static void ForgetUnused();
 
   const std::string& Name() const { return _name; }
   // In drawing order.

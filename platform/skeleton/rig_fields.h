@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/scene/fields.h"
@@ -12,14 +13,14 @@ class Rig;
 struct NameInRig {
   enum class Kind { kAnimation, kSkin };
 
-  const Rig* const* rig;
+  const std::shared_ptr<const Rig>* rig;
   Kind kind;
   std::string text;
 };
 
 template <>
-struct FieldCodec<const Rig*> {
-  static void Read(const Rig*& field, const Data& data, const References& references);
+struct FieldCodec<std::shared_ptr<const Rig>> {
+  static void Read(std::shared_ptr<const Rig>& field, const Data& data, const References& references);
 };
 
 template <>

@@ -51,9 +51,9 @@ bool Skeleton::Prepare() {
 }
 
 void Skeleton::SetRig(std::string_view rig) {
-  const Rig* found = Rig::Find(rig);
+  std::shared_ptr<const Rig> found = Rig::Find(rig);
   if (!found) return Log::Missing("rig", rig);
-  _rig = found;
+  _rig = std::move(found);
   _tracks.clear();
   _prepared = false;
   if (!HasAnimation(_firstAnimation.text)) _firstAnimation.text.clear();
@@ -162,6 +162,7 @@ void Skeleton::Announce(std::string_view animation) const {
 }
 
 void Skeleton::StepAll() {
+  Rig::ForgetUnused();
   Running<Skeleton>::ForEach([](Skeleton& skeleton) { skeleton.Advance(Time::Delta()); });
   BoneFollower::StepAll();
 }

@@ -99,7 +99,7 @@ class Skeleton : public Renderer {
   const Figure& Posed();
   Figure& Edit();
 
-  const Rig* _rig = nullptr;
+  std::shared_ptr<const Rig> _rig;
   NameInRig _firstAnimation{&_rig, NameInRig::Kind::kAnimation};
   NameInRig _skin{&_rig, NameInRig::Kind::kSkin};
   bool _loop = true;

@@ -161,7 +161,7 @@ void Run(Request request) {
   ComponentTypes types;
   AddPlatformComponents(types);
   Engine engine({}, types);
-  const Rig* rig = Rig::Find(request.subject);
+  const std::shared_ptr<const Rig> rig = Rig::Find(request.subject);
   const std::vector<Strip> strips = rig ? RigStrips(*rig, request) : EffectStrips(request);
   request.style.view = rig ? ViewOf(strips, request.style.frames) : kEffectView;
   const int steps = rig ? 0 : static_cast<int>(kEffectTime * Time::kFrameRate);

@@ -1,6 +1,7 @@
 #include "platform/skeleton/skeleton.h"
 
 #include "platform/skeleton/bone_follower.h"
+#include "platform/skeleton/rig.h"
 #include "platform/tween/tween.h"
 #include "tests/support/game_test.h"
 
@@ -77,6 +78,23 @@ TEST_F(SkeletonTest, AnHeirChangesWhatItInheritsAndReachesForABoneThatCodeMoves)
   EXPECT_THAT(Where("body"), IsAt(0.3, 2));
   puppet->FindBone("target").SetLocalPosition({1.2f, 2.5f});
   EXPECT_THAT(Where("hand_r"), IsAt(1.2, 2.5));
+}
+
+// A rig that no skeleton uses stays for the rest of its scene, and goes once another scene has come.
+TEST_F(SkeletonTest, ARigIsKeptWhileUsedOrUntilTheSceneChanges) {
+  const std::weak_ptr<const Rig> unused = Rig::Find("test/heir");
+  const std::weak_ptr<const Rig> used = Rig::Find("test/puppet");
+  puppet->KeepAcrossScenes();
+  Frames(2);
+  EXPECT_FALSE(unused.expired());
+
+  Open("Blank");
+  Frames(2);
+  EXPECT_TRUE(unused.expired());
+  ASSERT_FALSE(used.expired());
+  EXPECT_EQ(Rig::Find("test/puppet"), used.lock());
+  puppet->SetRig("test/heir");
+  EXPECT_EQ(puppet->SkinName(), "star");
 }
 
 TEST_F(SkeletonTest, AOneShotCompletesOnceAfterItsEventsAndALoopEveryTime) {
