@@ -39,6 +39,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame() {
+  ++_painted;
   const bool newScene = std::exchange(_scene, Scenes::ActiveName()) != Scenes::ActiveName();
   for (auto entry = _entries.begin(); entry != _entries.end();) {
     const bool stale = entry->second.picture.expired() || Time::Frame() - entry->second.lastUsed > kKeptFrames;
@@ -58,15 +59,17 @@ void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail de
   }
   Entry& entry = found->second;
   entry.lastUsed = Time::Frame();
+  entry.lastPainted = _painted;
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   if (std::exchange(entry.revision, picture->Revision()) != picture->Revision()) Upload(*picture, detail);
 }
 
-// What this frame or the last one showed is never dropped: the budget gives way instead.
+// What the last two pictures showed is never dropped: the budget gives way instead.
 bool TextureCache::MakeRoom(std::size_t bytes) {
   while (_bytes + bytes > Budget()) {
-    const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (oldest == _entries.end() || oldest->second.lastUsed >= Time::Frame() - 1) return false;
+    const auto oldest =
+        std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastPainted; });
+    if (oldest == _entries.end() || oldest->second.lastPainted >= _painted - 1) return false;
     Drop(oldest);
   }
   return true;

@@ -32,6 +32,7 @@ class TextureCache {
     unsigned revision = 0;
     std::size_t bytes = 0;
     long lastUsed = 0;
+    long lastPainted = 0;
   };
   using Entries = std::map<Key, Entry>;
 
@@ -40,6 +41,8 @@ class TextureCache {
 
   Entries _entries;
   std::size_t _bytes = 0;
+  // The game may step more than once between two pictures.
+  long _painted = 0;
   std::string _scene;
 };
 
