@@ -67,9 +67,8 @@ struct Worst {
   double value = 0;
 };
 
-// Logic is timed in every frame, drawing in every tenth and after each scene load.
+// Every frame is stepped and drawn, as in the game, and its logic timed apart.
 void MeasureFrames(const sheet::Replay& replay) {
-  constexpr int kDrawEvery = 10;
   std::map<std::string, std::vector<double>> logic, whole;
   std::string stage, loadedScene;
   Worst load;
@@ -83,12 +82,10 @@ void MeasureFrames(const sheet::Replay& replay) {
     // A background load builds the scene in the frame before it shows it.
     const double before = std::exchange(lastLogic, stopwatch.LapMilliseconds());
     logic[stage].push_back(lastLogic);
-    if (Time::Frame() % kDrawEvery == 0 || !loadedScene.empty()) {
-      Service<Display>().Draw();
-      const double frame = lastLogic + stopwatch.LapMilliseconds();
-      whole[stage].push_back(frame);
-      if (!loadedScene.empty()) load.Offer(std::exchange(loadedScene, ""), before + frame);
-    }
+    Service<Display>().Draw();
+    const double frame = lastLogic + stopwatch.LapMilliseconds();
+    whole[stage].push_back(frame);
+    if (!loadedScene.empty()) load.Offer(std::exchange(loadedScene, ""), before + frame);
     return true;
   });
 
