@@ -18,6 +18,9 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
+// By pace, slow then quick.
+constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
+constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
 
 }  // namespace
 
@@ -39,22 +42,24 @@ void Sea_Stage_5::Init() {
     _tom->SetOrder(order);
   }
   const bool isPinky = _charName == "pinky";
-  _friend = isPinky ? _pinky : _tom;
-  _opponent = isPinky ? _tom : _pinky;
-  _opponentName = _opponent->Name();
-  _friendCollider = _friend->Get<BoxCollider>();
-  _opponentCollider = _opponent->Get<BoxCollider>();
-  _swimParticle = _friend->Find("09_mini_splash");
-  _opponentSwimParticle = _opponent->Find("09_mini_splash");
+  const auto take = [](Swimmer& swimmer, const Ref<Skeleton>& body) {
+    swimmer.body = body;
+    swimmer.collider = body->Get<BoxCollider>();
+    swimmer.splash = body->Find("09_mini_splash");
+  };
+  take(_friend, isPinky ? _pinky : _tom);
+  take(_opponent, isPinky ? _tom : _pinky);
+  _opponentName = _opponent.body->Name();
+  _friendVoices = {ForChild("drowning_6_{0}_swim_01"), ForChild("drowning_6_{0}_swim_02")};
 
   const auto& data = GameData::Instance();
-  UISetter::SetAttachment(_friend, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
+  UISetter::SetAttachment(_friend.body, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
                           Format("tube_{0}", data.selectIdx_0));
-  UISetter::SetAttachment(_opponent, Format("{0}_tube_{1}", _opponentName, data.selectIdx_1),
+  UISetter::SetAttachment(_opponent.body, Format("{0}_tube_{1}", _opponentName, data.selectIdx_1),
                           Format("tube_{0}", data.selectIdx_1));
 
-  _friend->onEvent.Add(Then(&Sea_Stage_5::FriendHandleEvent));
-  _opponent->onEvent.Add(Then(&Sea_Stage_5::OpppnentHandleEvent));
+  _friend.body->onEvent.Add(Then(&Sea_Stage_5::FriendHandleEvent));
+  _opponent.body->onEvent.Add(Then(&Sea_Stage_5::OpppnentHandleEvent));
   _distanceX = ResolutionManager::Instance().GameRealSize().x + 3;
   After(1, &Sea_Stage_5::StartStep, Step::WalkIn);
 }
@@ -65,7 +70,7 @@ void Sea_Stage_5::StartStep(Step step) {
 }
 
 void Sea_Stage_5::WalkIn() {
-  for (const auto& swimmer : {_friend, _opponent}) {
+  for (const auto& swimmer : {_friend.body, _opponent.body}) {
     swimmer->Loop("02_sea_safety/walk");
     Tween::LocalMoveX(swimmer, kWaterEdge, kWalkIn).Linear();
   }
@@ -73,20 +78,20 @@ void Sea_Stage_5::WalkIn() {
 }
 
 void Sea_Stage_5::EnterWater() {
-  _friend->Loop("02_sea_safety/idle_02");
-  _opponent->Loop("02_sea_safety/idle_02");
-  _cameraTarget = _friend;
-  _isSwimMove = true;
+  _friend.body->Loop("02_sea_safety/idle_02");
+  _opponent.body->Loop("02_sea_safety/idle_02");
+  _cameraTarget = _friend.body;
+  _friend.isSwimming = true;
   _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
   _screen->SetEnabled(true);
-  PointAt(_friend->Position() + kHintAbove);
+  PointAt(_friend.body->Position() + kHintAbove);
   Play("drowning_6_into_water");
 }
 
 // --- Tapping ---
 
 void Sea_Stage_5::OnPress() {
-  if (_isSwimMove) {
+  if (_friend.isSwimming) {
     _moveTime = TIME_WINDOW;
     RegisterTouch();
     Play("drowning_6_touch");
@@ -94,10 +99,10 @@ void Sea_Stage_5::OnPress() {
     _handGuide->Pause();
   }
   if (std::exchange(_isGameStart, true)) return;
-  _isOpponentSwimMove = true;
-  _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
-  _opponent->Loop("02_sea_safety/swim_01");
-  _opponentSwimParticle->SetActive(true);
+  _opponent.isSwimming = true;
+  _opponent.speed = OPPONENT_NORMAL_SPEED;
+  _opponent.body->Loop(kSwims[0]);
+  _opponent.splash->SetActive(true);
 }
 
 void Sea_Stage_5::RegisterTouch() {
@@ -112,95 +117,118 @@ void Sea_Stage_5::DeactivateBoost() {
   touchTimes.clear();
 }
 
-// --- The chosen child ---
+// --- Either child ---
 
 void Sea_Stage_5::OnFrame() {
-  if (_isSwimMove) MoveFriend();
-  if (_isOpponentSwimMove) MoveOpponent();
+  if (_friend.isSwimming) MoveFriend();
+  if (_opponent.isSwimming) MoveOpponent();
 }
 
-void Sea_Stage_5::MoveFriend() {
-  if (_moveTime > 0) {
-    _moveSpeed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
-    const std::string fast = _isBooster ? "02" : "01";
-    const std::string slow = _isBooster ? "01" : "02";
-    UISetter::SetDifferentAnimation(_friend, "02_sea_safety/swim_" + fast, true);
-    Stop("drowning_6_swim_" + slow);
-    PlayUnlessPlaying("drowning_6_swim_" + fast);
-    Stop(Format("drowning_6_{0}_swim_{1}", _charName, slow));
-    PlayUnlessPlaying(Format("drowning_6_{0}_swim_{1}", _charName, fast));
-    _moveTime -= Time::Delta();
-    const Vec3 at = _friend->Position();
-    _friend->SetPosition({at.x + (_isReturn ? -1 : 1) * _moveSpeed * Time::Delta(), at.y, 0});
-    _swimParticle->SetActive(true);
-  } else {
-    _moveTime = 0;
-    if (_moveSpeed > 0) {
-      _moveSpeed = 0;
-      _friend->Loop("02_sea_safety/idle_02");
-      _swimParticle->SetActive(false);
-      PointAt(_friend->Position() + kHintAbove, kNextHint);
-      StopFriendSounds();
-    }
-  }
-  if (!_isReturn && Util::IsIntersects(_friendCollider, _buyoCollider)) return FriendAtBuoy();
-  if (_isReturn && Util::IsIntersects(_friendCollider, _finishCollider)) FriendAtFinish();
+void Sea_Stage_5::Advance(Swimmer& swimmer) const {
+  const Vec3 at = swimmer.body->Position();
+  swimmer.body->SetPosition({at.x + (swimmer.isReturning ? -1 : 1) * swimmer.speed * Time::Delta(), at.y, at.z});
 }
 
-void Sea_Stage_5::StopFriendSounds() {
-  for (const std::string_view pattern :
-       {"drowning_6_swim_01", "drowning_6_swim_02", "drowning_6_{0}_swim_01", "drowning_6_{0}_swim_02"})
-    Stop(ForChild(pattern));
+Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
+  if (!swimmer.isReturning && Util::IsIntersects(swimmer.collider, _buyoCollider)) return Mark::Buoy;
+  if (swimmer.isReturning && Util::IsIntersects(swimmer.collider, _finishCollider)) return Mark::Finish;
+  return Mark::None;
 }
 
-void Sea_Stage_5::FriendAtBuoy() {
-  _isSwimMove = false;
-  DeactivateBoost();
-  _moveTime = 0;
-  _moveSpeed = 0;
-  _isReturn = true;
-  StopFriendSounds();
-  _handGuide->Pause();
-  PlayThenLoop(_friend, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  _swimParticle->SetActive(false);
+// It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
+void Sea_Stage_5::TurnAtBuoy(Swimmer& swimmer, Action turned) {
+  swimmer.isSwimming = false;
+  swimmer.speed = 0;
+  swimmer.isReturning = true;
+  PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
+  swimmer.splash->SetActive(false);
   ShowJellyFish();
-  PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
-  After(1, Playing("narr_safe_30"));
-  ShowCaution(_friend, Then([this] {
-                Face(_friend, true);
-                _isSwimMove = true;
-                PointAt(_friend->Position() + kHintAbove);
+  ShowCaution(swimmer.body, Then([&swimmer, turned] {
+                Face(swimmer.body, true);
+                swimmer.isSwimming = true;
+                turned();
               }));
 }
 
-void Sea_Stage_5::FriendAtFinish() {
-  _isSwimMove = false;
-  DeactivateBoost();
-  _isReturn = false;
-  _moveTime = 0;
-  _moveSpeed = 0;
-  _handGuide->Pause();
-  _friend->Loop("02_sea_safety/idle_02");
-  _swimParticle->SetActive(false);
-  _rank = ++_finishRank;
+int Sea_Stage_5::Finish(Swimmer& swimmer) {
+  swimmer.isSwimming = false;
+  swimmer.isReturning = false;
+  swimmer.speed = 0;
+  swimmer.body->Loop("02_sea_safety/idle_02");
+  swimmer.splash->SetActive(false);
   _oppponenAutoTween.Cancel();
-  if (_rank == 1) {
-    const float farthest = _friend->Position().x + _distanceX;
+  return ++_finishRank;
+}
+
+// --- The chosen child ---
+
+void Sea_Stage_5::MoveFriend() {
+  if (_moveTime > 0) {
+    const size_t pace = _isBooster ? 1 : 0;
+    _friend.speed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
+    UISetter::SetDifferentAnimation(_friend.body, kSwims[pace], true);
+    Stop(kSwimSounds[1 - pace]);
+    PlayUnlessPlaying(kSwimSounds[pace]);
+    Stop(_friendVoices[1 - pace]);
+    PlayUnlessPlaying(_friendVoices[pace]);
+    _moveTime -= Time::Delta();
+    Advance(_friend);
+    _friend.splash->SetActive(true);
+  } else {
+    _moveTime = 0;
+    if (_friend.speed > 0) {
+      _friend.speed = 0;
+      _friend.body->Loop("02_sea_safety/idle_02");
+      _friend.splash->SetActive(false);
+      PointAt(_friend.body->Position() + kHintAbove, kNextHint);
+      StopFriendSounds();
+    }
+  }
+  switch (Reached(_friend)) {
+    case Mark::Buoy: return FriendAtBuoy();
+    case Mark::Finish: return FriendAtFinish();
+    case Mark::None: return;
+  }
+}
+
+void Sea_Stage_5::StopFriendSounds() {
+  for (const std::string_view key : kSwimSounds) Stop(key);
+  for (const std::string& key : _friendVoices) Stop(key);
+}
+
+void Sea_Stage_5::FriendAtBuoy() {
+  DeactivateBoost();
+  _moveTime = 0;
+  StopFriendSounds();
+  _handGuide->Pause();
+  TurnAtBuoy(_friend, Then([this] { PointAt(_friend.body->Position() + kHintAbove); }));
+  PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
+  After(1, Playing("narr_safe_30"));
+}
+
+void Sea_Stage_5::FriendAtFinish() {
+  DeactivateBoost();
+  _moveTime = 0;
+  _handGuide->Pause();
+  const int rank = Finish(_friend);
+  if (rank == 1) {
+    const float farthest = _friend.body->Position().x + _distanceX;
     // Too far behind to be seen: it is brought within sight, on its way home.
-    if (_opponent->Position().x > farthest) {
-      const Vec3 at = _opponent->Position();
-      _opponent->SetPosition({farthest, at.y, at.z});
-      Face(_opponent, true);
-      _isOpponentReturn = true;
-      _isOpponentSwimMove = true;
-      _opponentSwimParticle->SetActive(true);
+    const Ref<Skeleton>& other = _opponent.body;
+    if (other->Position().x > farthest) {
+      const Vec3 at = other->Position();
+      other->SetPosition({farthest, at.y, at.z});
+      Face(other, true);
+      _opponent.isReturning = true;
+      _opponent.isSwimming = true;
+      _opponent.splash->SetActive(true);
     }
     _pponentMoveTime = 0;
-    _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
-    if (_opponent->AnimationName() == "02_sea_safety/swim_01") _opponent->Loop("02_sea_safety/swim_02");
+    _opponent.speed = OPPONENT_BOOSTER_SPEED;
+    if (other->AnimationName() == kSwims[0]) other->Loop(kSwims[1]);
   }
   StopFriendSounds();
-  WalkToPodium(_friend, _rank);
+  WalkToPodium(_friend.body, rank);
 }
 
 // --- The other child ---
@@ -208,62 +236,49 @@ void Sea_Stage_5::FriendAtFinish() {
 void Sea_Stage_5::MoveOpponent() {
   _pponentMoveTime -= Time::Delta();
   if (_pponentMoveTime < 0 && _finishRank == 0) DecideOpponent();
-  const Vec3 at = _opponent->Position();
-  _opponent->SetPosition({at.x + (_isOpponentReturn ? -1 : 1) * _opponentMoveSpeed * Time::Delta(), at.y, at.z});
-  if (!_isOpponentReturn && Util::IsIntersects(_opponentCollider, _buyoCollider)) return OpponentAtBuoy();
-  if (_isOpponentReturn && Util::IsIntersects(_opponentCollider, _finishCollider)) OpponentAtFinish();
+  Advance(_opponent);
+  switch (Reached(_opponent)) {
+    case Mark::Buoy: return OpponentAtBuoy();
+    case Mark::Finish: return OpponentAtFinish();
+    case Mark::None: return;
+  }
 }
 
 // Who leads is read along the way that the chosen child swims.
 void Sea_Stage_5::DecideOpponent() {
   _pponentMoveTime = 0;
-  const float friendX = _friend->Position().x;
-  const float opponentX = _opponent->Position().x;
+  const float friendX = _friend.body->Position().x;
+  const float opponentX = _opponent.body->Position().x;
   if (opponentX != friendX) {
-    const bool isAhead = FacesHome(_friend) ? opponentX < friendX : opponentX > friendX;
+    const bool isAhead = FacesHome(_friend.body) ? opponentX < friendX : opponentX > friendX;
     _aheadType = isAhead ? 1 : -1;
   }
   if (_aheadType == 0) return;
   _pponentMoveTime = kDecisionSeconds;
-  _opponentMoveSpeed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
-  _opponentSwimParticle->SetActive(true);
-  _opponent->Loop("02_sea_safety/swim_01");
+  _opponent.speed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
+  _opponent.splash->SetActive(true);
+  _opponent.body->Loop(kSwims[0]);
   SwitchOpponentLater(_aheadType < 0 ? 1 : 2);
 }
 
 void Sea_Stage_5::SwitchOpponentLater(float seconds) {
   _oppponenAutoTween.Cancel();
-  _oppponenAutoTween = After(seconds, [this] { _opponent->Loop("02_sea_safety/swim_02"); });
+  _oppponenAutoTween = After(seconds, [this] { _opponent.body->Loop(kSwims[1]); });
 }
 
 void Sea_Stage_5::OpponentAtBuoy() {
-  _isOpponentSwimMove = false;
-  _opponentMoveSpeed = 0;
-  _isOpponentReturn = true;
   _oppponenAutoTween.Cancel();
-  PlayThenLoop(_opponent, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  _opponentSwimParticle->SetActive(false);
-  ShowJellyFish();
-  ShowCaution(_opponent, Then([this] {
-                Face(_opponent, true);
-                _isOpponentSwimMove = true;
-                _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
-                _opponent->Loop("02_sea_safety/swim_01");
-                _opponentSwimParticle->SetActive(true);
-                _pponentMoveTime = 0;
-              }));
+  TurnAtBuoy(_opponent, Then([this] {
+               _opponent.speed = OPPONENT_NORMAL_SPEED;
+               _opponent.body->Loop(kSwims[0]);
+               _opponent.splash->SetActive(true);
+               _pponentMoveTime = 0;
+             }));
 }
 
 void Sea_Stage_5::OpponentAtFinish() {
-  _isOpponentSwimMove = false;
-  _isOpponentReturn = false;
-  _opponentMoveSpeed = 0;
-  _opponent->SetOrder(_friend->Order());
-  _opponent->Loop("02_sea_safety/idle_02");
-  _opponentSwimParticle->SetActive(false);
-  _opponentRank = ++_finishRank;
-  _oppponenAutoTween.Cancel();
-  WalkToPodium(_opponent, _opponentRank);
+  _opponent.body->SetOrder(_friend.body->Order());
+  WalkToPodium(_opponent.body, Finish(_opponent));
 }
 
 // --- Both ---
@@ -337,10 +352,10 @@ void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {
 }
 
 void Sea_Stage_5::OpppnentHandleEvent(const AnimationEvent& event) {
-  if (event.name != "footstep" || !FacesHome(_opponent)) return;
+  if (event.name != "footstep" || !FacesHome(_opponent.body)) return;
   const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
-  SoundManager::Instance().Extension().Play3D("drowning_6_footstep", _opponent->Position(), halfWidth, halfWidth + 0.5f,
-                                              1, 1);
+  SoundManager::Instance().Extension().Play3D("drowning_6_footstep", _opponent.body->Position(), halfWidth,
+                                              halfWidth + 0.5f, 1, 1);
 }
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@ class Sea_Stage_5 : public GameStage {
  private:
   enum class Step { WalkIn };
   enum Effect { kTap, kCelebration };
+  enum class Mark { None, Buoy, Finish };
+
+  // Either child in the race: the chosen one or the other.
+  struct Swimmer {
+    Ref<Skeleton> body;
+    Ref<BoxCollider> collider;
+    Ref<Object> splash;
+    bool isSwimming = false;
+    bool isReturning = false;
+    float speed = 0;
+  };
 
   void Init() override;
   void StartStep(Step step);
@@ -34,6 +46,11 @@ class Sea_Stage_5 : public GameStage {
   void OnPress();
   void RegisterTouch();
   void DeactivateBoost();
+
+  void Advance(Swimmer& swimmer) const;  // by its speed, out or home
+  Mark Reached(const Swimmer& swimmer) const;
+  void TurnAtBuoy(Swimmer& swimmer, Action turned);
+  int Finish(Swimmer& swimmer);  // gives its rank
 
   void MoveFriend();
   void StopFriendSounds();
@@ -60,8 +77,10 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Skeleton> _pinky, _tom, _friend, _opponent;
-  Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;
+  Ref<Skeleton> _pinky, _tom;
+  Swimmer _friend, _opponent;
+  std::array<std::string, 2> _friendVoices;  // its own swim sounds, slow then quick
+  Ref<BoxCollider> _buyoCollider, _finishCollider;
   Ref<UserInput> _screen;
   Ref<Node> _cameraTarget;
   float _distanceX = 0;
@@ -72,20 +91,9 @@ class Sea_Stage_5 : public GameStage {
   int _aheadType = 0;
   Task _oppponenAutoTween;
 
-  bool _isSwimMove = false;
-  bool _isReturn = false;
   float _moveTime = 0;
-  float _moveSpeed = 0;
   bool _isBooster = false;
-  int _rank = 0;
-  Ref<Object> _swimParticle;
-
-  bool _isOpponentSwimMove = false;
-  bool _isOpponentReturn = false;
   float _pponentMoveTime = 0;
-  float _opponentMoveSpeed = 0;
-  int _opponentRank = 0;
-  Ref<Object> _opponentSwimParticle;
 
   std::vector<float> touchTimes;
   std::string _opponentName;
