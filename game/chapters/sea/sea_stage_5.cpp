@@ -42,24 +42,23 @@ void Sea_Stage_5::Init() {
     _tom->SetOrder(order);
   }
   const bool isPinky = _charName == "pinky";
-  const auto take = [](Swimmer& swimmer, const Ref<Skeleton>& body) {
-    swimmer.body = body;
-    swimmer.collider = body->Get<BoxCollider>();
-    swimmer.splash = body->Find("09_mini_splash");
-  };
-  take(_friend, isPinky ? _pinky : _tom);
-  take(_opponent, isPinky ? _tom : _pinky);
-  _opponentName = _opponent.body->Name();
+  _friend = isPinky ? _pinky : _tom;
+  _opponent = isPinky ? _tom : _pinky;
+  _opponentName = _opponent->Name();
+  _friendCollider = _friend->Get<BoxCollider>();
+  _opponentCollider = _opponent->Get<BoxCollider>();
+  _swimParticle = _friend->Find("09_mini_splash");
+  _opponentSwimParticle = _opponent->Find("09_mini_splash");
   _friendVoices = {ForChild("drowning_6_{0}_swim_01"), ForChild("drowning_6_{0}_swim_02")};
 
   const auto& data = GameData::Instance();
-  UISetter::SetAttachment(_friend.body, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
+  UISetter::SetAttachment(_friend, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
                           Format("tube_{0}", data.selectIdx_0));
-  UISetter::SetAttachment(_opponent.body, Format("{0}_tube_{1}", _opponentName, data.selectIdx_1),
+  UISetter::SetAttachment(_opponent, Format("{0}_tube_{1}", _opponentName, data.selectIdx_1),
                           Format("tube_{0}", data.selectIdx_1));
 
-  _friend.body->onEvent.Add(Then(&Sea_Stage_5::FriendHandleEvent));
-  _opponent.body->onEvent.Add(Then(&Sea_Stage_5::OpppnentHandleEvent));
+  _friend->onEvent.Add(Then(&Sea_Stage_5::FriendHandleEvent));
+  _opponent->onEvent.Add(Then(&Sea_Stage_5::OpppnentHandleEvent));
   _distanceX = ResolutionManager::Instance().GameRealSize().x + 3;
   After(1, &Sea_Stage_5::StartStep, Step::WalkIn);
 }
@@ -70,7 +69,7 @@ void Sea_Stage_5::StartStep(Step step) {
 }
 
 void Sea_Stage_5::WalkIn() {
-  for (const auto& swimmer : {_friend.body, _opponent.body}) {
+  for (const auto& swimmer : {_friend, _opponent}) {
     swimmer->Loop("02_sea_safety/walk");
     Tween::LocalMoveX(swimmer, kWaterEdge, kWalkIn).Linear();
   }
@@ -78,20 +77,20 @@ void Sea_Stage_5::WalkIn() {
 }
 
 void Sea_Stage_5::EnterWater() {
-  _friend.body->Loop("02_sea_safety/idle_02");
-  _opponent.body->Loop("02_sea_safety/idle_02");
-  _cameraTarget = _friend.body;
-  _friend.isSwimming = true;
+  _friend->Loop("02_sea_safety/idle_02");
+  _opponent->Loop("02_sea_safety/idle_02");
+  _cameraTarget = _friend;
+  _isSwimMove = true;
   _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
   _screen->SetEnabled(true);
-  PointAt(_friend.body->Position() + kHintAbove);
+  PointAt(_friend->Position() + kHintAbove);
   Play("drowning_6_into_water");
 }
 
 // --- Tapping ---
 
 void Sea_Stage_5::OnPress() {
-  if (_friend.isSwimming) {
+  if (_isSwimMove) {
     _moveTime = TIME_WINDOW;
     RegisterTouch();
     Play("drowning_6_touch");
@@ -99,10 +98,10 @@ void Sea_Stage_5::OnPress() {
     _handGuide->Pause();
   }
   if (std::exchange(_isGameStart, true)) return;
-  _opponent.isSwimming = true;
-  _opponent.speed = OPPONENT_NORMAL_SPEED;
-  _opponent.body->Loop(kSwims[0]);
-  _opponent.splash->SetActive(true);
+  _isOpponentSwimMove = true;
+  _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
+  _opponent->Loop(kSwims[0]);
+  _opponentSwimParticle->SetActive(true);
 }
 
 void Sea_Stage_5::RegisterTouch() {
@@ -120,11 +119,11 @@ void Sea_Stage_5::DeactivateBoost() {
 // --- Either child ---
 
 void Sea_Stage_5::OnFrame() {
-  if (_friend.isSwimming) MoveFriend();
-  if (_opponent.isSwimming) MoveOpponent();
+  if (_isSwimMove) MoveFriend();
+  if (_isOpponentSwimMove) MoveOpponent();
 }
 
-void Sea_Stage_5::Advance(Swimmer& swimmer) const {
+void Sea_Stage_5::Advance(const Swimmer& swimmer) {
   const Vec3 at = swimmer.body->Position();
   swimmer.body->SetPosition({at.x + (swimmer.isReturning ? -1 : 1) * swimmer.speed * Time::Delta(), at.y, at.z});
 }
@@ -136,28 +135,28 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
 }
 
 // It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
-void Sea_Stage_5::TurnAtBuoy(Swimmer& swimmer, Action turned) {
+void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
   swimmer.speed = 0;
   swimmer.isReturning = true;
   PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
   ShowJellyFish();
-  ShowCaution(swimmer.body, Then([&swimmer, turned] {
+  ShowCaution(swimmer.body, Then([swimmer, turned] {
                 Face(swimmer.body, true);
                 swimmer.isSwimming = true;
                 turned();
               }));
 }
 
-int Sea_Stage_5::Finish(Swimmer& swimmer) {
+void Sea_Stage_5::Finish(const Swimmer& swimmer) {
   swimmer.isSwimming = false;
   swimmer.isReturning = false;
   swimmer.speed = 0;
   swimmer.body->Loop("02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
+  swimmer.rank = ++_finishRank;
   _oppponenAutoTween.Cancel();
-  return ++_finishRank;
 }
 
 // --- The chosen child ---
@@ -165,26 +164,26 @@ int Sea_Stage_5::Finish(Swimmer& swimmer) {
 void Sea_Stage_5::MoveFriend() {
   if (_moveTime > 0) {
     const size_t pace = _isBooster ? 1 : 0;
-    _friend.speed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
-    UISetter::SetDifferentAnimation(_friend.body, kSwims[pace], true);
+    _moveSpeed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
+    UISetter::SetDifferentAnimation(_friend, kSwims[pace], true);
     Stop(kSwimSounds[1 - pace]);
     PlayUnlessPlaying(kSwimSounds[pace]);
     Stop(_friendVoices[1 - pace]);
     PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
-    Advance(_friend);
-    _friend.splash->SetActive(true);
+    Advance(Friend());
+    _swimParticle->SetActive(true);
   } else {
     _moveTime = 0;
-    if (_friend.speed > 0) {
-      _friend.speed = 0;
-      _friend.body->Loop("02_sea_safety/idle_02");
-      _friend.splash->SetActive(false);
-      PointAt(_friend.body->Position() + kHintAbove, kNextHint);
+    if (_moveSpeed > 0) {
+      _moveSpeed = 0;
+      _friend->Loop("02_sea_safety/idle_02");
+      _swimParticle->SetActive(false);
+      PointAt(_friend->Position() + kHintAbove, kNextHint);
       StopFriendSounds();
     }
   }
-  switch (Reached(_friend)) {
+  switch (Reached(Friend())) {
     case Mark::Buoy: return FriendAtBuoy();
     case Mark::Finish: return FriendAtFinish();
     case Mark::None: return;
@@ -201,7 +200,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   _moveTime = 0;
   StopFriendSounds();
   _handGuide->Pause();
-  TurnAtBuoy(_friend, Then([this] { PointAt(_friend.body->Position() + kHintAbove); }));
+  TurnAtBuoy(Friend(), Then([this] { PointAt(_friend->Position() + kHintAbove); }));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, Playing("narr_safe_30"));
 }
@@ -210,25 +209,25 @@ void Sea_Stage_5::FriendAtFinish() {
   DeactivateBoost();
   _moveTime = 0;
   _handGuide->Pause();
-  const int rank = Finish(_friend);
-  if (rank == 1) {
-    const float farthest = _friend.body->Position().x + _distanceX;
+  Finish(Friend());
+  if (_rank == 1) {
+    const float farthest = _friend->Position().x + _distanceX;
     // Too far behind to be seen: it is brought within sight, on its way home.
-    const Ref<Skeleton>& other = _opponent.body;
+    const Ref<Skeleton>& other = _opponent;
     if (other->Position().x > farthest) {
       const Vec3 at = other->Position();
       other->SetPosition({farthest, at.y, at.z});
       Face(other, true);
-      _opponent.isReturning = true;
-      _opponent.isSwimming = true;
-      _opponent.splash->SetActive(true);
+      _isOpponentReturn = true;
+      _isOpponentSwimMove = true;
+      _opponentSwimParticle->SetActive(true);
     }
     _pponentMoveTime = 0;
-    _opponent.speed = OPPONENT_BOOSTER_SPEED;
+    _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
     if (other->AnimationName() == kSwims[0]) other->Loop(kSwims[1]);
   }
   StopFriendSounds();
-  WalkToPodium(_friend.body, rank);
+  WalkToPodium(_friend, _rank);
 }
 
 // --- The other child ---
@@ -236,8 +235,8 @@ void Sea_Stage_5::FriendAtFinish() {
 void Sea_Stage_5::MoveOpponent() {
   _pponentMoveTime -= Time::Delta();
   if (_pponentMoveTime < 0 && _finishRank == 0) DecideOpponent();
-  Advance(_opponent);
-  switch (Reached(_opponent)) {
+  Advance(Opponent());
+  switch (Reached(Opponent())) {
     case Mark::Buoy: return OpponentAtBuoy();
     case Mark::Finish: return OpponentAtFinish();
     case Mark::None: return;
@@ -247,38 +246,39 @@ void Sea_Stage_5::MoveOpponent() {
 // Who leads is read along the way that the chosen child swims.
 void Sea_Stage_5::DecideOpponent() {
   _pponentMoveTime = 0;
-  const float friendX = _friend.body->Position().x;
-  const float opponentX = _opponent.body->Position().x;
+  const float friendX = _friend->Position().x;
+  const float opponentX = _opponent->Position().x;
   if (opponentX != friendX) {
-    const bool isAhead = FacesHome(_friend.body) ? opponentX < friendX : opponentX > friendX;
+    const bool isAhead = FacesHome(_friend) ? opponentX < friendX : opponentX > friendX;
     _aheadType = isAhead ? 1 : -1;
   }
   if (_aheadType == 0) return;
   _pponentMoveTime = kDecisionSeconds;
-  _opponent.speed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
-  _opponent.splash->SetActive(true);
-  _opponent.body->Loop(kSwims[0]);
+  _opponentMoveSpeed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
+  _opponentSwimParticle->SetActive(true);
+  _opponent->Loop(kSwims[0]);
   SwitchOpponentLater(_aheadType < 0 ? 1 : 2);
 }
 
 void Sea_Stage_5::SwitchOpponentLater(float seconds) {
   _oppponenAutoTween.Cancel();
-  _oppponenAutoTween = After(seconds, [this] { _opponent.body->Loop(kSwims[1]); });
+  _oppponenAutoTween = After(seconds, [this] { _opponent->Loop(kSwims[1]); });
 }
 
 void Sea_Stage_5::OpponentAtBuoy() {
   _oppponenAutoTween.Cancel();
-  TurnAtBuoy(_opponent, Then([this] {
-               _opponent.speed = OPPONENT_NORMAL_SPEED;
-               _opponent.body->Loop(kSwims[0]);
-               _opponent.splash->SetActive(true);
+  TurnAtBuoy(Opponent(), Then([this] {
+               _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
+               _opponent->Loop(kSwims[0]);
+               _opponentSwimParticle->SetActive(true);
                _pponentMoveTime = 0;
              }));
 }
 
 void Sea_Stage_5::OpponentAtFinish() {
-  _opponent.body->SetOrder(_friend.body->Order());
-  WalkToPodium(_opponent.body, Finish(_opponent));
+  _opponent->SetOrder(_friend->Order());
+  Finish(Opponent());
+  WalkToPodium(_opponent, _opponentRank);
 }
 
 // --- Both ---
@@ -352,10 +352,10 @@ void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {
 }
 
 void Sea_Stage_5::OpppnentHandleEvent(const AnimationEvent& event) {
-  if (event.name != "footstep" || !FacesHome(_opponent.body)) return;
+  if (event.name != "footstep" || !FacesHome(_opponent)) return;
   const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
-  SoundManager::Instance().Extension().Play3D("drowning_6_footstep", _opponent.body->Position(), halfWidth,
-                                              halfWidth + 0.5f, 1, 1);
+  SoundManager::Instance().Extension().Play3D("drowning_6_footstep", _opponent->Position(), halfWidth, halfWidth + 0.5f,
+                                              1, 1);
 }
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -29,15 +29,21 @@ class Sea_Stage_5 : public GameStage {
   enum Effect { kTap, kCelebration };
   enum class Mark { None, Buoy, Finish };
 
-  // Either child in the race: the chosen one or the other.
+  // Either child in the race, the chosen one or the other: the fields that say how it swims.
   struct Swimmer {
-    Ref<Skeleton> body;
-    Ref<BoxCollider> collider;
-    Ref<Object> splash;
-    bool isSwimming = false;
-    bool isReturning = false;
-    float speed = 0;
+    const Ref<Skeleton>& body;
+    const Ref<BoxCollider>& collider;
+    const Ref<Object>& splash;
+    bool& isSwimming;
+    bool& isReturning;
+    float& speed;
+    int& rank;
   };
+  Swimmer Friend() { return {_friend, _friendCollider, _swimParticle, _isSwimMove, _isReturn, _moveSpeed, _rank}; }
+  Swimmer Opponent() {
+    return {_opponent,         _opponentCollider,  _opponentSwimParticle, _isOpponentSwimMove,
+            _isOpponentReturn, _opponentMoveSpeed, _opponentRank};
+  }
 
   void Init() override;
   void StartStep(Step step);
@@ -47,10 +53,10 @@ class Sea_Stage_5 : public GameStage {
   void RegisterTouch();
   void DeactivateBoost();
 
-  void Advance(Swimmer& swimmer) const;  // by its speed, out or home
+  static void Advance(const Swimmer& swimmer);  // by its speed, out or home
   Mark Reached(const Swimmer& swimmer) const;
-  void TurnAtBuoy(Swimmer& swimmer, Action turned);
-  int Finish(Swimmer& swimmer);  // gives its rank
+  void TurnAtBuoy(const Swimmer& swimmer, Action turned);
+  void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
   void StopFriendSounds();
@@ -77,10 +83,9 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Skeleton> _pinky, _tom;
-  Swimmer _friend, _opponent;
-  std::array<std::string, 2> _friendVoices;  // its own swim sounds, slow then quick
-  Ref<BoxCollider> _buyoCollider, _finishCollider;
+  Ref<Skeleton> _pinky, _tom, _friend, _opponent;
+  std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
+  Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;
   Ref<UserInput> _screen;
   Ref<Node> _cameraTarget;
   float _distanceX = 0;
@@ -91,9 +96,20 @@ class Sea_Stage_5 : public GameStage {
   int _aheadType = 0;
   Task _oppponenAutoTween;
 
+  bool _isSwimMove = false;
+  bool _isReturn = false;
   float _moveTime = 0;
+  float _moveSpeed = 0;
   bool _isBooster = false;
+  int _rank = 0;
+  Ref<Object> _swimParticle;
+
+  bool _isOpponentSwimMove = false;
+  bool _isOpponentReturn = false;
   float _pponentMoveTime = 0;
+  float _opponentMoveSpeed = 0;
+  int _opponentRank = 0;
+  Ref<Object> _opponentSwimParticle;
 
   std::vector<float> touchTimes;
   std::string _opponentName;
