@@ -86,7 +86,6 @@ class Lobby_Stage : public GameStage {
   void FlyStar(int idx, Ref<Lobby_Content> cleared, Action callback);
   void FillGaugeByStar(Ref<Lobby_Content> cleared, Action callback);
   void PlayGetHeroEffect(Action callback);
-  void OpenGiftBox();
   void ShowNewHero();
   void SendNewHeroToButton(Action callback);
   void MoveEventMap(Action callback);
