@@ -35,7 +35,6 @@ class Lobby_Content : public Component {
   // A cleared entrance is never made touchable again.
   void EnableInput(bool enable);
 
-  const std::string& CharacterName() const { return _charterName; }
   Ref<SpriteRenderer> Bubble() const { return _bubble; }
 
   void Describe(Fields& fields) override;

@@ -19,8 +19,7 @@ void Lobby_Stage::OnPress(Ref<UserInput> input) {
   for (const auto& hero : _smallHeroes) {
     Tween::Kill(hero);
     Tween::LocalMoveX(hero, hero->LocalPosition().x * kCloseRanks, kSpread);
-    hero->Find("04_mini_tail")->SetActive(false);
-    hero->Find("18_mini_tail")->SetActive(true);
+    SetTrail(hero, Trail::kGlitter);
     // One who has not joined yet stays as he is.
     if (hero->IsActiveSelf()) UISetter::SetDifferentAnimation(hero, "idle_01", true);
   }
@@ -46,8 +45,7 @@ void Lobby_Stage::OnRelease(Ref<UserInput> /*input*/) {
     const auto& hero = _smallHeroes[idx];
     Tween::Kill(hero);
     Tween::LocalMoveX(hero, _smallHeroLocalPosX.at(idx), kSpread);
-    hero->Find("04_mini_tail")->SetActive(true);
-    hero->Find("18_mini_tail")->SetActive(false);
+    SetTrail(hero, Trail::kSparkle);
     if (!hero->IsActiveSelf()) continue;
     const int pick = Random::Range(1, 3);
     Play(Format("con_{0}_select_0{1}", Lower(hero->Name()), pick));

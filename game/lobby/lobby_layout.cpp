@@ -76,13 +76,12 @@ void Lobby_Stage::InitContents() {
     if (_gaugeCnt >= 2) _gauge->Find("Mid")->SetActive(false);
     if (_gaugeCnt == 4) _gauge->Find("Dest")->SetActive(false);
   }
-  AssignSlots();
-  for (const auto& content : _contents) content->Init();
+  PlaceEntrances();
   _quakeContent->Init();
   _fireContent->Init();
 }
 
-void Lobby_Stage::AssignSlots() {
+void Lobby_Stage::PlaceEntrances() {
   const GameData& data = GameData::Instance();
   const int cycle = data.GetGameCycle();
   for (int slot = 0; slot < GameData::kSlotCount; ++slot) {
@@ -90,6 +89,7 @@ void Lobby_Stage::AssignSlots() {
     _contents.at(data._Area_0_Contents[cycle][slot])->SetParent(_area_0->Find(path));
     _contents.at(data._Area_1_Contents[cycle][slot])->SetParent(_area_1->Find(path));
   }
+  for (const auto& content : _contents) content->Init();
 }
 
 void Lobby_Stage::SetUIImage() {

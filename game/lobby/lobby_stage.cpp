@@ -211,8 +211,7 @@ void Lobby_Stage::ReturnFromEventMap() {
     for (const auto& content : _contents) content->CharacterHide();
     Data().GameCycleEnd();
     Log::Info("=========================");
-    AssignSlots();
-    for (const auto& content : _contents) content->Init();
+    PlaceEntrances();
   }
   if (Data().GetMedalCount() == kMedalCount) ShiftEntrancesForFullWall();
   Cheer("calamity");
@@ -362,7 +361,7 @@ std::vector<Ref<Skeleton>> Lobby_Stage::ActiveHeroes() const {
 
 void Lobby_Stage::Cheer(std::string_view soundPrefix) {
   for (const auto& hero : ActiveHeroes()) {
-    hero->Find("04_mini_tail")->SetActive(false);
+    SetTrail(hero, Trail::kNone);
     hero->Loop("touch_01");
     Play(Format("{0}_{1}_joy", soundPrefix, Lower(hero->Name())));
   }
@@ -379,10 +378,15 @@ void Lobby_Stage::FlyInTo(Vec3 at, Action landed) {
   for (const auto& hero : ActiveHeroes()) {
     hero->SetTurn(180);
     hero->Loop("side");
-    hero->Find("04_mini_tail")->SetActive(true);
+    SetTrail(hero, Trail::kSparkle);
   }
   Play("con_hero_in");
   Tween::LocalMove(_heroRoot, at, 2).OnComplete(landed);
+}
+
+void Lobby_Stage::SetTrail(const Ref<Skeleton>& hero, Trail trail) {
+  hero->Find("04_mini_tail")->SetActive(trail == Trail::kSparkle);
+  hero->Find("18_mini_tail")->SetActive(trail == Trail::kGlitter);
 }
 
 void Lobby_Stage::DimTheMap() { Tween::Fade(_lightBox, kDim, kFade).From(0.f); }

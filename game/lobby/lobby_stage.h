@@ -70,7 +70,8 @@ class Lobby_Stage : public GameStage {
   void SetUIImage();
   // The medal button shows medal number `medal`, sized to it.
   Ref<Image> SetMedalButtonImage(int medal);
-  void AssignSlots();
+  // Puts each entrance in its slot for the game cycle, and readies it.
+  void PlaceEntrances();
   // Once every medal is won the gauge is gone, and the entrances of both ordinary areas stand further left.
   void ShiftEntrancesForFullWall();
 
@@ -85,7 +86,6 @@ class Lobby_Stage : public GameStage {
   void FlyStar(int idx, Ref<Lobby_Content> cleared, Action callback);
   void FillGaugeByStar(Ref<Lobby_Content> cleared, Action callback);
   void PlayGetHeroEffect(Action callback);
-  void OpenGiftBox();
   void ShowNewHero();
   void SendNewHeroToButton(Action callback);
   void MoveEventMap(Action callback);
@@ -135,6 +135,9 @@ class Lobby_Stage : public GameStage {
   void SlideMapOn(Action stopped);
   // The heroes, off the map again, fly in facing right to stand at `at`.
   void FlyInTo(Vec3 at, Action landed);
+  // A small hero trails sparkles at rest, glitter while the child holds the group, and nothing while he cheers.
+  enum class Trail { kNone, kSparkle, kGlitter };
+  static void SetTrail(const Ref<Skeleton>& hero, Trail trail);
 
   Atlas _rewardAtlas;
   Ref<CustomUIButton> _heroButton;

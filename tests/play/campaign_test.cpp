@@ -107,15 +107,15 @@ class CampaignTest : public PlayTest {
       memory.medalTapped = false;
       return lobby.OpenMedals();
     }
-    for (const char* event : {"Fire", "Quake"}) {
-      if (lobby.EnterEvent(event)) {
-        memory.events.insert(event);
+    for (const auto& [chapter, folder] : kEntrances) {
+      if (IsEvent(chapter) && lobby.EnterEvent(chapter)) {
+        memory.events.insert(chapter);
         memory.entered.clear();
         return true;
       }
     }
-    for (const char* chapter : {"ForeignBody", "Sea", "Teeth", "Scrape", "Dog", "Food", "Burn", "Shock"}) {
-      if (!memory.entered.contains(chapter) && lobby.Enter(chapter)) {
+    for (const auto& [chapter, folder] : kEntrances) {
+      if (!IsEvent(chapter) && !memory.entered.contains(chapter) && lobby.Enter(chapter)) {
         memory.entered.insert(chapter);
         return true;
       }

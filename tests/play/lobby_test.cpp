@@ -27,11 +27,10 @@ struct Progress {
   int medalsSeen = 0;  // in the medal room
 
   std::string Json() const {
-    const int last = lastCleared == "Fire" ? 8 : lastCleared == "Quake" ? 9 : lastCleared == "Sea" ? 1 : 0;
     std::vector<std::pair<std::string, int>> keys{
         {"Wardling_event_contents", event},        {"Wardling_contents_clear_event_state", clearEvent},
         {"Wardling_contents_clear_count", clears}, {"Wardling_hero_count", heroes},
-        {"Wardling_medal_count", medals},          {"Wardling_last_clear_contents", last},
+        {"Wardling_medal_count", medals},          {"Wardling_last_clear_contents", ChapterNumber(lastCleared)},
         {"Wardling_game_cycle", gameCycle}};
     if (clearEvent == 1) keys.emplace_back("Wardling_contents_state_" + lastCleared, 1);
     if (introSeen) keys.emplace_back(kIntroDone, 1);
@@ -196,20 +195,6 @@ TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
   EXPECT_TRUE(child->Sees("VerticalGauge/Dest"));
 }
 
-// Each entrance by the chapter it opens, and the folder of that chapter's player.
-constexpr std::array<std::pair<const char*, const char*>, 10> kEntrances{{{"ForeignBody", "foreign_body"},
-                                                                          {"Sea", "sea"},
-                                                                          {"Teeth", "teeth"},
-                                                                          {"Scrape", "scrape"},
-                                                                          {"Dog", "dog"},
-                                                                          {"Food", "food"},
-                                                                          {"Burn", "burn"},
-                                                                          {"Shock", "shock"},
-                                                                          {"Fire", "fire"},
-                                                                          {"Quake", "quake"}}};
-
-bool IsEvent(std::string_view chapter) { return chapter == "Fire" || chapter == "Quake"; }
-
 class EntranceTest : public LobbyTest {
  protected:
   // Opens the lobby where the entrance stands (a regular one in the village or in the city, an event one on its own
@@ -273,31 +258,22 @@ TEST_F(EntranceTest, EachChapterClearedFromItsEntranceIsCelebratedThere) {
 }
 
 // What a chapter's last stage stores when it is cleared.
-void ClearChapter(std::string_view chapter, int number) {
+void ClearChapter(std::string_view chapter) {
   Store::SetInt(Format("Wardling_contents_state_{0}", chapter), 1);
   if (!IsEvent(chapter)) {
     Store::SetInt("Wardling_contents_clear_count", Store::GetInt("Wardling_contents_clear_count") + 1);
     Store::SetInt("Wardling_contents_clear_event_state", 1);
   }
-  Store::SetInt("Wardling_last_clear_contents", number);
+  Store::SetInt("Wardling_last_clear_contents", ChapterNumber(chapter));
   Store::Save();
 }
 
 TEST_F(LobbyTest, FromTheFirstClearToTheLastEveryRewardComesOnce) {
-  constexpr std::array<std::pair<const char*, int>, 8> kChapters{{{"ForeignBody", 0},
-                                                                  {"Sea", 1},
-                                                                  {"Teeth", 2},
-                                                                  {"Scrape", 3},
-                                                                  {"Dog", 4},
-                                                                  {"Food", 5},
-                                                                  {"Burn", 6},
-                                                                  {"Shock", 7}}};
   Visit({});
   PlayUntilArmed();
   for (int clears = 1; clears <= 28; ++clears) {
     SCOPED_TRACE(Format("after clear {0}", clears));
-    const auto& [chapter, number] = kChapters[clears % kChapters.size()];
-    ClearChapter(chapter, number);
+    ClearChapter(kEntrances[clears % kRegularChapters].first);
     Begin(kLobbyScene);
     PlayUntilArmed();
     EXPECT_EQ(Stored("Wardling_hero_count"), HeroesAfter(clears));
@@ -307,7 +283,7 @@ TEST_F(LobbyTest, FromTheFirstClearToTheLastEveryRewardComesOnce) {
     if (clears % 4 != 0) continue;
     // The event chapter is played, and the heroes come back from its map.
     const bool isFire = clears / 4 % 2 == 0;
-    ClearChapter(isFire ? "Fire" : "Quake", isFire ? 8 : 9);
+    ClearChapter(isFire ? "Fire" : "Quake");
     Begin(kLobbyScene);
     PlayUntilArmed();
     EXPECT_EQ(Stored("Wardling_event_contents"), 0);

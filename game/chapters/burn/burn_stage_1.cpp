@@ -60,6 +60,9 @@ void Burn_Stage_1::Init() {
   _stickerBar = Find<StickerBar>("StickerBar");
   _gauze = _charHand->Find("Guaze");
   _charHand->SetSkin(_charName);
+  _burnPatch = _charHand->FindSlot("hand_1");
+  _ringHeat = _charHand->FindSlot("ring_1");
+  _braceletHeat = _charHand->FindSlot("bracelet_1");
   _face = _charHandRoot->Find<Skeleton>("Face/Head");
   _face->SetSkin(_charName);
 

@@ -94,7 +94,8 @@ class Burn_Stage_1 : public GameStage {
 
   Ref<InOutObject> _charHandRoot;
   Ref<Skeleton> _charHand;
-  Ref<Skeleton> _face;  // the child's head in a round window beside the arm
+  Slot _burnPatch, _ringHeat, _braceletHeat;  // on the hand, fading as it cools
+  Ref<Skeleton> _face;                        // the child's head in a round window beside the arm
   Ref<TouchDragObject> _charHandTouch;
   Ref<SpriteRenderer> _cutLine;
   Ref<Collider> _cutCollider;

@@ -59,9 +59,9 @@ void Burn_Stage_1::Shower() {
   _dragTime += Time::Delta();
   const float share = _dragTime / MAX_WATER_TIME;
   _gauge->SetGauge(share);
-  _charHand->FindSlot("ring_1").SetAlpha(std::clamp(1 - share, 0.f, 1.f));
-  _charHand->FindSlot("bracelet_1").SetAlpha(std::clamp(1 - share, 0.f, 1.f));
-  _charHand->FindSlot("hand_1").SetAlpha(1 - (1 - kBurnShown) * std::min(share, 1.f));
+  _ringHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
+  _braceletHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
+  _burnPatch.SetAlpha(1 - (1 - kBurnShown) * std::min(share, 1.f));
   if (_dragTime >= MAX_WATER_TIME) FinishShower();
 }
 
@@ -216,7 +216,7 @@ void Burn_Stage_1::OnFrame() {
   _pressTime = std::clamp(_pressTime + Time::Delta(), 0.f, MAX_PRESS_TIME);
   const float share = _pressTime / MAX_PRESS_TIME;
   _miniGaugeFill->SetSize({kHoldGaugeFill.x, kHoldGaugeFill.y * share});
-  _charHand->FindSlot("hand_1").SetAlpha(kBurnShown - 0.4f * share);
+  _burnPatch.SetAlpha(kBurnShown - 0.4f * share);
   if (_pressTime >= MAX_PRESS_TIME) FinishHold();
 }
 

@@ -28,7 +28,6 @@ class Burn_Stage_2 : public GameStage {
 
   // The ice bag
   void BringTray();
-  void ArmCubes();
   void SwitchCubesOn(bool on);
   void PointAtCube();
   void PressCube(const Ref<TouchDragObject>& cube);

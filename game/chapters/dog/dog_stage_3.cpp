@@ -24,7 +24,8 @@ void Dog_Stage_3::Describe(Fields& fields) {
 
 void Dog_Stage_3::Init() {
   _character = ShowChild();
-  _character->FindSlot(Slot("blood")).SetAlpha(1);
+  _blood = _character->FindSlot(Slot("blood"));
+  _blood.SetAlpha(1);
   _characterStartPos = _character->LocalPosition();
   _characterStartScale = Vec3(_character->Scale());
   _aidPopup = Find<GamePopup>("AidPopup");
@@ -282,7 +283,7 @@ void Dog_Stage_3::OnFrame() {
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
-  _character->FindSlot(Slot("blood")).SetAlpha(1 - f);
+  _blood.SetAlpha(1 - f);
   _charGauzeImage->SetColor({1, 1, 1, f});
   _gaugeFill->SetSize({kFillSize.x, kFillSize.y * (1 - f)});
   _gaugeIcon->SetPosition(_gaugeFill->Position() + Vec3{0, kFillSize.y * (1 - f)});

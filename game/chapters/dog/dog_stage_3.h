@@ -54,6 +54,7 @@ class Dog_Stage_3 : public GameStage {
   std::string Slot(std::string_view part) const { return ForChild("{0}_") + std::string(part); }
 
   Ref<Skeleton> _character;
+  platform::Slot _blood;  // on the child, soaked up by the gauze
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
   Ref<GamePopup> _aidPopup;

@@ -10,6 +10,24 @@ namespace {
 constexpr float kMonsterHitScale = 0.8f;
 constexpr float kBuildingFadeSeconds = 1.2f;
 
+// One side of the fight: its sounds, and its animations while it attacks and while it is hit.
+struct Side {
+  std::string_view hurt, attack, attack_01, attack_02;
+  std::string_view attacking, hit;
+};
+constexpr Side kRuwa{.hurt = "fire_9_ruwa_hurt",
+                     .attack = "fire_9_ruwa_attack",
+                     .attack_01 = "fire_9_ruwa_attack_01",
+                     .attack_02 = "fire_9_ruwa_attack_02",
+                     .attacking = "09_fire/attack",
+                     .hit = "09_fire/hit"};
+constexpr Side kMonster{.hurt = "fire_9_fire_hurt",
+                        .attack = "fire_9_fire_attack",
+                        .attack_01 = "fire_9_fire_attack_01",
+                        .attack_02 = "fire_9_fire_attack_02",
+                        .attacking = "attack",
+                        .hit = "hit"};
+
 }  // namespace
 
 void Fire_Stage_3::Init() {
@@ -78,16 +96,16 @@ void Fire_Stage_3::OnFrame() {
   if (_attackTime > 0) {
     _attackTime -= Time::Delta();
     _gaugeTime += Time::Delta();
-    RuwaAttacks();
+    Attack(true);
   } else {
     _attackTime = 0;
     _gaugeTime -= Time::Delta();
-    MonsterAttacks();
+    Attack(false);
   }
   _gaugeTime = std::clamp(_gaugeTime, 0.f, _MAX_TIME);
   _gauge->SetGauge(_gaugeTime / _MAX_TIME);
   if (_gaugeTime < _MAX_TIME) return;
-  for (const std::string_view key : {"fire_9_ruwa_attack", "fire_9_ruwa_attack_01", "fire_9_ruwa_attack_02"}) Stop(key);
+  for (const std::string_view key : {kRuwa.attack, kRuwa.attack_01, kRuwa.attack_02}) Stop(key);
   _handGuideTouch->Pause();
   _isAttackPossible = false;
   _monsterInput->SetEnabled(false);
@@ -96,33 +114,19 @@ void Fire_Stage_3::OnFrame() {
   StartStep(Step::Finish);
 }
 
-// Sounds and animations start only when the sides change.
-void Fire_Stage_3::RuwaAttacks() {
-  for (const std::string_view key :
-       {"fire_9_ruwa_hurt", "fire_9_fire_attack", "fire_9_fire_attack_01", "fire_9_fire_attack_02"})
-    Stop(key);
-  PlayUnlessPlaying("fire_9_ruwa_attack_02");
-  if (_ruwa->AnimationName() != "09_fire/attack")
-    PlayAll({"fire_9_fire_hurt", "fire_9_ruwa_attack", "fire_9_ruwa_attack_01"});
-  UISetter::SetDifferentAnimation(_ruwa, "09_fire/attack", true);
-  UISetter::SetDifferentAnimation(_monster, "hit", true);
-  _ruwaParticle->SetActive(true);
-  _monsterParticle->SetActive(false);
-  _monster->SetScale(kMonsterHitScale);
-}
-
-void Fire_Stage_3::MonsterAttacks() {
-  for (const std::string_view key :
-       {"fire_9_fire_hurt", "fire_9_ruwa_attack", "fire_9_ruwa_attack_01", "fire_9_ruwa_attack_02"})
-    Stop(key);
-  PlayUnlessPlaying("fire_9_fire_attack_02");
-  if (_monster->AnimationName() != "attack")
-    PlayAll({"fire_9_ruwa_hurt", "fire_9_fire_attack", "fire_9_fire_attack_01"});
-  UISetter::SetDifferentAnimation(_ruwa, "09_fire/hit", true);
-  UISetter::SetDifferentAnimation(_monster, "attack", true);
-  _ruwaParticle->SetActive(false);
-  _monsterParticle->SetActive(true);
-  _monster->SetScale(1);
+// The side that is ahead attacks and the other is hit. Sounds and animations start only when the sides change.
+void Fire_Stage_3::Attack(bool isRuwaAhead) {
+  const Side& ahead = isRuwaAhead ? kRuwa : kMonster;
+  const Side& behind = isRuwaAhead ? kMonster : kRuwa;
+  for (const std::string_view key : {ahead.hurt, behind.attack, behind.attack_01, behind.attack_02}) Stop(key);
+  PlayUnlessPlaying(ahead.attack_02);
+  const Ref<Skeleton>& attacker = isRuwaAhead ? _ruwa : _monster;
+  if (attacker->AnimationName() != ahead.attacking) PlayAll({behind.hurt, ahead.attack, ahead.attack_01});
+  UISetter::SetDifferentAnimation(_ruwa, isRuwaAhead ? kRuwa.attacking : kRuwa.hit, true);
+  UISetter::SetDifferentAnimation(_monster, isRuwaAhead ? kMonster.hit : kMonster.attacking, true);
+  _ruwaParticle->SetActive(isRuwaAhead);
+  _monsterParticle->SetActive(!isRuwaAhead);
+  _monster->SetScale(isRuwaAhead ? kMonsterHitScale : 1);
 }
 
 void Fire_Stage_3::CastWave() {

@@ -27,8 +27,7 @@ class Fire_Stage_3 : public GameStage {
   void OnPress();
   void OnRelease();
   void OnFrame() override;
-  void RuwaAttacks();
-  void MonsterAttacks();
+  void Attack(bool isRuwaAhead);
   void CastWave();
   void HandleEvent(const AnimationEvent& event);
   void PutFireOut();

@@ -18,6 +18,9 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
+// By pace, slow then quick.
+constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
+constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
 
 }  // namespace
 
@@ -46,6 +49,7 @@ void Sea_Stage_5::Init() {
   _opponentCollider = _opponent->Get<BoxCollider>();
   _swimParticle = _friend->Find("09_mini_splash");
   _opponentSwimParticle = _opponent->Find("09_mini_splash");
+  _friendVoices = {ForChild("drowning_6_{0}_swim_01"), ForChild("drowning_6_{0}_swim_02")};
 
   const auto& data = GameData::Instance();
   UISetter::SetAttachment(_friend, Format("{0}_tube_{1}", _charName, data.selectIdx_0),
@@ -96,7 +100,7 @@ void Sea_Stage_5::OnPress() {
   if (std::exchange(_isGameStart, true)) return;
   _isOpponentSwimMove = true;
   _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
-  _opponent->Loop("02_sea_safety/swim_01");
+  _opponent->Loop(kSwims[0]);
   _opponentSwimParticle->SetActive(true);
 }
 
@@ -112,26 +116,62 @@ void Sea_Stage_5::DeactivateBoost() {
   touchTimes.clear();
 }
 
-// --- The chosen child ---
+// --- Either child ---
 
 void Sea_Stage_5::OnFrame() {
   if (_isSwimMove) MoveFriend();
   if (_isOpponentSwimMove) MoveOpponent();
 }
 
+void Sea_Stage_5::Advance(const Swimmer& swimmer) {
+  const Vec3 at = swimmer.body->Position();
+  swimmer.body->SetPosition({at.x + (swimmer.isReturning ? -1 : 1) * swimmer.speed * Time::Delta(), at.y, at.z});
+}
+
+Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
+  if (!swimmer.isReturning && Util::IsIntersects(swimmer.collider, _buyoCollider)) return Mark::Buoy;
+  if (swimmer.isReturning && Util::IsIntersects(swimmer.collider, _finishCollider)) return Mark::Finish;
+  return Mark::None;
+}
+
+// It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
+void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
+  swimmer.isSwimming = false;
+  swimmer.speed = 0;
+  swimmer.isReturning = true;
+  PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
+  swimmer.splash->SetActive(false);
+  ShowJellyFish();
+  ShowCaution(swimmer.body, Then([swimmer, turned] {
+                Face(swimmer.body, true);
+                swimmer.isSwimming = true;
+                turned();
+              }));
+}
+
+void Sea_Stage_5::Finish(const Swimmer& swimmer) {
+  swimmer.isSwimming = false;
+  swimmer.isReturning = false;
+  swimmer.speed = 0;
+  swimmer.body->Loop("02_sea_safety/idle_02");
+  swimmer.splash->SetActive(false);
+  swimmer.rank = ++_finishRank;
+  _oppponenAutoTween.Cancel();
+}
+
+// --- The chosen child ---
+
 void Sea_Stage_5::MoveFriend() {
   if (_moveTime > 0) {
+    const size_t pace = _isBooster ? 1 : 0;
     _moveSpeed = _isBooster ? BOOSTER_SPEED : NORMAL_SPEED;
-    const std::string fast = _isBooster ? "02" : "01";
-    const std::string slow = _isBooster ? "01" : "02";
-    UISetter::SetDifferentAnimation(_friend, "02_sea_safety/swim_" + fast, true);
-    Stop("drowning_6_swim_" + slow);
-    PlayUnlessPlaying("drowning_6_swim_" + fast);
-    Stop(Format("drowning_6_{0}_swim_{1}", _charName, slow));
-    PlayUnlessPlaying(Format("drowning_6_{0}_swim_{1}", _charName, fast));
+    UISetter::SetDifferentAnimation(_friend, kSwims[pace], true);
+    Stop(kSwimSounds[1 - pace]);
+    PlayUnlessPlaying(kSwimSounds[pace]);
+    Stop(_friendVoices[1 - pace]);
+    PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
-    const Vec3 at = _friend->Position();
-    _friend->SetPosition({at.x + (_isReturn ? -1 : 1) * _moveSpeed * Time::Delta(), at.y, 0});
+    Advance(Friend());
     _swimParticle->SetActive(true);
   } else {
     _moveTime = 0;
@@ -143,61 +183,48 @@ void Sea_Stage_5::MoveFriend() {
       StopFriendSounds();
     }
   }
-  if (!_isReturn && Util::IsIntersects(_friendCollider, _buyoCollider)) return FriendAtBuoy();
-  if (_isReturn && Util::IsIntersects(_friendCollider, _finishCollider)) FriendAtFinish();
+  switch (Reached(Friend())) {
+    case Mark::Buoy: return FriendAtBuoy();
+    case Mark::Finish: return FriendAtFinish();
+    case Mark::None: return;
+  }
 }
 
 void Sea_Stage_5::StopFriendSounds() {
-  for (const std::string_view pattern :
-       {"drowning_6_swim_01", "drowning_6_swim_02", "drowning_6_{0}_swim_01", "drowning_6_{0}_swim_02"})
-    Stop(ForChild(pattern));
+  for (const std::string_view key : kSwimSounds) Stop(key);
+  for (const std::string& key : _friendVoices) Stop(key);
 }
 
 void Sea_Stage_5::FriendAtBuoy() {
-  _isSwimMove = false;
   DeactivateBoost();
   _moveTime = 0;
-  _moveSpeed = 0;
-  _isReturn = true;
   StopFriendSounds();
   _handGuide->Pause();
-  PlayThenLoop(_friend, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  _swimParticle->SetActive(false);
-  ShowJellyFish();
+  TurnAtBuoy(Friend(), Then([this] { PointAt(_friend->Position() + kHintAbove); }));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, Playing("narr_safe_30"));
-  ShowCaution(_friend, Then([this] {
-                Face(_friend, true);
-                _isSwimMove = true;
-                PointAt(_friend->Position() + kHintAbove);
-              }));
 }
 
 void Sea_Stage_5::FriendAtFinish() {
-  _isSwimMove = false;
   DeactivateBoost();
-  _isReturn = false;
   _moveTime = 0;
-  _moveSpeed = 0;
   _handGuide->Pause();
-  _friend->Loop("02_sea_safety/idle_02");
-  _swimParticle->SetActive(false);
-  _rank = ++_finishRank;
-  _oppponenAutoTween.Cancel();
+  Finish(Friend());
   if (_rank == 1) {
     const float farthest = _friend->Position().x + _distanceX;
     // Too far behind to be seen: it is brought within sight, on its way home.
-    if (_opponent->Position().x > farthest) {
-      const Vec3 at = _opponent->Position();
-      _opponent->SetPosition({farthest, at.y, at.z});
-      Face(_opponent, true);
+    const Ref<Skeleton>& other = _opponent;
+    if (other->Position().x > farthest) {
+      const Vec3 at = other->Position();
+      other->SetPosition({farthest, at.y, at.z});
+      Face(other, true);
       _isOpponentReturn = true;
       _isOpponentSwimMove = true;
       _opponentSwimParticle->SetActive(true);
     }
     _pponentMoveTime = 0;
     _opponentMoveSpeed = OPPONENT_BOOSTER_SPEED;
-    if (_opponent->AnimationName() == "02_sea_safety/swim_01") _opponent->Loop("02_sea_safety/swim_02");
+    if (other->AnimationName() == kSwims[0]) other->Loop(kSwims[1]);
   }
   StopFriendSounds();
   WalkToPodium(_friend, _rank);
@@ -208,10 +235,12 @@ void Sea_Stage_5::FriendAtFinish() {
 void Sea_Stage_5::MoveOpponent() {
   _pponentMoveTime -= Time::Delta();
   if (_pponentMoveTime < 0 && _finishRank == 0) DecideOpponent();
-  const Vec3 at = _opponent->Position();
-  _opponent->SetPosition({at.x + (_isOpponentReturn ? -1 : 1) * _opponentMoveSpeed * Time::Delta(), at.y, at.z});
-  if (!_isOpponentReturn && Util::IsIntersects(_opponentCollider, _buyoCollider)) return OpponentAtBuoy();
-  if (_isOpponentReturn && Util::IsIntersects(_opponentCollider, _finishCollider)) OpponentAtFinish();
+  Advance(Opponent());
+  switch (Reached(Opponent())) {
+    case Mark::Buoy: return OpponentAtBuoy();
+    case Mark::Finish: return OpponentAtFinish();
+    case Mark::None: return;
+  }
 }
 
 // Who leads is read along the way that the chosen child swims.
@@ -227,42 +256,28 @@ void Sea_Stage_5::DecideOpponent() {
   _pponentMoveTime = kDecisionSeconds;
   _opponentMoveSpeed = _aheadType < 0 ? OPPONENT_BOOSTER_SPEED : OPPONENT_NORMAL_SPEED;
   _opponentSwimParticle->SetActive(true);
-  _opponent->Loop("02_sea_safety/swim_01");
+  _opponent->Loop(kSwims[0]);
   SwitchOpponentLater(_aheadType < 0 ? 1 : 2);
 }
 
 void Sea_Stage_5::SwitchOpponentLater(float seconds) {
   _oppponenAutoTween.Cancel();
-  _oppponenAutoTween = After(seconds, [this] { _opponent->Loop("02_sea_safety/swim_02"); });
+  _oppponenAutoTween = After(seconds, [this] { _opponent->Loop(kSwims[1]); });
 }
 
 void Sea_Stage_5::OpponentAtBuoy() {
-  _isOpponentSwimMove = false;
-  _opponentMoveSpeed = 0;
-  _isOpponentReturn = true;
   _oppponenAutoTween.Cancel();
-  PlayThenLoop(_opponent, "02_sea_safety/wow", "02_sea_safety/idle_02");
-  _opponentSwimParticle->SetActive(false);
-  ShowJellyFish();
-  ShowCaution(_opponent, Then([this] {
-                Face(_opponent, true);
-                _isOpponentSwimMove = true;
-                _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
-                _opponent->Loop("02_sea_safety/swim_01");
-                _opponentSwimParticle->SetActive(true);
-                _pponentMoveTime = 0;
-              }));
+  TurnAtBuoy(Opponent(), Then([this] {
+               _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
+               _opponent->Loop(kSwims[0]);
+               _opponentSwimParticle->SetActive(true);
+               _pponentMoveTime = 0;
+             }));
 }
 
 void Sea_Stage_5::OpponentAtFinish() {
-  _isOpponentSwimMove = false;
-  _isOpponentReturn = false;
-  _opponentMoveSpeed = 0;
   _opponent->SetOrder(_friend->Order());
-  _opponent->Loop("02_sea_safety/idle_02");
-  _opponentSwimParticle->SetActive(false);
-  _opponentRank = ++_finishRank;
-  _oppponenAutoTween.Cancel();
+  Finish(Opponent());
   WalkToPodium(_opponent, _opponentRank);
 }
 

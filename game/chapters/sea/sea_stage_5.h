@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,23 @@ class Sea_Stage_5 : public GameStage {
  private:
   enum class Step { WalkIn };
   enum Effect { kTap, kCelebration };
+  enum class Mark { None, Buoy, Finish };
+
+  // Either child in the race, the chosen one or the other: the fields that say how it swims.
+  struct Swimmer {
+    const Ref<Skeleton>& body;
+    const Ref<BoxCollider>& collider;
+    const Ref<Object>& splash;
+    bool& isSwimming;
+    bool& isReturning;
+    float& speed;
+    int& rank;
+  };
+  Swimmer Friend() { return {_friend, _friendCollider, _swimParticle, _isSwimMove, _isReturn, _moveSpeed, _rank}; }
+  Swimmer Opponent() {
+    return {_opponent,         _opponentCollider,  _opponentSwimParticle, _isOpponentSwimMove,
+            _isOpponentReturn, _opponentMoveSpeed, _opponentRank};
+  }
 
   void Init() override;
   void StartStep(Step step);
@@ -34,6 +52,11 @@ class Sea_Stage_5 : public GameStage {
   void OnPress();
   void RegisterTouch();
   void DeactivateBoost();
+
+  static void Advance(const Swimmer& swimmer);  // by its speed, out or home
+  Mark Reached(const Swimmer& swimmer) const;
+  void TurnAtBuoy(const Swimmer& swimmer, Action turned);
+  void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
   void StopFriendSounds();
@@ -61,6 +84,7 @@ class Sea_Stage_5 : public GameStage {
 
   Ref<Object> _fixBg;
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
+  std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
   Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;
   Ref<UserInput> _screen;
   Ref<Node> _cameraTarget;

@@ -15,7 +15,6 @@ class Shock_Stage_2_Water : public Component {
 
   // One frame of the mop on it, centred at `position`.
   void OnCollision(Vec3 position);
-  bool IsDry() const { return _die; }
 
  protected:
   void OnFirstFrame() override;

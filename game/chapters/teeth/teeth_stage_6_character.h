@@ -23,7 +23,6 @@ class Teeth_Stage_6_Character : public Component {
   void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
   // Fades out; it will not crash.
   void Clear();
-  bool IsSuccess() const { return _isSuccess; }
 
   void Describe(Fields& fields) override;
 

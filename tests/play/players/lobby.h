@@ -2,6 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "tests/play/players/player.h"
 
@@ -10,6 +13,28 @@ namespace tests {
 inline constexpr const char* kHomeScene = "3.Home";
 inline constexpr const char* kLobbyScene = "4.Wardling_Lobby";
 inline constexpr const char* kRewardScene = "4.Wardling_Reward";
+
+// The lobby's entrances by the chapter each opens, in the order in which the game numbers the chapters, and the folder
+// of that chapter's player. The last two stand on the event maps.
+inline constexpr std::array<std::pair<const char*, const char*>, 10> kEntrances{{{"ForeignBody", "foreign_body"},
+                                                                                 {"Sea", "sea"},
+                                                                                 {"Teeth", "teeth"},
+                                                                                 {"Scrape", "scrape"},
+                                                                                 {"Dog", "dog"},
+                                                                                 {"Food", "food"},
+                                                                                 {"Burn", "burn"},
+                                                                                 {"Shock", "shock"},
+                                                                                 {"Fire", "fire"},
+                                                                                 {"Quake", "quake"}}};
+inline constexpr int kRegularChapters = 8;
+
+inline bool IsEvent(std::string_view chapter) { return chapter == "Fire" || chapter == "Quake"; }
+// The number by which the game stores the chapter.
+inline int ChapterNumber(std::string_view chapter) {
+  return static_cast<int>(
+      std::ranges::find_if(kEntrances, [&](const auto& entrance) { return entrance.first == chapter; }) -
+      kEntrances.begin());
+}
 
 // The heroes and medals that the lobby has given after so many regular chapters were cleared.
 inline int HeroesAfter(int clears) { return (clears >= 2) + (clears >= 6); }

@@ -2,28 +2,23 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class BurnTest : public PlayTest {
+class BurnTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(burn.scene, "elon"); }
+  BurnTest() : ChapterRulesTest("burn", "elon") {}
 
-  void PlayUntilTouchable(const char* what) {
-    PlayUntil(burn, [&] { return child->CanTouch(what); });
-  }
   long TimesHeard(std::string_view part) const {
     return std::ranges::count_if(Seen("sound", "key"),
                                  [&](const std::string& key) { return key.find(part) != std::string::npos; });
   }
-
-  const Chapter& burn = ChapterIn("burn");
 };
 
 TEST_F(BurnTest, TheScissorsCutOnlyTowardsTheElbow) {
-  PlayUntil(burn,
+  PlayUntil(chapter,
             [&] { return child->CanTouch("Stage_1/Scissors") && std::abs(See("Stage_1/Scissors").position.y) < 0.5f; });
   const float start = See("Stage_1/Scissors").position.x;
   for (const Vec2 way : {Vec2{1.5f, 0}, Vec2{0, 1.5f}, Vec2{0, -1.5f}}) {
@@ -91,24 +86,24 @@ TEST_F(BurnTest, TheHurtChildsFaceIsInViewBesideEachCloseUp) {
   PlayUntilTouchable("Stage_1/Scissors");
   expectInView("CharHand/Face", "07_burn/idle_01");
 
-  PlayUntil(burn, [&] { return child->Sees("Char/elon/Face"); });
+  PlayUntil(chapter, [&] { return child->Sees("Char/elon/Face"); });
   expectInView("Char/elon/Face", "07_burn/idle_01");
   PlayUntilTouchable("Cushion_1");
   expectInView("Char/elon/Face", "07_burn/idle_02");
-  PlayUntil(burn, [&] { return child->Heard("burn_13_zoom_out"); });
+  PlayUntilHeard("burn_13_zoom_out");
   EXPECT_FALSE(child->Sees("Char/elon/Face"));
 }
 
 TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
-  PlayUntil(burn, [&] { return child->Heard("ready_go_out"); });
+  PlayUntilHeard("ready_go_out");
   EXPECT_TRUE(child->Heard("burn_15_elon_hold"));  // the tutorial's rescue
   ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") > 1; }, 10));
   child->Wait(3.5f);
   EXPECT_GE(TimesHeard("_hurt"), 1);
   EXPECT_GE(TimesHeard("burn_15__crash"), 1);
 
-  Begin(burn.scene, "elon");
-  PlayToStage(burn, "Burn_Stage_4");
+  Begin(chapter.scene, "elon");
+  PlayToStage(chapter, "Burn_Stage_4");
   child->Wait(1.5f);
   EXPECT_FALSE(child->Sees("Tutorial/Root"));
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("ready_go_in"); }, 10));

@@ -2,7 +2,7 @@
 
 #include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "platform/scene/scenes.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
@@ -10,13 +10,9 @@ namespace {
 using Game::Wardling::Scripts::_04_Scrape::Scrape_Stage_1_Dust;
 using Game::Wardling::Scripts::_05_Dog::Dog_Stage_2_Bubble;
 
-class DogTest : public PlayTest {
+class DogTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(dog.scene, "bell"); }
-
-  void PlayUntilTouchable(const char* what) {
-    PlayUntil(dog, [&] { return child->CanTouch(what); });
-  }
+  DogTest() : ChapterRulesTest("dog", "bell") {}
 
   // Presses the bowl, which puts a treat under the finger, and lets go of it there.
   void CarryTreat(const Place& where) {
@@ -30,8 +26,6 @@ class DogTest : public PlayTest {
       return treat.path.find("FoodDotLine") == std::string::npos && treat.path.find("Bowl") == std::string::npos;
     });
   }
-
-  const Chapter& dog = ChapterIn("dog");
 };
 
 TEST_F(DogTest, TreatsLieInAnyOrderButTheDogEatsFromTheNearestFirst) {
@@ -75,7 +69,7 @@ TEST_F(DogTest, PressingTheGauzeAddsUpOverSeveralPresses) {
 }
 
 TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
-  PlayUntil(dog, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
+  PlayUntil(chapter, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
   const bool isFirstRight = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_0");
   const std::string right = isFirstRight ? "Bubble/0" : "Bubble/1";
   const std::string wrong = isFirstRight ? "Bubble/1" : "Bubble/0";
@@ -92,7 +86,7 @@ TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
 
 // A ball that nobody hits lands and is served again; only catches count.
 TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
-  PlayUntil(dog, [&] { return child->Heard("ready_go_out"); });
+  PlayUntilHeard("ready_go_out");
   const long practised = TimesHeard("dog_14_receive");
   int misses = 0;
   PlayUntil(
@@ -110,18 +104,18 @@ TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
 
 // A scene with a single place for the ball to land still plays to its end.
 TEST_F(DogTest, OneLandingPlaceIsEnough) {
-  PlayToStage(dog, "Sea_Stage_3");
+  PlayToStage(chapter, "Sea_Stage_3");
   const Ref<Object> places = Find("Scene/Root/Stage_5/BallPos");
   for (int i = 1; places->Child(i); ++i) places->Child(i)->Destroy();
-  PlayToLobby(dog);
+  PlayToLobby(chapter);
 }
 
 TEST_F(DogTest, ThePracticeComesOnlyOnce) {
-  PlayToLobby(dog);
-  Begin(dog.scene, "jackjack");
-  PlayToStage(dog, "Dog_Stage_5");
+  PlayToLobby(chapter);
+  Begin(chapter.scene, "jackjack");
+  PlayToStage(chapter, "Dog_Stage_5");
   bool sawTutorial = false;
-  PlayUntil(dog, [&] {
+  PlayUntil(chapter, [&] {
     sawTutorial = sawTutorial || child->Sees("Tutorial/Root");
     return child->Heard("ready_go_out");
   });

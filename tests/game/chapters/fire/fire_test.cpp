@@ -2,22 +2,16 @@
 #include <algorithm>
 
 #include "game/common/ui_gauge.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
 using Game::Wardling::Scripts::Common::UIGauge;
 
-class FireTest : public PlayTest {
+class FireTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(fire.scene, "tom"); }
-
-  void PlayUntilTouchable(std::string_view what) {
-    PlayUntil(fire, [&] { return child->CanTouch(what); });
-  }
-
-  const Chapter& fire = ChapterIn("fire");
+  FireTest() : ChapterRulesTest("fire", "tom") {}
 };
 
 TEST_F(FireTest, ThePinMovesFreelyAndLocksAtItsEndHoweverFastItIsPulled) {
@@ -73,7 +67,7 @@ TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
 }
 
 TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
-  PlayUntil(fire, [&] { return child->Heard("ready_go_out"); });
+  PlayUntilHeard("ready_go_out");
   const Ref<UIGauge> gauge = Find<UIGauge>("Scene/Root/Stage_2/Gauge/HorizontalGauge");
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("fire_8_crash"); }, 20));
   child->Wait(0.1f);
@@ -100,9 +94,9 @@ TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
 }
 
 TEST_F(FireTest, ALaterVisitRunsWithoutTheTutorial) {
-  PlayToLobby(fire);
-  Begin(fire.scene, "bell");
-  PlayUntil(fire, [&] { return child->Heard("ready_go_in"); });
+  PlayToLobby(chapter);
+  Begin(chapter.scene, "bell");
+  PlayUntilHeard("ready_go_in");
   EXPECT_FALSE(child->Heard("narr_safe_18"));
   EXPECT_GT(See("TutoObstacle").position.x, 10);
 }

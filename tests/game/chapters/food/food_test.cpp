@@ -3,18 +3,14 @@
 
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class FoodTest : public PlayTest {
+class FoodTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(food.scene, "tom"); }
-
-  void PlayUntilTouchable(std::string_view what) {
-    PlayUntil(food, [&] { return child->CanTouch(what); });
-  }
+  FoodTest() : ChapterRulesTest("food", "tom") {}
 
   // Waggles the held finger on every frame, by less than a finger moves in one.
   void Shake(std::string_view what, float seconds) {
@@ -22,8 +18,6 @@ class FoodTest : public PlayTest {
     const int frames = static_cast<int>(seconds * Time::kFrameRate);
     for (int frame = 0; frame < frames; ++frame) child->MoveTo(middle + Vec2{frame % 2 == 0 ? 0.05f : -0.05f, 0});
   }
-
-  const Chapter& food = ChapterIn("food");
 };
 
 TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
@@ -67,7 +61,7 @@ TEST_F(FoodTest, PushingAddsUpOverPressesAndAFullGaugeNeedsNoLettingGo) {
 TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
   constexpr Vec2 kOpenSpace{0, 2.8f};
   const auto isReady = [&] { return child->First("VuvuRoot/Vuvu").value().animation == "06_food/idle"; };
-  PlayUntil(food, [&] { return child->Heard("poison_6_slime_in"); });
+  PlayUntilHeard("poison_6_slime_in");
   const long before = TimesHeard("poison_6_gun_shot");
   for (int shot = 1; shot <= 6; ++shot) {
     ASSERT_TRUE(child->WaitUntil(isReady));
@@ -89,7 +83,7 @@ TEST_F(FoodTest, VuvuShootsOneBubbleAtATimeAndCallsOutOnTheSixth) {
 }
 
 TEST_F(FoodTest, TheKingTakesSixteenSmallHitsAndDropsEachOfItsFourThingsOnce) {
-  PlayUntil(food, [&] { return child->Heard("poison_7_boss_06"); });
+  PlayUntilHeard("poison_7_boss_06");
   EXPECT_EQ(TimesHeard("poison_7_boss_04"), 16);
   EXPECT_EQ(TimesHeard("poison_7_boss_trash"), 4);
   for (int tap = 0; tap < 10; ++tap) {
@@ -101,8 +95,8 @@ TEST_F(FoodTest, TheKingTakesSixteenSmallHitsAndDropsEachOfItsFourThingsOnce) {
 }
 
 TEST_F(FoodTest, FreshFoodComesInTurnAndTheChildJumpsOnceAtATime) {
-  PlayToStage(food, "Food_Stage_5");
-  PlayUntil(food, [&] { return child->Heard("ready_go_out"); });
+  PlayToStage(chapter, "Food_Stage_5");
+  PlayUntilHeard("ready_go_out");
   std::vector<std::string> fresh;  // the kind of each, as it comes in at the right
   bool wasArriving = false;
   const auto watchArrivals = [&] {

@@ -1,20 +1,14 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
 
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class ForeignBodyTest : public PlayTest {
+class ForeignBodyTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(chapter.scene, "elon"); }
-
-  void PlayUntilTouchable(std::string_view what) {
-    PlayUntil(chapter, [&] { return child->CanTouch(what); });
-  }
-
-  const Chapter& chapter = ChapterIn("foreign_body");
+  ForeignBodyTest() : ChapterRulesTest("foreign_body", "elon") {}
 };
 
 TEST_F(ForeignBodyTest, TheHandComesForEachBackPointAndGivesTwoBlows) {

@@ -2,18 +2,14 @@
 
 #include "game/common/game_data.h"
 #include "platform/render/camera.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class QuakeTest : public PlayTest {
+class QuakeTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(quake.scene, "pinky"); }
-
-  void PlayUntilTouchable(const char* what) {
-    PlayUntil(quake, [&] { return child->CanTouch(what); });
-  }
+  QuakeTest() : ChapterRulesTest("quake", "pinky") {}
 
   // Within three frames, which no player is quick enough for.
   void FlingIntoBag(const ObjectReport& item) {
@@ -22,8 +18,6 @@ class QuakeTest : public PlayTest {
     driver->Move({bag.x, static_cast<float>(launch.options.height) - bag.y});
     driver->Up();
   }
-
-  const Chapter& quake = ChapterIn("quake");
 };
 
 TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
@@ -44,8 +38,8 @@ TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
 TEST_F(QuakeTest, EachVisitGoesDownTheOtherWay) {
   for (const char* way : {"Map/1/Arrow_0", "Map/0/Arrow_0", "Map/1/Arrow_0"}) {
     SCOPED_TRACE(way);
-    Begin(quake.scene, "pinky");
-    PlayToStage(quake, "Quake_Stage_2");
+    Begin(chapter.scene, "pinky");
+    PlayToStage(chapter, "Quake_Stage_2");
     child->Wait(0.5f);
     EXPECT_TRUE(child->Sees(way));
     EXPECT_EQ(child->All("Map/*/Arrow_0").size(), 1);
@@ -53,7 +47,7 @@ TEST_F(QuakeTest, EachVisitGoesDownTheOtherWay) {
 }
 
 TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease) {
-  PlayToStage(quake, "Quake_Stage_2");
+  PlayToStage(chapter, "Quake_Stage_2");
   child->Press(Vec2{-2, 1.5f});
   child->Wait(2.2f);
   EXPECT_GT(See("Char/pinky").position.x, -5.8f);
@@ -69,7 +63,7 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
 }
 
 TEST_F(QuakeTest, OnlyTheStairsLeadDown) {
-  PlayToStage(quake, "Quake_Stage_2");
+  PlayToStage(chapter, "Quake_Stage_2");
   child->Wait(2);
   child->Press(Vec2{-6, -1.5f});
   child->Wait(4);
@@ -79,7 +73,7 @@ TEST_F(QuakeTest, OnlyTheStairsLeadDown) {
 TEST_F(QuakeTest, TheLiftsDoorShutsAgainWhenTheTappingStops) {
   PlayUntilTouchable("Panel/Doors");
   const float shut = See("Doors/R").position.x;
-  PlayUntil(quake, [&] { return child->Heard("quake_7_door_open_01"); });
+  PlayUntilHeard("quake_7_door_open_01");
   EXPECT_GT(See("Doors/R").position.x, shut + 0.2f);
   child->Wait(3);
   EXPECT_FLOAT_EQ(See("Doors/R").position.x, shut);
@@ -89,7 +83,7 @@ TEST_F(QuakeTest, TheLiftsDoorShutsAgainWhenTheTappingStops) {
 TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
   PlayUntilTouchable("Panel/Doors");
   Game::Wardling::Scripts::Common::GameData::Instance().selectIdx_0 = 7;
-  PlayToStage(quake, "Quake_Stage_3");
+  PlayToStage(chapter, "Quake_Stage_3");
   ASSERT_TRUE(child->WaitUntil([&] { return See("QuakeTouch").scale.x > 0.8f; }));
   child->Wait(0.6f);
   const Ref<Object> stranger = Add("/Stranger: {at: [-1.1, -1.55], BoxCollider: {size: [1, 1], role: Trigger}}");
@@ -105,7 +99,7 @@ TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyT
 }
 
 TEST_F(QuakeTest, ATumbleStopsTheWholeStreet) {
-  PlayUntil(quake, [&] { return child->Heard("ready_go_out"); });
+  PlayUntilHeard("ready_go_out");
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("quake_9_fall_down"); }));
   child->Wait(0.1f);
   const auto places = [&] { return std::pair(See("ScrollBackTrack/0").position.x, See("ObstacleRoot/*").position.x); };

@@ -3,25 +3,16 @@
 #include <string>
 
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
 using Game::Wardling::Scripts::_04_Scrape::Scrape_Stage_1_Dust;
 
-class ScrapeTest : public PlayTest {
+class ScrapeTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(chapter.scene, "bell"); }
-
-  void PlayUntilTouchable(std::string_view what) {
-    PlayUntil(chapter, [&] { return child->CanTouch(what); });
-  }
-  void PlayUntilHeard(std::string_view key) {
-    PlayUntil(chapter, [&] { return child->Heard(key); });
-  }
-
-  const Chapter& chapter = ChapterIn("scrape");
+  ScrapeTest() : ChapterRulesTest("scrape", "bell") {}
 };
 
 // A target rubbed once a frame: how many contacts, or frames, until it reports its death.
@@ -146,7 +137,7 @@ TEST_F(ScrapeTest, MudSlowsTheRideEvenWhileTheScreenIsHeld) {
 }
 
 TEST_F(ScrapeTest, TheHelmetKeepsThePadsThatAreOnAlready) {
-  PlayUntil(chapter, [&] { return child->CanTouch("StickerBar/Items/1"); });
+  PlayUntilTouchable("StickerBar/Items/1");
   ASSERT_TRUE(child->Trace("StickerBar/Items/1", {"Char/bell/BoxCollider"}));
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("scraper_12_bell_wear_02"); }));
   ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("StickerBar/Items/0"); }));

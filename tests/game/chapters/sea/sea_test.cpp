@@ -2,23 +2,14 @@
 #include <algorithm>
 
 #include "game/common/game_data.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class SeaTest : public PlayTest {
+class SeaTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(sea.scene, "tom"); }
-
-  void PlayUntilHeard(std::string_view key) {
-    PlayUntil(sea, [&] { return child->Heard(key); });
-  }
-  void PlayUntilTouchable(std::string_view what) {
-    PlayUntil(sea, [&] { return child->CanTouch(what); });
-  }
-
-  const Chapter& sea = ChapterIn("sea");
+  SeaTest() : ChapterRulesTest("sea", "tom") {}
 };
 
 // Nothing is caught: every sixth to rise is a boss, and each boss that is left alone stings Mabu once.
@@ -35,7 +26,7 @@ TEST_F(SeaTest, EverySixthJellyfishIsABossThatStingsMabuOnceUnlessCaught) {
 }
 
 TEST_F(SeaTest, TheNetCountsTwentyCatchesWithAVoiceAtEveryFifth) {
-  PlayToStage(sea, "Sea_Stage_2");
+  PlayToStage(chapter, "Sea_Stage_2");
   EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 21);  // with the one to learn on
   EXPECT_EQ(TimesHeard("drowning_2_mabu_catch"), 4);
 }
@@ -69,7 +60,7 @@ TEST_F(SeaTest, TheCounterReadsTenTwentyThirtyThenStartsAgainForTwoBreaths) {
 }
 
 TEST_F(SeaTest, EachChildTakesADifferentRingFromTheBarIntoTheRace) {
-  PlayToStage(sea, "Sea_Stage_5");
+  PlayToStage(chapter, "Sea_Stage_5");
   const auto& data = Game::Wardling::Scripts::Common::GameData::Instance();
   EXPECT_NE(data.selectIdx_0, data.selectIdx_1);
   for (const int tube : {data.selectIdx_0, data.selectIdx_1}) {
@@ -79,7 +70,7 @@ TEST_F(SeaTest, EachChildTakesADifferentRingFromTheBarIntoTheRace) {
 }
 
 TEST_F(SeaTest, OneTapSwimsOneUnitAndQuickTapsSwimFaster) {
-  PlayToStage(sea, "Sea_Stage_5");
+  PlayToStage(chapter, "Sea_Stage_5");
   PlayUntilTouchable("BG/Fix");
   child->Wait(0.5f);
   const float start = See("Chars/tom").position.x;
@@ -95,7 +86,7 @@ TEST_F(SeaTest, OneTapSwimsOneUnitAndQuickTapsSwimFaster) {
 
 // The other child may be far out when the chosen one is home: it is brought into sight, and swims home from there.
 TEST_F(SeaTest, AfterAQuickWinTheOtherChildSwimsOnlyHomewards) {
-  PlayToStage(sea, "Sea_Stage_5");
+  PlayToStage(chapter, "Sea_Stage_5");
   PlayUntilTouchable("BG/Fix");
   const auto isHome = [&] {
     return child->Heard("drowning_6_tom_surprise") && See("Chars/tom").animation == "02_sea_safety/walk";

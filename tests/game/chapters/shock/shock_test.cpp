@@ -2,26 +2,21 @@
 #include <map>
 
 #include "platform/core/time.h"
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class ShockTest : public PlayTest {
+class ShockTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(shock.scene, "elon"); }
+  ShockTest() : ChapterRulesTest("shock", "elon") {}
 
-  void PlayUntilTouchable(const char* what) {
-    PlayUntil(shock, [&] { return child->CanTouch(what); });
-  }
   float Y(const char* what) { return See(what).position.y; }
   const TraceRecord* FirstSound(std::string_view key) const {
     const auto found =
         std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
     return found == records.end() ? nullptr : &*found;
   }
-
-  const Chapter& shock = ChapterIn("shock");
 };
 
 // The counter pumps after each tap, and the child takes no tap until it has.
@@ -63,7 +58,7 @@ TEST_F(ShockTest, TheSliderStaysWhereItIsLetGoUntilTheZipperIsOpen) {
 
 // While the machine checks the heart nobody talks over its line, and Ruwa asks for the shock only after it.
 TEST_F(ShockTest, TheDefibrillatorChecksUntilItsLineHasEnded) {
-  PlayUntil(shock, [&] { return child->Heard("narr_safe_103"); });
+  PlayUntilHeard("narr_safe_103");
   const TraceRecord* line = FirstSound("narr_safe_102");
   const TraceRecord* ask = FirstSound("narr_safe_103");
   ASSERT_TRUE(line && ask) << "the shock is asked for before the checking line";
@@ -95,7 +90,7 @@ TEST_F(ShockTest, AGloveIsPulledOnlyDownwards) {
 
 // Two children at most are out at a time, and none is sent in again while still out.
 TEST_F(ShockTest, TheSocketGameSendsOnlyFreeChildren) {
-  PlayToStage(shock, "Shock_Stage_4");
+  PlayToStage(chapter, "Shock_Stage_4");
   constexpr float kOffTheLanes = -4.95f;
   std::map<std::string, float> laneOf;  // x of those who are out
   size_t mostOut = 0;
@@ -111,7 +106,7 @@ TEST_F(ShockTest, TheSocketGameSendsOnlyFreeChildren) {
     if (child->Heard("ready_go_out") && !child->Heard("gauge_out")) mostOut = std::max(mostOut, out.size());
     laneOf = std::move(out);
   };
-  PlayToLobby(shock);
+  PlayToLobby(chapter);
   EXPECT_LE(mostOut, 2u);
   EXPECT_FALSE(teleported);
 }

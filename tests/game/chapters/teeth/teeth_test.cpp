@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/play/players/play_test_base.h"
+#include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
 namespace {
 
-class TeethTest : public PlayTest {
+class TeethTest : public ChapterRulesTest {
  protected:
-  void SetUp() override { Begin(teeth.scene, "bell"); }
+  TeethTest() : ChapterRulesTest("teeth", "bell") {}
 
   // The sky's travel in a frame, as most frames show it: a copy that hops to the right, or the frame in which a new
   // pass starts, does not count.
@@ -25,12 +25,10 @@ class TeethTest : public PlayTest {
     std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
     return steps[steps.size() / 2];
   }
-
-  const Chapter& teeth = ChapterIn("teeth");
 };
 
 TEST_F(TeethTest, TheIcePackHasToCoverTheMiddleOfTheOutline) {
-  PlayUntil(teeth, [&] { return child->CanTouch("Stage_1/IcePack"); });
+  PlayUntilTouchable("Stage_1/IcePack");
   const Vec2 outline = See("DotLine").position.XY();
   ASSERT_TRUE(child->Grab("Stage_1/IcePack"));
   child->Bring("Stage_1/IcePack", Vec2{outline.x + 1.4f, outline.y});  // overlapping, but not over the middle
@@ -46,7 +44,7 @@ TEST_F(TeethTest, TheIcePackHasToCoverTheMiddleOfTheOutline) {
 
 // Letting go keeps the time shaken: shaking in bursts too short for a piece of dirt still rinses the tooth.
 TEST_F(TeethTest, ShortShakesAddUpToACleanTooth) {
-  PlayUntil(teeth, [&] { return child->CanTouch("Stage_2/Cup"); });
+  PlayUntilTouchable("Stage_2/Cup");
   constexpr int kMostBursts = 40;
   int bursts = 0;
   while (bursts < kMostBursts && child->WaitUntil([&] { return child->CanTouch("Stage_2/Cup"); }, 1.5f)) {
@@ -62,8 +60,8 @@ TEST_F(TeethTest, ShortShakesAddUpToACleanTooth) {
 }
 
 TEST_F(TeethTest, HoldingFliesFasterAndDraggingFasterStillButNeverBackToTheStart) {
-  PlayToStage(teeth, "Teeth_Stage_3");
-  PlayUntil(teeth, [&] { return child->Heard("gauge_in"); });
+  PlayToStage(chapter, "Teeth_Stage_3");
+  PlayUntilHeard("gauge_in");
   child->Release();
   child->Wait(0.4f);  // the gauge is in
   // The first obstacle is on its way, so the measures are short.
@@ -86,7 +84,7 @@ TEST_F(TeethTest, HoldingFliesFasterAndDraggingFasterStillButNeverBackToTheStart
 }
 
 TEST_F(TeethTest, AWrongBubbleVanishesAndLeavesTheRightOne) {
-  PlayUntil(teeth, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
+  PlayUntil(chapter, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
   const bool isFirstWrong = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_1");
   const std::string wrong = isFirstWrong ? "Bubble/0" : "Bubble/1";
   const std::string right = isFirstWrong ? "Bubble/1" : "Bubble/0";
@@ -105,12 +103,12 @@ TEST_F(TeethTest, AWrongBubbleVanishesAndLeavesTheRightOne) {
 
 // The tutorial's tap does not count, a crash takes nothing away, and the eighth tap ends the game.
 TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
-  PlayToStage(teeth, "Teeth_Stage_6");
-  PlayUntil(teeth, [&] { return child->Heard("ready_go_out"); });
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1);
   child->Wait(8);
   EXPECT_GT(TimesHeard("tooth_11_crash"), 0);
-  PlayUntil(teeth, [&] { return child->Heard("tooth_11_particle"); });
+  PlayUntilHeard("tooth_11_particle");
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
   child->Wait(3);
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
