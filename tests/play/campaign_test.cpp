@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -176,7 +177,31 @@ std::vector<std::string> ClearsIn(const std::string& output) {
   return clears;
 }
 
-// Every chapter once, both event maps, both new heroes and the medal room; and its recording plays the same game.
+// What a traced run did beyond its data folder: each network socket it opened and each file it wrote, made or
+// removed elsewhere. Unix sockets (the name service, a display) are not the network.
+std::vector<std::string> StraysIn(const std::string& trace, const std::string& dataFolder) {
+  std::vector<std::string> strays;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" = -1 ") != std::string::npos) continue;
+    if (line.find("socket(") != std::string::npos) {
+      if (line.find("AF_UNIX") == std::string::npos) strays.push_back(line);
+      continue;
+    }
+    const bool opens = line.find("open(") != std::string::npos || line.find("openat(") != std::string::npos;
+    const bool writes =
+        !opens || std::ranges::any_of(std::array{"O_WRONLY", "O_RDWR", "O_CREAT"},
+                                      [&](const char* flag) { return line.find(flag) != std::string::npos; });
+    const size_t quote = line.find('"');
+    if (!writes || quote == std::string::npos) continue;
+    const std::string path = line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
+    if (!path.starts_with(dataFolder + "/") && !path.starts_with("/dev/")) strays.push_back(line);
+  }
+  return strays;
+}
+
+// Every chapter once, both event maps, both new heroes and the medal room; and its recording plays the same game,
+// which with the default settings opens no network socket and writes only in its data folder.
 TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
   Begin("");
   for (int cycle = 1; cycle <= Cycles(); ++cycle) {
@@ -199,11 +224,15 @@ TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
 
     if (cycle != 1 && cycle != Cycles()) continue;
     const std::string recording = SaveRecording(cycle == 1 ? "campaign" : "long-campaign");
-    const TemporaryFolder freshInstall;
-    const std::string replay = R"sh("$0" --data "$2" $(sed -n '1s/# args://p' "$1") < "$1")sh";
+    const TemporaryFolder freshInstall, traceFolder;
+    const std::string trace = traceFolder.path + "/calls";
+    const std::string replay = R"sh({ cat "$1"; echo "shot $2/last.png"; } |
+        strace -f --seccomp-bpf -qq -o "$3" -e trace=socket,open,openat,creat,mkdir,rename,unlink,unlinkat,truncate \
+        "$0" --data "$2" $(sed -n '1s/# args://p' "$1"))sh";
     const std::string output =
-        bake::Run({"sh", "-c", replay, BuildPath("wardling-drive"), recording, freshInstall.path});
+        bake::Run({"sh", "-c", replay, BuildPath("wardling-drive"), recording, freshInstall.path, trace});
     EXPECT_EQ(ClearsIn(output), memory.clears) << "when " << recording << " was played back";
+    EXPECT_THAT(StraysIn(bake::ReadFile(trace), freshInstall.path), testing::IsEmpty());
     const Json stored = Json::Parse(bake::ReadFile(freshInstall.path + "/store.json")).value_or(Json());
     for (const auto& [key, value] : progress) EXPECT_EQ(stored[key].AsInt(), value) << key << " after the playback";
   }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,10 +45,15 @@ constexpr int kOwnMappingBytes = 1 << 20;
 
 void GiveBackFreedTextures() { mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes); }
 
+// The software driver would keep the shaders it compiles in a cache in the home folder, and the game writes nowhere but
+// its data folder. Compiling the game's few shaders afresh costs about 10 ms at start. A variable the user set stays.
+void KeepShadersOutOfTheHomeFolder() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); }
+
 }  // namespace
 
 Context::Context(Kind kind, const char* title, int width, int height) {
   GiveBackFreedTextures();
+  KeepShadersOutOfTheHomeFolder();
 #ifdef __SANITIZE_ADDRESS__
   // The graphics driver and the desktop's libraries never free what they set up here.
   const __lsan::ScopedDisabler notOurLeaks;
