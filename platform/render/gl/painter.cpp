@@ -39,6 +39,17 @@ void Clip(const std::optional<Rect>& clip, const View& view) {
                         view.pixels.min + (seen.max - view.world.min) * scale});
 }
 
+// The software rasterizer hands each batch of draws, which ends at a change of framebuffer or a flush, to its threads,
+// and starts the next batch in a new one while they are busy. A finished batch keeps the textures that it drew from
+// until it is taken up again, and the first idle one is always taken: one that stood idle while others were busy can
+// hold a dropped page's memory for a whole scene. Waiting for each batch before the next keeps them to one.
+void FinishBatch() { glFinish(); }
+
+void DrawInto(GLuint framebuffer) {
+  FinishBatch();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 }  // namespace
 
 Painter::Painter() {
@@ -68,11 +79,12 @@ Painter::~Painter() {
 
 void Painter::Paint(GLuint framebuffer) {
   const std::vector<View>& views = _composer.Compose();
+  FinishBatch();
   _textures.BeginFrame();
   for (const View& view : views) {
     SetPixels(glViewport, view.pixels);
     PaintStencils(view);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    DrawInto(framebuffer);
     if (&view == &views.front()) {
       const Rect screen{{}, Screen::Size()};
       if (view.pixels != screen) Clear(screen, Color::Black());
@@ -89,7 +101,7 @@ void Painter::PaintStencils(const View& view) {
     if (!target || !target->Fits(Screen::Width(), Screen::Height())) {
       target = std::make_unique<Target>(Screen::Width(), Screen::Height(), GL_R8);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer());
+    DrawInto(target->Framebuffer());
     Clear({{}, Screen::Size()}, Color::Black());
     PaintList(view.stencils[i], view, Pass::Stencil);
   }
