@@ -38,6 +38,8 @@ class AtlasPage final : public Picture {
   bool HasDetails() const override { return true; }
   unsigned Revision() const override { return 0; }
   bool Read(Detail detail, std::span<Pixel> pixels) const override;
+  // Unpacks a band at a time.
+  bool ReadInBands(Detail detail, int rows, const Band& take) const override;
 
   // The bytes of a page's file. Flat art packs about as small as in a PNG, and unpacks several times faster.
   static std::string Pack(std::span<const Pixel> pixels);

@@ -1,6 +1,7 @@
 #include "platform/render/picture.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,18 @@ void Halve(std::span<const Pixel> whole, int width, std::span<Pixel> half) {
       *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }
   }
+}
+
+bool Picture::ReadInBands(Detail detail, int rows, const Band& take) const {
+  const int width = AtDetail(Width(), detail);
+  const int height = AtDetail(Height(), detail);
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  if (!Read(detail, pixels)) return false;
+  for (int first = 0; first < height; first += rows) {
+    take(first, std::span(pixels).subspan(static_cast<std::size_t>(first) * width,
+                                          static_cast<std::size_t>(std::min(rows, height - first)) * width));
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace platform {
@@ -43,6 +44,12 @@ class Picture {
   virtual unsigned Revision() const = 0;
   // Fills `pixels`, premultiplied and bottom row first. False, with a logged error, when they cannot be had.
   virtual bool Read(Detail detail, std::span<Pixel> pixels) const = 0;
+
+  // Hands the same pixels over in bands of `rows` rows (the last may have fewer), bottom band first, so that a large
+  // picture never needs to be whole in memory. `take` gets the first row of each band and its pixels, which last only
+  // for the call. False, with a logged error, when they cannot be had; some bands may have been handed over by then.
+  using Band = std::function<void(int firstRow, std::span<const Pixel> pixels)>;
+  virtual bool ReadInBands(Detail detail, int rows, const Band& take) const;
 
  private:
   int _width;

@@ -24,12 +24,22 @@ std::size_t Texels(const Picture& picture, Detail detail) {
   return static_cast<std::size_t>(AtDetail(picture.Width(), detail)) * AtDetail(picture.Height(), detail);
 }
 
-// A picture that cannot be read stays clear, and has been reported once.
+// A band at a time, so that a page is never whole in memory beside its texture. A picture that cannot be read stays
+// clear, and has been reported once.
 void Upload(const Picture& picture, Detail detail) {
-  std::vector<Pixel> pixels(Texels(picture, detail));
-  if (!picture.Read(detail, pixels)) std::ranges::fill(pixels, Pixel{});
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtDetail(picture.Width(), detail), AtDetail(picture.Height(), detail), 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  constexpr int kBandRows = 64;
+  const int width = AtDetail(picture.Width(), detail);
+  const int height = AtDetail(picture.Height(), detail);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const auto band = [&](int firstRow, std::span<const Pixel> pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, static_cast<int>(pixels.size()) / width, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+  };
+  if (picture.ReadInBands(detail, kBandRows, band)) return;
+  const std::vector<Pixel> clear(static_cast<std::size_t>(width) * kBandRows);
+  for (int first = 0; first < height; first += kBandRows) {
+    band(first, std::span(clear).first(static_cast<std::size_t>(std::min(kBandRows, height - first)) * width));
+  }
 }
 
 }  // namespace
