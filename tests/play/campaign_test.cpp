@@ -201,7 +201,8 @@ std::vector<std::string> StraysIn(const std::string& trace, const std::string& d
 }
 
 // Every chapter once, both event maps, both new heroes and the medal room; and its recording plays the same game,
-// which with the default settings opens no network socket and writes only in its data folder.
+// which with the default settings opens no network socket and writes only in its data folder. (The leak checker
+// cannot work in a traced program.)
 TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
   Begin("");
   for (int cycle = 1; cycle <= Cycles(); ++cycle) {
@@ -227,6 +228,7 @@ TEST_F(CampaignTest, ClearsEveryChapterAndLeavesARecording) {
     const TemporaryFolder freshInstall, traceFolder;
     const std::string trace = traceFolder.path + "/calls";
     const std::string replay = R"sh({ cat "$1"; echo "shot $2/last.png"; } |
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         strace -f --seccomp-bpf -qq -o "$3" -e trace=socket,open,openat,creat,mkdir,rename,unlink,unlinkat,truncate \
         "$0" --data "$2" $(sed -n '1s/# args://p' "$1"))sh";
     const std::string output =
