@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kPackingEffort = 9;
 
-void Unpack(const Data& file, std::span<Pixel> pixels) {
-  const std::string bytes = Assets::ReadBytes(file);
-  if (ZSTD_decompress(pixels.data(), pixels.size_bytes(), bytes.data(), bytes.size()) != pixels.size_bytes()) {
-    throw std::runtime_error(Assets::PathOf(file) + " is damaged");
-  }
-}
-
 // Unpacks `file` into `band`, over and over, handing over each band once it is full and the last one as far as it goes.
 // Throws when the file holds more or fewer pixels than `total`.
 void UnpackInBands(const Data& file, std::size_t total, std::span<Pixel> band,
@@ -77,19 +70,11 @@ SpriteEntry SpriteEntry::FromText(const std::string& text) {
 AtlasPage::AtlasPage(const Data& entry) : Picture(entry["width"].AsInt(), entry["height"].AsInt()), _entry(entry) {}
 
 bool AtlasPage::Read(Detail detail, std::span<Pixel> pixels) const {
-  try {
-    if (detail == Detail::Half) {
-      std::vector<Pixel> whole(pixels.size() * 4);
-      Unpack(_entry["normal"], whole);
-      Halve(whole, Width(), pixels);
-    } else {
-      Unpack(_entry[detail == Detail::Double ? "double" : "normal"], pixels);
-    }
-    return true;
-  } catch (const std::runtime_error& error) {
-    Log::Error("A picture cannot be read: {0}", error.what());
-    return false;
-  }
+  constexpr int kBandRows = 64;
+  const int width = AtDetail(Width(), detail);
+  return ReadInBands(detail, kBandRows, [&](int firstRow, std::span<const Pixel> band) {
+    std::ranges::copy(band, pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * width);
+  });
 }
 
 bool AtlasPage::ReadInBands(Detail detail, int rows, const Band& take) const {
