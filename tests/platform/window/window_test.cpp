@@ -1,10 +1,5 @@
 // The real program in a real window, on a virtual display that xdotool works.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <span>
 #include <thread>
@@ -12,6 +7,7 @@
 #include "platform/core/screen.h"
 #include "platform/net/json.h"
 #include "tests/support/picture_test.h"
+#include "tests/support/real_window.h"
 #include "tools/bake/files.h"
 
 namespace tests {
@@ -22,40 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kScene = "dragged_ball";
 
-// A program that runs beside the test.
-class Process {
- public:
-  explicit Process(std::vector<std::string> command) {
-    std::vector<char*> words(command.size() + 1);
-    std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
-    if (posix_spawnp(&_id, words[0], nullptr, nullptr, words.data(), environ) != 0) {
-      throw std::runtime_error("cannot run " + command[0]);
-    }
-  }
-  Process(const Process&) = delete;
-  ~Process() { Stop(); }
-
-  // Asks it to end, and gives its wait status.
-  int Stop() {
-    int status = 0;
-    if (_id != 0 && kill(_id, SIGTERM) == 0) waitpid(_id, &status, 0);
-    _id = 0;
-    return status;
-  }
-
- private:
-  pid_t _id = 0;
-};
-
-bool Eventually(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + 60s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(30ms);
-  }
-  return true;
-}
-
 class RealWindow : public GameTest {
  protected:
   // A copy of the program finds the tests' content beside it.
@@ -64,63 +26,41 @@ class RealWindow : public GameTest {
     fs::create_directory_symlink(BuildPath("test-content"), folder / "content");
   }
 
-  void StartDisplay() {
-    const fs::path number = folder / "display";
-    _server.emplace(std::vector<std::string>{
-        "sh", "-c", R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 1280x720x24 -fbdir "$0" 3>"$1")", folder,
-        number});
-    ASSERT_TRUE(Eventually([&] { return fs::exists(number) && bake::ReadFile(number).ends_with('\n'); }));
-    display = "DISPLAY=:" + Split(bake::ReadFile(number), '\n').front();
-  }
-
-  void Xdotool(const std::string& words) const { bake::Run(Split("env " + display + " xdotool " + words, ' ')); }
-
-  // The display's file ends with its pixels: blue first, from the top left.
-  bool DisplayShows(const Texture& shot) const {
-    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
-    const auto* pixels = reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720;
-    for (int y = 0; y < shot.Height(); ++y) {
-      for (int x = 0; x < shot.Width(); ++x) {
-        const Pixel seen = pixels[y * 1280 + x];
-        const Pixel drawn = shot.At(x, shot.Height() - 1 - y);
-        if (std::abs(seen.b - drawn.r) + std::abs(seen.g - drawn.g) + std::abs(seen.r - drawn.b) > 12) return false;
-      }
-    }
-    return true;
-  }
+  void StartDisplay() { screen.emplace(folder); }
 
   bool ComesToShowTheDriversPicture() const {
     const Texture shot = TakeScreenshot();
-    return Eventually([&] { return DisplayShows(shot); });
+    return Eventually([&] { return screen->Shows(shot); });
+  }
+
+  bool ShowsThePlayButton() const {
+    const VirtualDisplay::Bgrx seen = screen->Pixels()[550 * VirtualDisplay::kWidth + 585];
+    return seen.r == 0xff && seen.g == 0x5a && seen.b == 0x5a;
   }
 
   TemporaryFolder temporary;
   fs::path folder = temporary.path;
   std::string game = folder / "wardling";
-  std::string display;
-
- private:
-  std::optional<Process> _server;
+  std::optional<VirtualDisplay> screen;
 };
 
 TEST_F(RealWindow, AfterHidingAndResizingADraggedSpriteLooksAsInTheDriver) {
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
-  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--scene", kScene, "--data",
-                  folder / "data"});
+  Process window(screen->Game(game, folder / "data", {"--scene", kScene}));
   Open(kScene);
   ASSERT_TRUE(ComesToShowTheDriversPicture());
 
-  Xdotool("search --name ^Wardling$ windowunmap --sync windowsize 960 540 windowmove 0 0 windowmap --sync");
+  screen->Xdotool("search --name ^Wardling$ windowunmap --sync windowsize 960 540 windowmove 0 0 windowmap --sync");
   Screen::Resize(960, 540);
   ASSERT_TRUE(ComesToShowTheDriversPicture());
 
-  Xdotool("mousemove 260 190 mousedown 1 mousemove 710 415");
+  screen->Xdotool("mousemove 260 190 mousedown 1 mousemove 710 415");
   driver->Down({260, 190});
   driver->Move({710, 415});
   driver->Up();
   ASSERT_NEAR(Find("Ball")->Position().x, 3, 0.01);
   EXPECT_TRUE(ComesToShowTheDriversPicture());
-  Xdotool("mouseup 1");
+  screen->Xdotool("mouseup 1");
   EXPECT_EQ(window.Stop(), 0);
 }
 
@@ -134,17 +74,12 @@ TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
 
 TEST_F(RealWindow, TheGameStartsPlayLeavesHomeAndASecondStartFindsWhatTheFirstStored) {
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
-  const auto showsThePlayButton = [this] {
-    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
-    const Pixel seen = (reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720)[550 * 1280 + 585];
-    return seen.b == 0xff && seen.g == 0x5a && seen.r == 0x5a;
-  };
   for (const int nextRun : {2, 3}) {
-    ASSERT_TRUE(Eventually([&] { return !showsThePlayButton(); }));
-    Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", game, "--data", folder / "data"});
-    ASSERT_TRUE(Eventually(showsThePlayButton));
-    Xdotool("mousemove 640 550 click 1");
-    EXPECT_TRUE(Eventually([&] { return !showsThePlayButton(); }));
+    ASSERT_TRUE(Eventually([this] { return !ShowsThePlayButton(); }));
+    Process window(screen->Game(game, folder / "data"));
+    ASSERT_TRUE(Eventually([this] { return ShowsThePlayButton(); }));
+    screen->Xdotool("mousemove 640 550 click 1");
+    EXPECT_TRUE(Eventually([this] { return !ShowsThePlayButton(); }));
     EXPECT_EQ(window.Stop(), 0);
     EXPECT_EQ(Json::Parse(bake::ReadFile(folder / "data/store.json")).value_or(Json())["review_count"].AsInt(),
               nextRun);
@@ -159,18 +94,13 @@ TEST_F(RealWindow, TheMixIsNeitherSilentNorClippedAndSpeechStandsClearOfTheMusic
   ASSERT_NO_FATAL_FAILURE(StartDisplay());
   const fs::path sound = folder / "sound.raw";
   const auto heard = [&] { return fs::exists(sound) ? static_cast<long>(fs::file_size(sound) / sizeof(float)) : 0L; };
-  Process window({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string(),
-                  game, "--data", folder / "data"});
-  const auto showsThePlayButton = [this] {
-    const std::string file = bake::ReadFile(folder / "Xvfb_screen0");
-    const Pixel seen = (reinterpret_cast<const Pixel*>(file.data() + file.size()) - 1280L * 720)[550 * 1280 + 585];
-    return seen.b == 0xff && seen.g == 0x5a && seen.r == 0x5a;
-  };
-  ASSERT_TRUE(Eventually(showsThePlayButton));
+  Process window(
+      screen->Game(game, folder / "data", {}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()}));
+  ASSERT_TRUE(Eventually([this] { return ShowsThePlayButton(); }));
   const long homeFrom = heard();
   std::this_thread::sleep_for(4s);
   const long lobbyFrom = heard();
-  Xdotool("mousemove 640 550 click 1");
+  screen->Xdotool("mousemove 640 550 click 1");
   ASSERT_TRUE(Eventually([&] { return heard() > lobbyFrom + 20L * kRate; }));
   EXPECT_EQ(window.Stop(), 0);
 

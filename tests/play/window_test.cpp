@@ -1,0 +1,292 @@
+// One whole chapter in the real program, by pointer events on a real window. A child plays in the driver from the logo,
+// through the home screen and the lobby, through the first chapter and back to the lobby; the same presses are then
+// made at the same moments on the window, and the window must come to the same end.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ranges>
+#include <thread>
+
+#include "platform/core/time.h"
+#include "platform/net/json.h"
+#include "platform/render/screenshot.h"
+#include "platform/store/store.h"
+#include "tests/play/players/lobby.h"
+#include "tests/play/players/play_test_base.h"
+#include "tests/support/real_window.h"
+#include "tools/bake/files.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kChapter = "ForeignBody";
+const std::vector<std::string> kEarnedKeys{"Wardling_contents_clear_count", "Wardling_hero_count",
+                                           "Wardling_medal_count", "Wardling_game_cycle"};
+
+// The screen seen at every eighth pixel each way.
+class Glance {
+ public:
+  static constexpr int kStep = 8;
+  static constexpr int kWidth = VirtualDisplay::kWidth / kStep;
+  static constexpr int kHeight = VirtualDisplay::kHeight / kStep;
+
+  // The driver's pictures are stored bottom row first.
+  static Glance Of(const Texture& shot) {
+    Glance glance;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Pixel pixel = shot.At(x * kStep, shot.Height() - 1 - y * kStep);
+        glance._colours.push_back({pixel.r, pixel.g, pixel.b});
+      }
+    }
+    return glance;
+  }
+
+  static Glance Of(const VirtualDisplay& screen) {
+    const std::span<const VirtualDisplay::Bgrx> pixels = screen.Pixels();
+    Glance glance;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const VirtualDisplay::Bgrx pixel = pixels[y * kStep * VirtualDisplay::kWidth + x * kStep];
+        glance._colours.push_back({pixel.r, pixel.g, pixel.b});
+      }
+    }
+    return glance;
+  }
+
+  // The share of pixels that differ by more than rounding.
+  double Unlike(const Glance& other) const {
+    constexpr int kRounding = 24;
+    const auto differ = std::ranges::count_if(std::views::iota(size_t{0}, _colours.size()), [&](size_t i) {
+      const auto& [r, g, b] = _colours[i];
+      const auto& [otherR, otherG, otherB] = other._colours[i];
+      return std::abs(r - otherR) + std::abs(g - otherG) + std::abs(b - otherB) > kRounding;
+    });
+    return static_cast<double>(differ) / static_cast<double>(_colours.size());
+  }
+
+  // Alike but for rounding, and for the odd edge that the two drew otherwise.
+  bool LooksLike(const Glance& other) const { return Unlike(other) <= 0.005; }
+
+  bool IsBlack() const {
+    return std::ranges::all_of(_colours, [](const auto& colour) { return colour == std::array<uint8_t, 3>{}; });
+  }
+
+ private:
+  std::vector<std::array<uint8_t, 3>> _colours;
+};
+
+// What the driver showed at the end of some of its frames: after each scene began, and before each press.
+class Timeline {
+ public:
+  static constexpr long kAfterScene = 60;
+  static constexpr long kBeforePress = 30;
+
+  void Add(long frame, const Glance& glance) {
+    if (_pictures.contains(frame - 1) && _pictures[frame - 1]->LooksLike(glance)) {
+      _pictures[frame] = _pictures[frame - 1];
+    } else {
+      _pictures[frame] = std::make_shared<const Glance>(glance);
+    }
+  }
+
+  // The frame at whose end a new picture came, if `seen` is that picture and no other within `reach` of `around`.
+  std::optional<long> Changed(const Glance& seen, long around, long reach) const {
+    std::optional<long> first;
+    for (auto picture = _pictures.lower_bound(around - reach);
+         picture != _pictures.end() && picture->first <= around + reach; ++picture) {
+      const auto [frame, glance] = *picture;
+      const auto before = _pictures.find(frame - 1);
+      if (before == _pictures.end() || before->second == glance || !seen.LooksLike(*glance)) continue;
+      if (first) return std::nullopt;
+      first = frame;
+    }
+    return first;
+  }
+
+  const Glance& Last() const { return *_pictures.rbegin()->second; }
+
+ private:
+  std::map<long, std::shared_ptr<const Glance>> _pictures;
+};
+
+// One command of the recording, which the game takes in the frame after `frame`.
+struct Move {
+  long frame;
+  std::string xdotool;  // none for a wait
+};
+
+// The driver's pointer commands as xdotool's.
+std::string AsXdotool(const std::string& command) {
+  const std::vector<std::string> words = Split(command, ' ');
+  if (words[0] == "down") return Format("mousemove {0} {1} mousedown 1\n", words[1], words[2]);
+  if (words[0] == "move") return Format("mousemove {0} {1}\n", words[1], words[2]);
+  if (words[0] == "up") return "mouseup 1\n";
+  if (words[0] == "wait") return {};
+  throw std::runtime_error("a child at a window cannot \"" + command + '"');
+}
+
+// Where the window is in the driver's frames. The game's clock keeps up with the real one, but for frames so slow that
+// it lets time go, as in a long load; so the window is found again in each new picture that it shows.
+class Follower {
+ public:
+  Follower(const VirtualDisplay& screen, const Timeline& timeline) : _screen(screen), _timeline(timeline) {}
+
+  // The first picture ends the first frame.
+  bool Start() {
+    if (!Eventually([&] { return !Glance::Of(_screen).IsBlack(); })) return false;
+    _start = Clock::now() - kFrame;
+    return true;
+  }
+
+  // Until the game has shown the picture of `frame`.
+  void WaitFor(long frame) {
+    for (;;) {
+      Look();
+      const Clock::time_point due = _start + (frame + kLate) * kFrame + 1ms;
+      if (Clock::now() >= due) return;
+      std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), 2ms));
+    }
+  }
+
+  int Found() const { return _found; }
+
+ private:
+  static constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(1s) / Time::kFrameRate;
+  static constexpr long kNear = 6;
+  static constexpr long kFar = 60;
+  // A press a frame late does what the driver's did; a press a frame early may come before its button is ready.
+  static constexpr long kLate = 1;
+
+  void Look() {
+    const Clock::time_point now = Clock::now();
+    const long around = (now - _start) / kFrame;
+    const Glance seen = Glance::Of(_screen);
+    // Near where it should be, as a picture may come again in a few frames; further only after a long frame.
+    auto changed = _timeline.Changed(seen, around, kNear);
+    if (!changed) changed = _timeline.Changed(seen, around, kFar);
+    if (!changed || *changed == _lastChange) return;
+    _lastChange = *changed;
+    _start = now - *changed * kFrame;
+    ++_found;
+  }
+
+  const VirtualDisplay& _screen;
+  const Timeline& _timeline;
+  Clock::time_point _start;
+  long _lastChange = 0;
+  int _found = 0;
+};
+
+std::string KeepPicture(const VirtualDisplay& screen) {
+  const std::string file = BuildPath("plays/failed/window.png");
+  fs::create_directories(fs::path(file).parent_path());
+  screen.Shot().SavePng(file);
+  return file;
+}
+
+class WindowTest : public PlayTest {
+ protected:
+  // A child who lets each move play out before the next, so that no press meets a button that is only just ready: the
+  // window is found again at every new picture, and can still be a frame or two from the driver.
+  static constexpr float kSettle = 0.4f;
+
+  // Home, the lobby's chapter, and back to the lobby once it has been cleared and the lobby has settled.
+  void PlayTheChapter() {
+    const Chapter& chapter = ChapterIn(kEntrances[ChapterNumber(kChapter)].second);
+    bool entered = false;
+    const Turn turn = [&](Player& player) {
+      if (Scene() == kHomeScene) return player.Tap("Canvas/Play");
+      if (Scene() == kLobbyScene) {
+        LobbyPlayer lobby(player);
+        return !entered && lobby.IsArmed() && (entered = lobby.Enter(kChapter));
+      }
+      const auto stage = chapter.stages.find(Stage());
+      if (stage == chapter.stages.end() || !stage->second(player)) return false;
+      player.Wait(kSettle);
+      return true;
+    };
+    PlayUntil(turn, [&] { return entered && Scene() == kLobbyScene && LobbyPlayer(*child).IsArmed(); });
+    child->Wait(1);
+  }
+
+  // Plays `recording` again from a fresh install, looking at the screen after scene changes and before presses.
+  std::vector<Move> Replay(const std::string& recording) {
+    launch.options.dataFolder = replayFolder.path;
+    Begin("");
+    std::vector<std::string> lines = Split(recording, '\n');
+    lines.erase(lines.begin());  // the options
+    std::erase(lines, "");
+    lines.emplace_back("down");  // the end, which is looked at as a press is
+    long sceneBegan = 1;
+    timeline.Add(Time::Frame(), Glance::Of(TakeScreenshot()));
+    std::vector<Move> moves;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      moves.push_back({Time::Frame(), AsXdotool(lines[i])});
+      const bool pressesNext = lines[i + 1].starts_with("down");
+      if (!lines[i].starts_with("wait ")) {
+        driver->Run(lines[i]);
+        continue;
+      }
+      for (long left = ParseLong(lines[i].substr(5)).value_or(0); left > 0; --left) {
+        driver->Wait(1);
+        if (records.back().kind == "scene" && records.back().frame == Time::Frame()) sceneBegan = Time::Frame();
+        if (Time::Frame() - sceneBegan <= Timeline::kAfterScene || (pressesNext && left <= Timeline::kBeforePress)) {
+          timeline.Add(Time::Frame(), Glance::Of(TakeScreenshot()));
+        }
+      }
+    }
+    moves.push_back({Time::Frame(), {}});
+    for (const std::string& key : kEarnedKeys) earned[key] = Store::GetInt(key);
+    return moves;
+  }
+
+  TemporaryFolder replayFolder;
+  Timeline timeline;
+  std::map<std::string, int> earned;
+};
+
+TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "too slow under the sanitizers to keep up with a real window";
+#endif
+  Begin("");
+  PlayTheChapter();
+  const std::vector<Move> moves = Replay(bake::ReadFile(SaveRecording("window")));
+  ASSERT_EQ(earned["Wardling_contents_clear_count"], 1);
+
+  const TemporaryFolder folder;
+  const std::string game = folder.path + "/wardling";
+  fs::copy_file(BuildPath("wardling"), game);
+  fs::create_directory_symlink(BuildPath("content"), folder.path + "/content");
+  const VirtualDisplay screen(folder.path);
+  Process window(screen.Game(game, folder.path + "/data", {"--seed", std::to_string(launch.options.seed)}));
+  Process mouse({"env", screen.Variable(), "xdotool", "-"}, true);
+  Follower follower(screen, timeline);
+  ASSERT_TRUE(follower.Start());
+  for (const Move& move : moves) {
+    follower.WaitFor(move.frame);
+    if (!move.xdotool.empty()) mouse.Send(move.xdotool);
+  }
+  // Clouds drift and children fidget apart from the driver's, on their own clocks.
+  constexpr double kSameScreen = 0.1;
+  EXPECT_TRUE(Eventually([&] { return Glance::Of(screen).Unlike(timeline.Last()) <= kSameScreen; }))
+      << "the window did not come back to the lobby as the driver did: "
+      << Glance::Of(screen).Unlike(timeline.Last()) * 100 << "% of it is unlike, in " << KeepPicture(screen);
+  std::printf("The window was found again in %d new pictures, and at the end %.1f%% of it was unlike the driver's.\n",
+              follower.Found(), Glance::Of(screen).Unlike(timeline.Last()) * 100);
+  mouse.Stop();
+  EXPECT_EQ(window.Stop(), 0);
+
+  const Json stored = Json::Parse(bake::ReadFile(folder.path + "/data/store.json")).value_or(Json());
+  for (const std::string& key : kEarnedKeys) EXPECT_EQ(stored[key].AsInt(), earned[key]) << key;
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,144 @@
+#include "tests/support/real_window.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/format.h"
+#include "tools/bake/files.h"
+
+namespace tests {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(30ms);
+  }
+  return true;
+}
+
+Process::Process(std::vector<std::string> command, bool takesInput) {
+  std::vector<char*> words(command.size() + 1);
+  std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  int pipeEnds[2] = {-1, -1};
+  if (takesInput) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[0], STDIN_FILENO);
+  }
+  const int failed = posix_spawnp(&_id, words[0], &files, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (takesInput) {
+    close(pipeEnds[0]);
+    _input = pipeEnds[1];
+  }
+  if (failed != 0) {
+    _id = 0;
+    throw std::runtime_error("cannot run " + command[0]);
+  }
+}
+
+void Process::Send(std::string_view text) const {
+  while (!text.empty()) {
+    const ssize_t written = write(_input, text.data(), text.size());
+    if (written <= 0) throw std::runtime_error("the program took no more input");
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+int Process::Stop() {
+  int status = 0;
+  if (_input >= 0) close(std::exchange(_input, -1));
+  if (_id != 0 && kill(_id, SIGTERM) == 0) waitpid(_id, &status, 0);
+  _id = 0;
+  return status;
+}
+
+VirtualDisplay::VirtualDisplay(const std::string& folder) : _screenFile(folder + "/Xvfb_screen0") {
+  const std::string number = folder + "/display";
+  _server.emplace(std::vector<std::string>{
+      "sh", "-c",
+      Format(R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 {0}x{1}x24 -fbdir "$0" 3>"$1")", kWidth, kHeight),
+      folder, number});
+  if (!Eventually([&] { return fs::exists(number) && bake::ReadFile(number).ends_with('\n'); })) {
+    throw std::runtime_error("Xvfb did not start");
+  }
+  _variable = "DISPLAY=:" + Split(bake::ReadFile(number), '\n').front();
+
+  const int file = open(_screenFile.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0) throw std::runtime_error("Xvfb keeps no screen file");
+  _mappingSize = static_cast<size_t>(status.st_size);
+  _mapping = mmap(nullptr, _mappingSize, PROT_READ, MAP_SHARED, file, 0);
+  close(file);
+  if (_mapping == MAP_FAILED || _mappingSize < sizeof(Bgrx) * kWidth * kHeight) {
+    throw std::runtime_error("the screen file cannot be read");
+  }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (_mapping != nullptr && _mapping != MAP_FAILED) munmap(const_cast<void*>(_mapping), _mappingSize);
+}
+
+std::vector<std::string> VirtualDisplay::Game(const std::string& program, const std::string& dataFolder,
+                                              const std::vector<std::string>& options,
+                                              const std::vector<std::string>& environment) const {
+  std::vector<std::string> command{"env", _variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.insert(command.end(), {program, "--data", dataFolder});
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+void VirtualDisplay::Xdotool(const std::string& words) const {
+  bake::Run(Split("env " + _variable + " xdotool " + words, ' '));
+}
+
+std::span<const VirtualDisplay::Bgrx> VirtualDisplay::Pixels() const {
+  const auto* end = static_cast<const Bgrx*>(_mapping) + _mappingSize / sizeof(Bgrx);
+  return {end - static_cast<ptrdiff_t>(kWidth) * kHeight, end};
+}
+
+Texture VirtualDisplay::Shot() const {
+  Texture shot(kWidth, kHeight);
+  const std::span<Pixel> out = shot.Edit();
+  const std::span<const Bgrx> pixels = Pixels();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Bgrx pixel = pixels[y * kWidth + x];
+      out[(kHeight - 1 - y) * kWidth + x] = {pixel.r, pixel.g, pixel.b, 255};
+    }
+  }
+  return shot;
+}
+
+bool VirtualDisplay::Shows(const Texture& shot) const {
+  constexpr int kRounding = 12;
+  const std::span<const Bgrx> pixels = Pixels();
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Bgrx seen = pixels[y * kWidth + x];
+      const Pixel drawn = shot.At(x, shot.Height() - 1 - y);
+      if (std::abs(seen.b - drawn.b) + std::abs(seen.g - drawn.g) + std::abs(seen.r - drawn.r) > kRounding) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace tests
