@@ -40,10 +40,6 @@ int Kills() {
   return kills ? ParseInt(kills).value_or(kKillsInCi) : kKillsInCi;
 }
 
-// What a child earns and must keep.
-const std::vector<std::string> kEarnedKeys{"Wardling_contents_clear_count", "Wardling_hero_count",
-                                           "Wardling_medal_count", "Wardling_game_cycle"};
-
 // The analytics events by which chapters say they were cleared.
 std::set<std::string> ClearEvents() {
   std::set<std::string> events;

@@ -26,8 +26,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr const char* kChapter = "ForeignBody";
-const std::vector<std::string> kEarnedKeys{"Wardling_contents_clear_count", "Wardling_hero_count",
-                                           "Wardling_medal_count", "Wardling_game_cycle"};
 
 // The screen seen at every eighth pixel each way.
 class Glance {
@@ -262,9 +260,7 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
   ASSERT_EQ(earned["Wardling_contents_clear_count"], 1);
 
   const TemporaryFolder folder;
-  const std::string game = folder.path + "/wardling";
-  fs::copy_file(BuildPath("wardling"), game);
-  fs::create_directory_symlink(BuildPath("content"), folder.path + "/content");
+  const std::string game = CopyOfTheGame(folder.path, "content");
   const VirtualDisplay screen(folder.path);
   Process window(screen.Game(game, folder.path + "/data", {"--seed", std::to_string(launch.options.seed)}));
   Process mouse({"env", screen.Variable(), "xdotool", "-"}, true);
@@ -276,11 +272,12 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
   }
   // Clouds drift and children fidget apart from the driver's, on their own clocks.
   constexpr double kSameScreen = 0.1;
-  EXPECT_TRUE(Eventually([&] { return Glance::Of(screen).Unlike(timeline.Last()) <= kSameScreen; }))
-      << "the window did not come back to the lobby as the driver did: "
-      << Glance::Of(screen).Unlike(timeline.Last()) * 100 << "% of it is unlike, in " << KeepPicture(screen);
+  double unlike = 1;
+  EXPECT_TRUE(Eventually([&] { return (unlike = Glance::Of(screen).Unlike(timeline.Last())) <= kSameScreen; }))
+      << "the window did not come back to the lobby as the driver did: " << unlike * 100 << "% of it is unlike, in "
+      << KeepPicture(screen);
   std::printf("The window was found again in %d new pictures, and at the end %.1f%% of it was unlike the driver's.\n",
-              follower.Found(), Glance::Of(screen).Unlike(timeline.Last()) * 100);
+              follower.Found(), unlike * 100);
   mouse.Stop();
   EXPECT_EQ(window.Stop(), 0);
 

@@ -30,26 +30,29 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
   return true;
 }
 
+std::string CopyOfTheGame(const std::string& folder, const std::string& content) {
+  const std::string game = folder + "/wardling";
+  fs::copy_file(BuildPath("wardling"), game);
+  fs::create_directory_symlink(BuildPath(content), folder + "/content");
+  return game;
+}
+
 Process::Process(std::vector<std::string> command, bool takesInput) {
   std::vector<char*> words(command.size() + 1);
   std::ranges::transform(command, words.begin(), [](std::string& word) { return word.data(); });
+  int pipeEnds[2] = {-1, -1};
+  if (takesInput && pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  int pipeEnds[2] = {-1, -1};
-  if (takesInput) {
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_adddup2(&files, pipeEnds[0], STDIN_FILENO);
-  }
+  if (takesInput) posix_spawn_file_actions_adddup2(&files, pipeEnds[0], STDIN_FILENO);
   const int failed = posix_spawnp(&_id, words[0], &files, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&files);
-  if (takesInput) {
-    close(pipeEnds[0]);
-    _input = pipeEnds[1];
-  }
+  if (takesInput) close(pipeEnds[0]);
   if (failed != 0) {
-    _id = 0;
+    if (takesInput) close(pipeEnds[1]);
     throw std::runtime_error("cannot run " + command[0]);
   }
+  _input = pipeEnds[1];
 }
 
 void Process::Send(std::string_view text) const {
@@ -68,7 +71,7 @@ int Process::Stop() {
   return status;
 }
 
-VirtualDisplay::VirtualDisplay(const std::string& folder) : _screenFile(folder + "/Xvfb_screen0") {
+VirtualDisplay::VirtualDisplay(const std::string& folder) {
   const std::string number = folder + "/display";
   _server.emplace(std::vector<std::string>{
       "sh", "-c",
@@ -79,7 +82,7 @@ VirtualDisplay::VirtualDisplay(const std::string& folder) : _screenFile(folder +
   }
   _variable = "DISPLAY=:" + Split(bake::ReadFile(number), '\n').front();
 
-  const int file = open(_screenFile.c_str(), O_RDONLY | O_CLOEXEC);
+  const int file = open((folder + "/Xvfb_screen0").c_str(), O_RDONLY | O_CLOEXEC);
   struct stat status {};
   if (file < 0 || fstat(file, &status) != 0) throw std::runtime_error("Xvfb keeps no screen file");
   _mappingSize = static_cast<size_t>(status.st_size);

@@ -21,6 +21,10 @@ using namespace platform;
 bool Eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds patience = std::chrono::milliseconds(60'000));
 
+// A copy of the program in `folder`, where it finds the content that the build baked into `content` beside it. Returns
+// its path.
+std::string CopyOfTheGame(const std::string& folder, const std::string& content);
+
 // A program that runs beside the test. With `takesInput` its standard input is a pipe that `Send` writes to.
 class Process {
  public:
@@ -76,7 +80,6 @@ class VirtualDisplay {
 
  private:
   std::optional<Process> _server;
-  std::string _screenFile;
   std::string _variable;
   const void* _mapping = nullptr;
   size_t _mappingSize = 0;

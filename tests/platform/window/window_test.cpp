@@ -20,12 +20,6 @@ constexpr const char* kScene = "dragged_ball";
 
 class RealWindow : public GameTest {
  protected:
-  // A copy of the program finds the tests' content beside it.
-  RealWindow() {
-    fs::copy_file(BuildPath("wardling"), game);
-    fs::create_directory_symlink(BuildPath("test-content"), folder / "content");
-  }
-
   void StartDisplay() { screen.emplace(folder); }
 
   bool ComesToShowTheDriversPicture() const {
@@ -40,12 +34,12 @@ class RealWindow : public GameTest {
 
   TemporaryFolder temporary;
   fs::path folder = temporary.path;
-  std::string game = folder / "wardling";
+  std::string game = CopyOfTheGame(folder, "test-content");  // with the tests' content
   std::optional<VirtualDisplay> screen;
 };
 
 TEST_F(RealWindow, AfterHidingAndResizingADraggedSpriteLooksAsInTheDriver) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  StartDisplay();
   Process window(screen->Game(game, folder / "data", {"--scene", kScene}));
   Open(kScene);
   ASSERT_TRUE(ComesToShowTheDriversPicture());
@@ -73,7 +67,7 @@ TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
 }
 
 TEST_F(RealWindow, TheGameStartsPlayLeavesHomeAndASecondStartFindsWhatTheFirstStored) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  StartDisplay();
   for (const int nextRun : {2, 3}) {
     ASSERT_TRUE(Eventually([this] { return !ShowsThePlayButton(); }));
     Process window(screen->Game(game, folder / "data"));
@@ -91,7 +85,7 @@ TEST_F(RealWindow, TheGameStartsPlayLeavesHomeAndASecondStartFindsWhatTheFirstSt
 TEST_F(RealWindow, TheMixIsNeitherSilentNorClippedAndSpeechStandsClearOfTheMusic) {
   constexpr int kRate = 48000 * 2;
   constexpr int kWindow = kRate / 10;
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  StartDisplay();
   const fs::path sound = folder / "sound.raw";
   const auto heard = [&] { return fs::exists(sound) ? static_cast<long>(fs::file_size(sound) / sizeof(float)) : 0L; };
   Process window(

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tests/play/players/player.h"
 
@@ -27,6 +29,10 @@ inline constexpr std::array<std::pair<const char*, const char*>, 10> kEntrances{
                                                                                  {"Fire", "fire"},
                                                                                  {"Quake", "quake"}}};
 inline constexpr int kRegularChapters = 8;
+
+// What a child earns and must keep.
+inline const std::vector<std::string> kEarnedKeys{"Wardling_contents_clear_count", "Wardling_hero_count",
+                                                  "Wardling_medal_count", "Wardling_game_cycle"};
 
 inline bool IsEvent(std::string_view chapter) { return chapter == "Fire" || chapter == "Quake"; }
 // The number by which the game stores the chapter.
