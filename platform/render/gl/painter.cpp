@@ -50,6 +50,16 @@ void DrawInto(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+// Tells the cache of every picture that the list draws from.
+void Announce(TextureCache& textures, const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.picture) textures.WillDraw(*batch.picture, batch.detail);
+    if (batch.material != nullptr && batch.material->GetTexture()) {
+      textures.WillDraw(*batch.material->GetTexture().GetShape().picture, Detail::Normal);
+    }
+  }
+}
+
 }  // namespace
 
 Painter::Painter() {
@@ -81,6 +91,10 @@ void Painter::Paint(GLuint framebuffer) {
   const std::vector<View>& views = _composer.Compose();
   FinishBatch();
   _textures.BeginFrame();
+  for (const View& view : views) {
+    Announce(_textures, view.list);
+    for (const DrawList& stencil : view.stencils) Announce(_textures, stencil);
+  }
   for (const View& view : views) {
     SetPixels(glViewport, view.pixels);
     PaintStencils(view);

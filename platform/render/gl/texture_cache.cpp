@@ -57,11 +57,17 @@ void TextureCache::BeginFrame() {
   }
 }
 
+void TextureCache::WillDraw(const Picture& picture, Detail detail) {
+  if (const auto found = _entries.find({&picture, detail}); found != _entries.end())
+    found->second.lastPainted = _painted;
+}
+
 void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail detail) {
   auto found = _entries.find({picture.get(), detail});
   if (found == _entries.end()) {
     const std::size_t bytes = Texels(*picture, detail) * sizeof(Pixel);
-    if (!MakeRoom(bytes) && detail == Detail::Double) return Bind(picture, Detail::Normal);
+    if (detail == Detail::Double && ShownBytes() + bytes > Budget()) return Bind(picture, Detail::Normal);
+    MakeRoom(bytes);
     found =
         _entries.emplace(Key{picture.get(), detail}, Entry{picture, NewTexture(), picture->Revision(), bytes}).first;
     _bytes += bytes;
@@ -74,15 +80,20 @@ void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail de
   if (std::exchange(entry.revision, picture->Revision()) != picture->Revision()) Upload(*picture, detail);
 }
 
-// What the last two pictures showed is never dropped: the budget gives way instead.
-bool TextureCache::MakeRoom(std::size_t bytes) {
+std::size_t TextureCache::ShownBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, entry] : _entries) bytes += entry.lastPainted == _painted ? entry.bytes : 0;
+  return bytes;
+}
+
+// What this picture shows is never dropped: the budget gives way instead.
+void TextureCache::MakeRoom(std::size_t bytes) {
   while (_bytes + bytes > Budget()) {
     const auto oldest =
         std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastPainted; });
-    if (oldest == _entries.end() || oldest->second.lastPainted >= _painted - 1) return false;
+    if (oldest == _entries.end() || oldest->second.lastPainted == _painted) return;
     Drop(oldest);
   }
-  return true;
 }
 
 TextureCache::Entries::iterator TextureCache::Drop(Entries::iterator entry) {

@@ -21,6 +21,8 @@ class TextureCache {
   ~TextureCache();
 
   void BeginFrame();
+  // Names a picture that this frame draws, before any is bound, so that making room for another cannot drop it.
+  void WillDraw(const Picture& picture, Detail detail);
   // Binds it to the active unit, at the normal detail when there is no room for the double one.
   void Bind(const std::shared_ptr<const Picture>& picture, Detail detail);
 
@@ -36,12 +38,14 @@ class TextureCache {
   };
   using Entries = std::map<Key, Entry>;
 
-  bool MakeRoom(std::size_t bytes);
+  // Of the pictures that this frame draws.
+  std::size_t ShownBytes() const;
+  void MakeRoom(std::size_t bytes);
   Entries::iterator Drop(Entries::iterator entry);
 
   Entries _entries;
   std::size_t _bytes = 0;
-  // The game may step more than once between two pictures.
+  // Counts pictures: the game may step more than once between two.
   long _painted = 0;
   std::string _scene;
 };

@@ -202,6 +202,51 @@ TEST_F(Drawing, SpritesOfOnePageAreOneBatchAndUnseenOnesLoadNothing) {
   EXPECT_FALSE(composer.Compose().at(0).list.Batches().at(0).aligned);
 }
 
+// A picture of a quarter of the texture budget, which counts how often the painter reads it.
+class CountedPicture final : public Picture {
+ public:
+  CountedPicture() : Picture(2048, 1024) {}
+  bool HasDetails() const override { return false; }
+  unsigned Revision() const override { return 0; }
+  bool Read(Detail, std::span<Pixel> pixels) const override {
+    ++reads;
+    std::ranges::fill(pixels, kWhite);
+    return true;
+  }
+
+  mutable int reads = 0;
+};
+
+// Pages that the picture no longer shows give way to those that it does, and what it shows stays even when it is
+// more than the budget.
+TEST_F(Drawing, TexturesGiveWayToWhatThePictureShows) {
+  std::vector<std::shared_ptr<CountedPicture>> pages;
+  std::vector<Ref<Object>> shown;
+  for (int i = 0; i < 6; ++i) {
+    pages.push_back(std::make_shared<CountedPicture>());
+    shown.push_back(Object::Create(Format("Page_{0}", i)));
+    shown.back()->Add<SpriteRenderer>()->SetSprite(
+        Sprite({.picture = pages.back(), .bounds = {{-1, -1}, {1, 1}}, .uv = {{0, 0}, {1, 1}}}));
+  }
+  const auto show = [&](std::initializer_list<int> which) {
+    for (int i = 0; i < 6; ++i) shown[i]->SetActive(std::ranges::count(which, i) > 0);
+    Shoot();
+  };
+  const auto reads = [&](int first, int end) {
+    int sum = 0;
+    for (int i = first; i < end; ++i) sum += pages[i]->reads;
+    return sum;
+  };
+  show({0, 1, 2, 3});
+  show({4, 5});
+  show({0, 1, 2, 3});
+  EXPECT_EQ(reads(0, 4), 4 + 2);  // two of them had given way to the last picture's
+  show({0, 1, 2, 3, 4, 5});
+  show({0, 1, 2, 3, 4, 5});
+  EXPECT_EQ(reads(0, 4), 4 + 2);
+  EXPECT_EQ(reads(4, 6), 2 + 2);
+}
+
 // A page's texture is freed when its scene is left. Its memory must go back to the system, and not stay with the
 // process as a hole in the heap that a scene of smaller pages cannot fill.
 TEST_F(Drawing, AFreedPageGivesItsMemoryBack) {
