@@ -1,5 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
+#include <malloc.h>
+
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/service.h"
@@ -71,6 +73,9 @@ bool SceneLoader::EndFrame() {
   Trace::Emit("scene", {{"name", activeName}});
   const std::unique_ptr<Object> holder = std::move(_staged);
   Service<World>().ReplaceScene(*holder);
+  // The scene that was left leaves free pages all through the heap, which stay with the process until a later scene
+  // happens to reuse them. Giving them back takes a few milliseconds, in a frame that is long anyway.
+  malloc_trim(0);
   onLoaded(activeName);
   return true;
 }

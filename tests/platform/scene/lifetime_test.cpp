@@ -1,5 +1,10 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/core/time.h"
 #include "tests/platform/scene/probe.h"
+#include "tools/bake/files.h"
 
 namespace tests {
 namespace {
@@ -147,6 +152,30 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {
 
   Scenes::Load("../Blank");
   EXPECT_THAT(TakeErrors(), ElementsAre("missing scene: ../Blank"));
+}
+
+// What a scene freed, scattered through the heap between blocks still in use, goes back to the system with it.
+TEST_F(SceneTest, LeavingASceneGivesItsFreedHeapBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer has an allocator of its own";
+#endif
+  const auto resident = [] {
+    const std::string status = bake::ReadFile("/proc/self/status");
+    return std::stol(status.substr(status.find("RssAnon:") + 8)) / 1024;  // MiB
+  };
+  constexpr int kBlocks = 64 << 10;  // of a KiB each
+  std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+  for (auto& block : blocks) {
+    block = std::make_unique<char[]>(1024);
+    std::fill_n(block.get(), 1024, 1);
+  }
+  for (int i = 0; i < kBlocks; ++i) {
+    if (i % 64 != 63) blocks[i].reset();
+  }
+  const long before = resident();
+  Scenes::Load("Blank");
+  Frames(1);
+  EXPECT_LT(resident(), before - 40);
 }
 
 }  // namespace
