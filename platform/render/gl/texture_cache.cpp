@@ -82,7 +82,7 @@ void TextureCache::Bind(const std::shared_ptr<const Picture>& picture, Detail de
 
 std::size_t TextureCache::ShownBytes() const {
   std::size_t bytes = 0;
-  for (const auto& [key, entry] : _entries) bytes += entry.lastPainted == _painted ? entry.bytes : 0;
+  for (const auto& [key, entry] : _entries) bytes += IsShown(entry) ? entry.bytes : 0;
   return bytes;
 }
 
@@ -91,7 +91,7 @@ void TextureCache::MakeRoom(std::size_t bytes) {
   while (_bytes + bytes > Budget()) {
     const auto oldest =
         std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastPainted; });
-    if (oldest == _entries.end() || oldest->second.lastPainted == _painted) return;
+    if (oldest == _entries.end() || IsShown(oldest->second)) return;
     Drop(oldest);
   }
 }

@@ -38,7 +38,8 @@ class TextureCache {
   };
   using Entries = std::map<Key, Entry>;
 
-  // Of the pictures that this frame draws.
+  // Drawn, or to be drawn, in this picture.
+  bool IsShown(const Entry& entry) const { return entry.lastPainted == _painted; }
   std::size_t ShownBytes() const;
   void MakeRoom(std::size_t bytes);
   Entries::iterator Drop(Entries::iterator entry);
