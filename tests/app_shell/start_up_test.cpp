@@ -57,6 +57,15 @@ TEST_F(StartUpTest, FromTheLogoOnASecondFingerIsIgnored) {
   EXPECT_EQ(Input::Touches().at(0).fingerId, 3);
 }
 
+TEST_F(StartUpTest, QuittingWhileTheLogoShowsSetsNothingUpAgain) {
+  Open("");
+  Frames(5);
+  const auto setUps = [this] { return std::ranges::count(Seen("plugin", "call"), "init"); };
+  ASSERT_EQ(setUps(), 2);
+  driver.reset();
+  EXPECT_EQ(setUps(), 2);
+}
+
 TEST_F(StartUpTest, EveryLanguageGetsThroughConsentToHomeAndItsPopups) {
   Serve(R"("personalInfoGet": 1)");
   for (const Language language : Tarvo::Module::Localize::kPackLanguages) {
