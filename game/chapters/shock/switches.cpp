@@ -71,7 +71,8 @@ void Shock_Stage_2::OpenCover() {
 }
 
 void Shock_Stage_2::ArmSwitches() {
-  Play("narr_safe_105");
+  _cheerPowerOff = AfterBoth(Then(&Self::CheerPowerOff));
+  Play("narr_safe_105", _cheerPowerOff);
   for (const auto& lever : _switchs) {
     lever->SetEnabled(true);
     lever->onPress.Add(Then(&Self::OnUserInputPress));
@@ -116,13 +117,15 @@ void Shock_Stage_2::PowerIsOff() {
   plug->Loop("idle");
   const Ref<Object> smoke = plug->Find("Smoke");
   Spawn(kSmoke, smoke->Position(), smoke);
-  After(0.5f, [this] {
-    _ruwa->Loop("08_shock/joy_02");
-    Play("shock_7_ruwa_joy");
-    After(2, [this] {
-      _ruwa->Loop("08_shock/idle_03");
-      After(0.3f, &Self::StartStep, Step::Gloves);
-    });
+  After(0.5f, _cheerPowerOff);
+}
+
+void Shock_Stage_2::CheerPowerOff() {
+  _ruwa->Loop("08_shock/joy_02");
+  Play("shock_7_ruwa_joy");
+  After(2, [this] {
+    _ruwa->Loop("08_shock/idle_03");
+    After(0.3f, &Self::StartStep, Step::Gloves);
   });
 }
 
