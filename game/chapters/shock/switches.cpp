@@ -9,6 +9,8 @@ constexpr int kSwitches = 5;
 constexpr float kRunSeconds = 1;
 constexpr float kKeyTurn = 90;
 constexpr int kFlickers = 5;
+constexpr Vec3 kPawOnLever{0, -0.95f};  // the fingers on the switch, under its lever
+constexpr float kPawReach = 0.15f;      // seconds
 
 }  // namespace
 
@@ -87,6 +89,7 @@ void Shock_Stage_2::OnUserInputPress(const Ref<UserInput>& input) {
   PlayAll({"shock_7_switch_off", "shock_7_switch_particle"});
   Spawn(kPress, input->Position());
   input->SetEnabled(false);
+  Tween::Move(_switchPopup->popupBack->Find("Paw"), input->Position() + kPawOnLever, kPawReach);
   UISetter::SetSprite(input->Find("Switch"), _atals, "shock_switch_off");
   UISetter::SetSprite(input->Find("Light"), _atals, "shock_light_off");
   _touchGuide->RemoveObject(input->Find("Switch"));
