@@ -47,8 +47,9 @@ void Fire_Stage_1::PullPin(Ref<TouchDragObject> pin) {
 }
 
 void Fire_Stage_1::ThrowPinAway() {
-  UISetter::ObjectOut(_extinguisherPin, kPinGoneX, kHorizontal, 0.6f, "fire_2_pin_out");
-  After(0.2f, [this] { _extinguisherPopup->Hide(Later(0.2f, &Self::StartStep, Step::Spray)); });
+  UISetter::ObjectOut(_extinguisherPin, kPinGoneX, kHorizontal, 0.6f, "fire_2_pin_out").OnComplete(Later(0.2f, [this] {
+    _extinguisherPopup->Hide(Later(0.2f, &Self::StartStep, Step::Spray));
+  }));
 }
 
 void Fire_Stage_1::BringExtinguisher() {
