@@ -19,14 +19,15 @@ void Fire_Stage_1::WidenView() {
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
   _character->Loop("09_fire/walk");
+  // Asked on the way, so that the child's answer is heard while the child is still in the room.
+  Play("op_alarm");
+  _lines.Say("narr_safe_110");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
 
 void Fire_Stage_1::AskWayOut() {
   _character->Loop("09_fire/idle_02");
-  Play("op_alarm");
-  _lines.Say("narr_safe_110");
-  _lines.Say(ForChild("fire_7_{0}_move"));
+  Play("fire_7_{0}_move");
   for (const auto& bubble : {_bubble_0, _bubble_1}) {
     Tween::Scale(bubble, 1, 0.5f).Delay(0.3f).Ease(Ease::OutBack).OnComplete(Then(&Self::OfferBubble, bubble));
   }

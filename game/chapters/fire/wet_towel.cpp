@@ -98,7 +98,7 @@ void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
 void Fire_Stage_1::PutTowelOn() {
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
-  _lines.Say(ForChild("fire_7_{0}_breathe"));
+  _lines.SayIfQuiet(ForChild("fire_7_{0}_breathe"));
   Spawn(kBurst, _towel->Position());
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);

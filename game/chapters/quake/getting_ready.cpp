@@ -119,7 +119,7 @@ void Quake_Stage_1::MoveShield(Ref<TouchDragObject> sticker) {
 void Quake_Stage_1::RaiseShield(Ref<TouchDragObject> sticker) {
   WearShield();
   Play("quake_5_object_stick");
-  _lines.Say(ForChild("quake_5_{0}_surprise"));
+  _lines.SayIfQuiet(ForChild("quake_5_{0}_surprise"));
   Spawn(kSuccessEffect, Util::GetSlotWorldPos(_character, ForChild("{0}_shield")));
   sticker->SetActive(false);
   _touchGuide->Pause();
