@@ -41,9 +41,9 @@ void Fire_Stage_1::StartStep(Step step) {
   }
 }
 
-// Until the towel is on, when its clock is stopped for good.
+// Until the towel is on, when its clock is stopped for good. The child keeps quiet while someone speaks.
 void Fire_Stage_1::RunSoundRoutine() {
-  Play("fire_2_{0}_afraid");
+  _lines.SayIfQuiet(ForChild("fire_2_{0}_afraid"));
   _runSoundTween = Tween::Timer(this, kAfraidInterval, Then(&Self::RunSoundRoutine));
 }
 

@@ -19,12 +19,15 @@ void Fire_Stage_1::WidenView() {
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
   _character->Loop("09_fire/walk");
+  // Asked on the way, so that the child's answer is heard while the child is still in the room.
+  Play("op_alarm");
+  _lines.Say("narr_safe_110");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
 
 void Fire_Stage_1::AskWayOut() {
   _character->Loop("09_fire/idle_02");
-  PlayAll({"narr_safe_110", "op_alarm", "fire_7_{0}_move"});
+  Play("fire_7_{0}_move");
   for (const auto& bubble : {_bubble_0, _bubble_1}) {
     Tween::Scale(bubble, 1, 0.5f).Delay(0.3f).Ease(Ease::OutBack).OnComplete(Then(&Self::OfferBubble, bubble));
   }
@@ -74,10 +77,10 @@ void Fire_Stage_1::OnBubblePress(Ref<UserInput> input) {
 
 // The lesson follows the first answer only.
 void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
-  Play(voice, Then([this] {
-         if (std::exchange(_isPlay_Narr_Safe_111, true)) return;
-         Play("narr_safe_111");
-       }));
+  _lines.Say(ForChild(voice), Then([this] {
+               if (std::exchange(_isPlay_Narr_Safe_111, true)) return;
+               _lines.Say("narr_safe_111");
+             }));
 }
 
 void Fire_Stage_1::WalkToDoor() {
@@ -90,7 +93,7 @@ void Fire_Stage_1::OpenDoor() { PlayThenLoop(_character, "09_fire/open", "09_fir
 void Fire_Stage_1::WalkOut() {
   Tween::LocalMoveX(_character, kOutOfRoomX, _Move_Speed).SpeedBased().Linear().OnComplete(Then([this] {
     _character->SetActive(false);
-    Clear();
+    _lines.WhenQuiet(Then(&GameStage::Clear));
   }));
 }
 
