@@ -137,7 +137,6 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
 // It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
 void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
-  swimmer.speed = 0;
   swimmer.isReturning = true;
   PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
@@ -169,7 +168,7 @@ void Sea_Stage_5::MoveFriend() {
     Stop(kSwimSounds[1 - pace]);
     PlayUnlessPlaying(kSwimSounds[pace]);
     Stop(_friendVoices[1 - pace]);
-    PlayUnlessPlaying(_friendVoices[pace]);
+    if (!IsLineSaid()) PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
     Advance(Friend());
     _swimParticle->SetActive(true);
@@ -190,6 +189,9 @@ void Sea_Stage_5::MoveFriend() {
   }
 }
 
+// The child's own calls wait while the narrator or Mabu speaks.
+bool Sea_Stage_5::IsLineSaid() const { return IsPlaying("drowning_6_into_water") || IsPlaying("narr_safe_30"); }
+
 void Sea_Stage_5::StopFriendSounds() {
   for (const std::string_view key : kSwimSounds) Stop(key);
   for (const std::string& key : _friendVoices) Stop(key);
@@ -200,7 +202,9 @@ void Sea_Stage_5::FriendAtBuoy() {
   _moveTime = 0;
   StopFriendSounds();
   _handGuide->Pause();
-  TurnAtBuoy(Friend(), Then([this] { PointAt(_friend->Position() + kHintAbove); }));
+  // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
+  // the hint as after any other stop.
+  TurnAtBuoy(Friend(), {});
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, Playing("narr_safe_30"));
 }
@@ -267,6 +271,7 @@ void Sea_Stage_5::SwitchOpponentLater(float seconds) {
 
 void Sea_Stage_5::OpponentAtBuoy() {
   _oppponenAutoTween.Cancel();
+  _opponentMoveSpeed = 0;
   TurnAtBuoy(Opponent(), Then([this] {
                _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
                _opponent->Loop(kSwims[0]);
@@ -329,10 +334,10 @@ void Sea_Stage_5::CheckFinish() {
     swimmer->Find("09_mini_fly_up")->SetActive(true);
   }
   Play("drowning_6_particle");
-  const float tom = Sound::Play("drowning_6_tom_joy").length;
-  const float pinky = Sound::Play("drowning_6_pinky_joy").length;
   Spawn(kCelebration);
-  After(std::max(tom, pinky), [this] { Play("drowning_6_praise", Later(0.1f, &GameStage::Clear)); });
+  // Each cheer is heard on its own, then the praise.
+  Play("drowning_6_tom_joy",
+       Playing("drowning_6_pinky_joy", Playing("drowning_6_praise", Later(0.1f, &GameStage::Clear))));
 }
 
 // --- The camera keeps the chosen child in sight ---

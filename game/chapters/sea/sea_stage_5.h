@@ -59,6 +59,7 @@ class Sea_Stage_5 : public GameStage {
   void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
+  bool IsLineSaid() const;
   void StopFriendSounds();
   void FriendAtBuoy();
   void FriendAtFinish();
