@@ -90,9 +90,10 @@ void Sea_Stage_2::RuwaHandleEvent(const AnimationEvent& event) {
   });
 }
 
+// Mabu says it on the beach, where the child sees it said, and the close-up opens when it has been.
 void Sea_Stage_2::OpenCloseUp() {
-  Play("narr_safe_44");
-  _popup->Show(Then(&Sea_Stage_2::LetCrabsIn));
+  Speak(_heroMabu, "narr_safe_44", "02_sea/talk_01", "02_sea/idle_01",
+        Then([this] { _popup->Show(Then(&Sea_Stage_2::LetCrabsIn)); }));
 }
 
 void Sea_Stage_2::LetCrabsIn() {
