@@ -20,7 +20,7 @@ constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kGrownUpShoreward = 1.8f;  // from the child nearer the beach
-constexpr float kShallows = 6.4f;          // the grown-up never comes out of the water,
+constexpr float kShallows = 7.2f;          // the grown-up never comes out of the water,
 constexpr float kBeforeTheBuoy = 38.5f;    // nor goes among the jellyfish
 constexpr float kGrownUpHalfWidth = 1;
 // By pace, slow then quick.
