@@ -76,7 +76,6 @@ TEST_F(ShockTest, EachLineIsHeardWholeBeforeTheNext) {
       {"shock_8_glove_in", "shock_8_ruwa_curious"},
       {"shock_9_ruwa_praise", "shock_10_elon_thanks"},
       {"narr_safe_27", "shock_11_elon_joy_01"},
-      {"narr_safe_27", "shock_11_elon_joy_01"},
   };
   for (const auto& [first, next] : kInOrder) {
     const TraceRecord* line = FirstSound(first);
