@@ -50,8 +50,7 @@ void Burn_Stage_2::Init() {
     layer->releaseCallBack = Then([this] { _handGuideDrag->Play(kNextHint); });
   }
 
-  Play("burn_9_{0}_sick");
-  Play("narr_safe_91", Then(&Burn_Stage_2::StartStep, Step::IceCubes));
+  Play("burn_9_{0}_sick", Playing("narr_safe_91", Then(&Burn_Stage_2::StartStep, Step::IceCubes)));
 }
 
 void Burn_Stage_2::StartStep(Step step) {
@@ -234,14 +233,18 @@ void Burn_Stage_2::CoolFracture() {
   _bagDotLine->SetActive(false);
   Spawn(kLaid, _handIceBag->Position());
   UISetter::Ggulung(_handIceBag).OnComplete(Then([this] {
-    Play("burn_11_icepack");
-    Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
-    Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
-      _broke->SetActive(false);
-      UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
-          .Delay(0.1f)
-          .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
-    }));
+    AfterLine("narr_safe_92", Then(&Burn_Stage_2::ShrinkSwelling));
+  }));
+}
+
+void Burn_Stage_2::ShrinkSwelling() {
+  Play("burn_11_icepack");
+  Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
+  Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
+    _broke->SetActive(false);
+    UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
+        .Delay(0.1f)
+        .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
   }));
 }
 
@@ -365,6 +368,16 @@ void Burn_Stage_2::ZoomOut() {
     _character->Loop("07_burn/joy");
     Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
   }));
+}
+
+void Burn_Stage_2::AfterLine(std::string line, Action then) {
+  if (!IsPlaying(line)) {
+    then();
+    return;
+  }
+  After(0.1f, [this, line = std::move(line), then = std::move(then)]() mutable {
+    AfterLine(std::move(line), std::move(then));
+  });
 }
 
 void Burn_Stage_2::LoopChild(std::string_view animation) {
