@@ -1,5 +1,7 @@
 #include "game/chapters/burn/burn_stage_1.h"
 
+#include "game/chapters/burn/burn_voices.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -232,9 +234,11 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide, "burn_2_arm_out")
-        .Delay(0.5f)
-        .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    Voices::AfterLine(*this, "narr_safe_87", Then([this] {
+      UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide, "burn_2_arm_out")
+          .Delay(0.5f)
+          .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    }));
   }));
 }
 
@@ -248,7 +252,8 @@ void Burn_Stage_1::ArmPlug() {
 }
 
 void Burn_Stage_1::PressPlug() {
-  PlayAll({"burn_3_stopper", "burn_3_stopper_particle"});
+  Play("burn_3_stopper_particle");
+  Voices::AfterLine(*this, "burn_2_arm_out", Playing("burn_3_stopper"));
   Spawn(kSuccess, _plug->Position());
   _touchGuide->RemoveObject(_plug);
   _touchGuide->Pause();

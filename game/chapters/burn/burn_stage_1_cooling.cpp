@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/chapters/burn/burn_stage_1.h"
+#include "game/chapters/burn/burn_voices.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
@@ -81,9 +82,9 @@ void Burn_Stage_1::FinishShower() {
   UISetter::Ggulung(_gauge->icon);
   After(0.2f, [this] {
     _gauge->Out({}, false);
-    UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out")
-        .Delay(0.2f)
-        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Jewellery));
+    UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out").Delay(0.2f).OnComplete(Then([this] {
+      Voices::AfterLine(*this, "burn_5_cool_02", Later(0.3f, &Burn_Stage_1::StartStep, Step::Jewellery));
+    }));
   });
 }
 
@@ -142,9 +143,11 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   Spawn(kSuccess, jewel->Position());
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, kSlide, "burn_6_hand_out")
-        .Delay(0.2f)
-        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
+    Voices::AfterLine(*this, "burn_6_hand_in", Then([this] {
+      UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, kSlide, "burn_6_hand_out")
+          .Delay(0.2f)
+          .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
+    }));
   }));
 }
 
@@ -204,7 +207,8 @@ void Burn_Stage_1::PressHand() {
   _touchSpine->SetActive(false);
   Stop("burn_7_blink");
   _isPress = true;
-  PlayAll({"burn_7_hand_select", "burn_7_water_bubble", "burn_7_hand_cooling"});
+  PlayAll({"burn_7_hand_select", "burn_7_water_bubble"});
+  Voices::AfterLine(*this, "burn_6_hand_out", Playing("burn_7_hand_cooling"));
   _charHandParticle->SetActive(true);
   _charHand->Play("in").OnComplete(Then([this] {
     if (_isPress) _charHand->Loop("idle_02");
@@ -236,7 +240,7 @@ void Burn_Stage_1::FinishHold() {
     Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
-    After(1, &Burn_Stage_1::StartStep, Step::Gauze);
+    Voices::AfterLine(*this, "burn_7_hand_cooling", Later(1, &Burn_Stage_1::StartStep, Step::Gauze));
   }));
 }
 
@@ -301,7 +305,7 @@ void Burn_Stage_1::CoverBlisters() {
   _gauze->SetActive(true);
   Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
-    Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
+    Voices::AfterLine(*this, "narr_safe_89", Playing("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage)));
     _face->Loop("07_burn/idle_03");
     UISetter::Ggulung(_gauze).OnComplete(Later(0.5f, [this] {
       _stickerBar->Out(Then([this] {

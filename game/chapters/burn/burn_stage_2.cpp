@@ -1,5 +1,7 @@
 #include "game/chapters/burn/burn_stage_2.h"
 
+#include "game/chapters/burn/burn_voices.h"
+
 #include "game/common/stage_kit.h"
 #include "module/hands_guide/hands_guide_drag.h"
 
@@ -233,7 +235,7 @@ void Burn_Stage_2::CoolFracture() {
   _bagDotLine->SetActive(false);
   Spawn(kLaid, _handIceBag->Position());
   UISetter::Ggulung(_handIceBag).OnComplete(Then([this] {
-    AfterLine("narr_safe_92", Then(&Burn_Stage_2::ShrinkSwelling));
+    Voices::AfterLine(*this, "narr_safe_92", Then(&Burn_Stage_2::ShrinkSwelling));
   }));
 }
 
@@ -368,16 +370,6 @@ void Burn_Stage_2::ZoomOut() {
     _character->Loop("07_burn/joy");
     Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
   }));
-}
-
-void Burn_Stage_2::AfterLine(std::string line, Action then) {
-  if (!IsPlaying(line)) {
-    then();
-    return;
-  }
-  After(0.1f, [this, line = std::move(line), then = std::move(then)]() mutable {
-    AfterLine(std::move(line), std::move(then));
-  });
 }
 
 void Burn_Stage_2::LoopChild(std::string_view animation) {

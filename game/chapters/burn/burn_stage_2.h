@@ -58,8 +58,6 @@ class Burn_Stage_2 : public GameStage {
   void RaiseLeg();
   void ZoomOut();
   void LoopChild(std::string_view animation);
-  // Goes on once that line has been heard out, so that the next one is not heard over it.
-  void AfterLine(std::string line, Action then);
 
   // The carrying hand, for all the props after the ice cubes
   void TakeFromHand();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/chapters/burn/burn_voices.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
@@ -62,7 +63,7 @@ void Burn_Stage_4::OnRescued() {
     _tutorial->Hide();
     _handGuide->Pause();
     FinishTutorial();
-    After(2, &Burn_Stage_4::StartStep, Step::Game);
+    Voices::AfterLine(*this, "narr_safe_28", Later(2, &Burn_Stage_4::StartStep, Step::Game));
     return;
   }
   _gauge->SetCount(static_cast<float>(++_clearCnt));
