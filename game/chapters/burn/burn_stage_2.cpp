@@ -26,6 +26,7 @@ void Burn_Stage_2::Init() {
   _character = ShowChild();
   _characterLeg = _character->Find<Skeleton>("Leg");
   _face = _character->Find<Skeleton>("Face/Head");
+  _vuvu = Find<Skeleton>("BG/0/Vuvu");
   _characterStartPos = _character->LocalPosition();
   _characterStartScale = Vec3(_character->Scale(), 1);
 
@@ -52,7 +53,8 @@ void Burn_Stage_2::Init() {
     layer->releaseCallBack = Then([this] { _handGuideDrag->Play(kNextHint); });
   }
 
-  Play("burn_9_{0}_sick", Playing("narr_safe_91", Then(&Burn_Stage_2::StartStep, Step::IceCubes)));
+  Play("burn_9_{0}_sick",
+       Then([this] { Speak(_vuvu, "narr_safe_91", "talk", "idle", Then(&Burn_Stage_2::StartStep, Step::IceCubes)); }));
 }
 
 void Burn_Stage_2::StartStep(Step step) {
@@ -368,7 +370,8 @@ void Burn_Stage_2::ZoomOut() {
     Play("burn_13_particle");
     Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
     _character->Loop("07_burn/joy");
-    Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
+    Play("burn_13_{0}_joy",
+         Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
   }));
 }
 

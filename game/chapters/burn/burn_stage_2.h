@@ -70,6 +70,7 @@ class Burn_Stage_2 : public GameStage {
   Ref<Skeleton> _character;
   Ref<Skeleton> _characterLeg;
   Ref<Skeleton> _face;  // the child's head in a round window, since the close-up is too near to show it
+  Ref<Skeleton> _vuvu;  // in the room, who says the first and the last line
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
   Ref<Object> _broke;
