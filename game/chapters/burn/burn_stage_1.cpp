@@ -1,7 +1,5 @@
 #include "game/chapters/burn/burn_stage_1.h"
 
-#include "game/chapters/burn/burn_voices.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -113,7 +111,8 @@ void Burn_Stage_1::BringScissors() {
       .OnComplete(Then([this] {
         Spawn(kArmIn, _charHandRoot->Position());
         Play("burn_2_arm_alert", Then([this] {
-               PlayAll({"narr_safe_87", "burn_2_blink"});
+               _lines.Say("narr_safe_87");
+               Play("burn_2_blink");
                Tween::Fade(_cutLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
                UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_2_hand_in")
                    .OnComplete(Then(&Burn_Stage_1::ArmScissors));
@@ -234,9 +233,10 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    Voices::AfterLine(*this, "narr_safe_87", Then([this] {
-      UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide, "burn_2_arm_out")
+    _lines.WhenQuiet(Then([this] {
+      UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide)
           .Delay(0.5f)
+          .OnStart(Then([this] { _lines.Say("burn_2_arm_out"); }))
           .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
     }));
   }));
@@ -253,7 +253,7 @@ void Burn_Stage_1::ArmPlug() {
 
 void Burn_Stage_1::PressPlug() {
   Play("burn_3_stopper_particle");
-  Voices::AfterLine(*this, "burn_2_arm_out", Playing("burn_3_stopper"));
+  _lines.Say("burn_3_stopper");
   Spawn(kSuccess, _plug->Position());
   _touchGuide->RemoveObject(_plug);
   _touchGuide->Pause();

@@ -1,7 +1,5 @@
 #include "game/chapters/burn/burn_stage_2.h"
 
-#include "game/chapters/burn/burn_voices.h"
-
 #include "game/common/stage_kit.h"
 #include "module/hands_guide/hands_guide_drag.h"
 
@@ -206,7 +204,7 @@ void Burn_Stage_2::ZoomIn() {
   Tween::Scale(_character, 1, kZoom).Linear().OnComplete(Then([this] {
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
-    Play("narr_safe_92");
+    _lines.Say("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
 }
@@ -236,13 +234,11 @@ void Burn_Stage_2::DragIceBag() {
 void Burn_Stage_2::CoolFracture() {
   _bagDotLine->SetActive(false);
   Spawn(kLaid, _handIceBag->Position());
-  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] {
-    Voices::AfterLine(*this, "narr_safe_92", Then(&Burn_Stage_2::ShrinkSwelling));
-  }));
+  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_2::ShrinkSwelling)); }));
 }
 
 void Burn_Stage_2::ShrinkSwelling() {
-  Play("burn_11_icepack");
+  _lines.Say("burn_11_icepack");
   Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
     _broke->SetActive(false);
@@ -255,7 +251,7 @@ void Burn_Stage_2::ShrinkSwelling() {
 // --- The bandage roll onto the leg, and its layers ---
 
 void Burn_Stage_2::BringBandage() {
-  Play("narr_safe_93");
+  _lines.Say("narr_safe_93");
   _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_12_hand_in")
@@ -297,7 +293,7 @@ void Burn_Stage_2::ReadyLayer(int layer) {
   _bandages.at(layer)->Ready(Then([this, layer] {
     const int next = layer + 1;
     if (next == std::ssize(_bandages)) {
-      Play("narr_safe_94");
+      _lines.Say("narr_safe_94");
       After(0.2f, &Burn_Stage_2::StartStep, Step::Cushion_0);
       return;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/chapters/burn/burn_voices.h"
 #include "game/common/ui_setter.h"
 #include "game/common/util.h"
 #include "module/sound/sound.h"
@@ -17,20 +16,6 @@ namespace {
 enum Effect { kRescueBag, kHurt, kJoy, kRescue };
 
 constexpr float kNearLine = -1.9f;  // a child below it is nearer, and drawn in front
-constexpr float kThanksPatience = 1;
-// What a cry is never heard over: the room's two lines, and every child's cries.
-const std::vector<std::string>& HeardLines() {
-  static const std::vector<std::string> lines = [] {
-    std::vector<std::string> all{"narr_safe_28", "narr_safe_86"};
-    for (const std::string_view child : {"elon", "rou", "bell"}) {
-      for (const std::string_view cry : {"danger", "hold", "safe", "hurt", "joy"}) {
-        all.push_back(Format("burn_15_{0}_{1}", child, cry));
-      }
-    }
-    return all;
-  }();
-  return lines;
-}  // seconds that a rescued child's thanks may wait for a cry to end
 constexpr std::string_view kAnimations = "07_burn_safety/";
 
 std::string Animation(std::string_view name) { return std::string(kAnimations) + std::string(name); }
@@ -85,7 +70,7 @@ void Burn_Stage_4_Character::Ready(Ref<Burn_Stage_4_Object> beanBag, bool isClea
     _spine->Loop(Animation("idle")).OnComplete(ready);
     return;
   }
-  Voices::Cry(*this, Key("burn_15_{0}_safe"), HeardLines(), kThanksPatience);
+  say(Key("burn_15_{0}_safe"));
   _spine->Play(Animation("good"));
   _spine->Queue(Animation("idle"), true).OnComplete(ready);
 }
@@ -117,7 +102,7 @@ void Burn_Stage_4_Character::Move(Ref<Burn_Stage_4_Object> target, bool isTutori
           } else {
             _hurtTimer = After(kHurtAfter, &Burn_Stage_4_Character::Bad);
           }
-          Voices::Cry(*this, Key("burn_15_{0}_danger"), HeardLines());
+          cry(Key("burn_15_{0}_danger"));
           _spine->Loop(Animation("bad_0") + targetObject->Name());
           SetTurn(0);
           SetCaution(true);
@@ -155,7 +140,7 @@ void Burn_Stage_4_Character::SetCaution(bool show) {
 void Burn_Stage_4_Character::Bad() {
   SetCaution(false);
   _touch->SetEnabled(false);
-  Voices::Cry(*this, Key("burn_15_{0}_hurt"), HeardLines());
+  cry(Key("burn_15_{0}_hurt"));
   Sound::Play("burn_15__crash");
   InstantiateAt(_particleList.at(kHurt), Position() + Vec3{0, 1.1f});
   _spine->Play(Animation("hurt")).OnComplete(Then([this] {
@@ -189,8 +174,7 @@ void Burn_Stage_4_Character::Back(Ref<Burn_Stage_4_Object> beanBag) {
 // --- Carried to safety ---
 
 void Burn_Stage_4_Character::OnPress() {
-  Sound::Stop(Key("burn_15_{0}_danger"));
-  Voices::Cry(*this, Key("burn_15_{0}_hold"), HeardLines());
+  cry(Key("burn_15_{0}_hold"));
   SetCaution(false);
   SetPosition({Position().x, Position().y, 0});
   Tween::Kill(this);
@@ -247,7 +231,7 @@ void Burn_Stage_4_Character::Clear() {
   SetRotation(0);
   SetTurn(0);
   if (targetBeanBag) SetPosition(StandingPoint(targetBeanBag));
-  Voices::Cry(*this, Key("burn_15_{0}_joy"), HeardLines());
+  say(Key("burn_15_{0}_joy"));
   if (!Sound::IsPlaying("burn_15_particle_01")) Sound::Play("burn_15_particle_01");
   InstantiateAt(_particleList.at(kJoy), Position() + Vec3{0, _isRou ? 2.8f : 2.1f}, this);
   _spine->Loop(Animation("happy"));
