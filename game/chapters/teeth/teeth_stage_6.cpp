@@ -42,6 +42,9 @@ Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Charact
   return copy;
 }
 
+// Where a child starts, in the frame of the copies.
+Vec3 Teeth_Stage_6::LaneTop(int lane) const { return _charRoot->ToLocal(_starPos[lane]->Position()); }
+
 // --- The tutorial: the first child waits on the slide until it is tapped ---
 
 void Teeth_Stage_6::StartTutorial() {
@@ -49,8 +52,8 @@ void Teeth_Stage_6::StartTutorial() {
   isStartPlayNarr = true;
   After(0, [this] {
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->TutorialCreate(_starPos[kMiddleLane]->Position(), kTutorialPose, kTutorialOrder,
-                              Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
+    character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder, Then(&Self::ShowTutorial, character),
+                              Then(&Self::StartStep, Step::Game));
     character->calback = Then(&Self::PressCharacter);
   });
 }
@@ -89,7 +92,7 @@ Routine Teeth_Stage_6::RunRoutine() {
     while (lane == previousLane) lane = Random::Range(0, static_cast<int>(_starPos.size()));
     previousLane = lane;
     const auto character = Copy(_characters[count % _characters.size()]);
-    character->Create(_starPos[lane]->Position(), pose, 7 - lane);
+    character->Create(LaneTop(lane), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
     ++count;
     co_await Wait::Seconds(Util::OneOf(kSlideIntervals));
@@ -116,7 +119,7 @@ void Teeth_Stage_6::Finish() {
   After(1, [this] {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->ClearCreate(_starPos[kMiddleLane]->Position(), kFinishOrder, Then(&Self::Celebrate));
+    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
   });
 }
 

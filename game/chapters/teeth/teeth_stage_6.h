@@ -34,6 +34,7 @@ class Teeth_Stage_6 : public GameStage {
   void StartGame();
   Routine RunRoutine();
   Ref<Teeth_Stage_6_Character> Copy(const Ref<Teeth_Stage_6_Character>& original);
+  Vec3 LaneTop(int lane) const;
   void PressCharacter();
   void Finish();
   void Celebrate();

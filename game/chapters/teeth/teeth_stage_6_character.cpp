@@ -8,6 +8,7 @@ namespace {
 
 enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
+// In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
 constexpr Vec3 kRunOffTo{-1.16f, -7.75f};
 constexpr float kSlideSpeed = 3.5f;
@@ -26,7 +27,7 @@ void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
   _input = Get<UserInput>();
   _input->onPress.Add(Then(&Self::OnPress));
   _spine->SetDefaultMix(0);
-  SetPosition(startPos);
+  SetLocalPosition(startPos);
   Get<SortingGroup>()->SetOrder(sortingLayer);
 }
 
@@ -44,7 +45,7 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
 }
 
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
-  tween = Tween::Move(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
+  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
   return tween;
 }
 
@@ -109,7 +110,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
   _spine->Play(_isSuccess ? "03_teeth_safety/happy" : "03_teeth_safety/hit").OnComplete(Then([this, then]() mutable {
     Get<SortingGroup>()->SetOrder(kRunOrder);
     _spine->Loop("03_teeth_safety/run");
-    Tween::Move(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
+    Tween::LocalMove(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
       const Action done = then ? then.Take() : outCalback.Take();
       Destroy();
       done();
