@@ -1,5 +1,6 @@
 #include "game/chapters/teeth/teeth_stage_1.h"
 
+#include "game/chapters/teeth/when_said.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
@@ -19,7 +20,8 @@ void Teeth_Stage_1::Init() {
   _mug = _hand->Find<TouchDragObject>("Mug");
   _kerChief = _hand->Find<TouchDragObject>("KerChief");
   _icePack = _hand->Find<TouchDragObject>("IcePack");
-  Play("narr_safe_20", Playing("narr_safe_50"));
+  _hero = Find<Skeleton>("Mabu");
+  Speak(_hero, "narr_safe_20", "talk", "idle", Playing("narr_safe_50"));
   After(1, &Self::StartStep, Step::Mug);
 }
 
@@ -28,13 +30,15 @@ void Teeth_Stage_1::StartStep(Step step) {
   switch (step) {
     case Step::Mug:
       BringHand(_hand, "tooth_2_hand_in").OnComplete(Then([this] {
-        ArmProp(_mug);
+        StartRoutine(WhenSaid({"narr_safe_20", "narr_safe_50"}, Then(&Self::ArmProp, _mug)));
         _touchGuide->soundKey = "tooth_2_cup_guide";
       }));
       return;
     case Step::KerChief:
       _kerChief->SetActive(true);
-      BringHand(_hand, "tooth_3_hand_in").OnComplete(Then(&Self::ArmProp, _kerChief));
+      BringHand(_hand, "tooth_3_hand_in").OnComplete(Then([this] {
+        StartRoutine(WhenSaid({"tooth_3_hand_in"}, Then(&Self::ArmProp, _kerChief)));
+      }));
       return;
     case Step::IcePack:
       Play("narr_safe_51");
@@ -42,12 +46,14 @@ void Teeth_Stage_1::StartStep(Step step) {
       _dotLine->SetActive(true);
       Tween::Fade(_dotLine, 1, 0.5f).From(0).Linear().Yoyo(3);
       _icePack->SetActive(true);
-      BringHand(_hand, "tooth_4_hand_in").OnComplete(Then(&Self::ArmProp, _icePack));
+      BringHand(_hand, "tooth_4_hand_in").OnComplete(Then([this] {
+        StartRoutine(WhenSaid({"narr_safe_51"}, Then(&Self::ArmProp, _icePack)));
+      }));
       return;
   }
 }
 
-// Once the hand has arrived; the prop stays when the hand leaves.
+// Once the hand has arrived and the line that asks for the prop has been heard; the prop stays when the hand leaves.
 void Teeth_Stage_1::ArmProp(const Ref<TouchDragObject>& prop) {
   Arm(prop, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   prop->SetParent(this);
@@ -110,7 +116,7 @@ void Teeth_Stage_1::BiteKerChief() {
   Spawn(kHitEffect, _charCollider->Position());
   PlayAll({"tooth_3_handkerchief_in", "tooth_3_{0}_gag"});
   _char->Loop("03_teeth/idle_03");
-  After(1, &Self::StartStep, Step::IcePack);
+  After(1, [this] { StartRoutine(WhenSaid({ForChild("tooth_3_{0}_gag")}, Then(&Self::StartStep, Step::IcePack))); });
 }
 
 void Teeth_Stage_1::CoolCheek() {
@@ -122,7 +128,8 @@ void Teeth_Stage_1::CoolCheek() {
 
 void Teeth_Stage_1::Cheer() {
   _char->Loop("03_teeth/joy");
-  Play("tooth_4_{0}_joy", Playing("narr_safe_23", Later(0.2f, &GameStage::Clear)));
+  Play("tooth_4_{0}_joy",
+       Then([this] { Speak(_hero, "narr_safe_23", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
 }
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

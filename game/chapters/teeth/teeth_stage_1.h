@@ -27,6 +27,7 @@ class Teeth_Stage_1 : public GameStage {
   void Cheer();
 
   Ref<Skeleton> _char;
+  Ref<Skeleton> _hero;          // who speaks to the child
   Ref<Collider> _charCollider;  // the mouth, then the outline on the cheek
   Ref<SpriteRenderer> _dotLine;
   Ref<InOutObject> _hand;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/common/game.h"
 #include "platform/physics/collider.h"
@@ -20,6 +22,8 @@ class Teeth_Stage_2_Bug : public Component {
   Ref<SpriteRenderer> Find();
   // By its skin; empty for a skin that has no voice.
   static std::string_view VoiceOf(std::string_view skin);
+  // Every creature's name, once.
+  static std::vector<std::string> Voices();
 
   void Describe(Fields& fields) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/common/game.h"
@@ -34,6 +35,7 @@ class Teeth_Stage_6_Character : public Component {
   Tween Slide(Vec3 startPos, float speed);
   void OnPress();
   void LandUnsafe();
+  void Cry(std::string_view pattern);
   // Then `then`, or else `outCalback`, taken before the child is destroyed.
   void RunOff(Action then);
 

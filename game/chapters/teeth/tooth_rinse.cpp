@@ -1,5 +1,6 @@
 // The rinse in the cup, the milk, and the tooth into the bottle for the hero to carry off.
 #include "game/chapters/teeth/teeth_stage_2.h"
+#include "game/chapters/teeth/when_said.h"
 #include "game/common/stage_kit.h"
 #include "platform/physics/body.h"
 
@@ -112,8 +113,9 @@ void Teeth_Stage_2::OfferMilk() {
   UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
   _milk->SetActive(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_7_hand_in")
-      .OnComplete(Then(&Self::ArmFromHand, _milk));
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_7_hand_in").OnComplete(Then([this] {
+    StartRoutine(WhenSaid({"tooth_7_hand_in"}, Then(&Self::ArmFromHand, _milk)));
+  }));
 }
 
 void Teeth_Stage_2::OfferCleanTooth() {

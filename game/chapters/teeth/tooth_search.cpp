@@ -1,5 +1,6 @@
 // The search with the magnifier, the picker, and the quiz on what the tooth goes into.
 #include "game/chapters/teeth/teeth_stage_2.h"
+#include "game/chapters/teeth/when_said.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
@@ -16,10 +17,13 @@ constexpr Vec3 kCupPlace{0, -0.67f};
 
 // --- The search ---
 
+// It can be taken once the search has been asked for.
 void Teeth_Stage_2::OfferMagnifier() {
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_5_hand_in").OnComplete(Then([this] {
-    _magnifierInput->SetEnabled(true);
-    Hint(_magnifier, "tooth_6_object_guide");
+    StartRoutine(WhenSaid({"narr_safe_52"}, Then([this] {
+                            _magnifierInput->SetEnabled(true);
+                            Hint(_magnifier, "tooth_6_object_guide");
+                          })));
   }));
 }
 
@@ -65,7 +69,8 @@ void Teeth_Stage_2::FoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
 void Teeth_Stage_2::ShowFoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
   _magnifier->SetPosition(block->Position());
   _magnifierInput->SetPosition(block->Position());
-  PlayAll({"tooth_5_find", "narr_dino_11"});
+  Play("tooth_5_find");
+  StartRoutine(WhenSaid(Teeth_Stage_2_Bug::Voices(), Playing("narr_dino_11")));
   Spawn(kFound, block->Position() - Vec3{4.7f, 0});
   After(1, [this, block] {
     Tween::Kill(_magnifier);
@@ -141,8 +146,9 @@ void Teeth_Stage_2::DropSticker() {
   _stickerBar->QuizResult(_stickerBar->selectStickerResourcesName == "teeth_quiz_2", Then(&Self::ShowCup));
 }
 
+// The praise waits for the question, which a quick child may answer before it is over.
 void Teeth_Stage_2::ShowCup() {
-  Play("narr_safe_54");
+  StartRoutine(WhenSaid({"narr_safe_53"}, Playing("narr_safe_54")));
   _cupRoot->SetActive(true);
   Tween::Scale(_cupRoot, 1, 0.3f).Linear();
   Tween::Jump(_cupRoot, kCupPlace, 2, 0.3f).Linear().OnComplete(Then([this] {
