@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
   child->Wait(3);
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
+}
+
+// The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
+TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  constexpr float kScreenTop = 3.6f;  // at 16:9
+  constexpr float kChildHeight = 1.5f;
+  std::set<std::string> arrived;
+  PlayUntil(chapter, [&] {
+    for (const ObjectReport& slider : child->All("CharRoot/*")) {
+      if (!arrived.insert(slider.path).second) continue;
+      EXPECT_LE(slider.position.y + kChildHeight, kScreenTop) << slider.path << " starts above the screen";
+    }
+    return arrived.size() >= 5;
+  });
 }
 
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
