@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
 
@@ -25,6 +28,7 @@ class Teeth_Stage_1 : public GameStage {
   void BiteKerChief();
   void CoolCheek();
   void Cheer();
+  void HeroSays(std::string key, Action then = {});
 
   Ref<Skeleton> _char;
   Ref<Skeleton> _hero;          // who speaks to the child
@@ -34,6 +38,7 @@ class Teeth_Stage_1 : public GameStage {
   Ref<TouchDragObject> _mug;
   Ref<TouchDragObject> _kerChief;
   Ref<TouchDragObject> _icePack;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

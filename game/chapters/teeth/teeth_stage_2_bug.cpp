@@ -1,27 +1,11 @@
 #include "game/chapters/teeth/teeth_stage_2_bug.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kVoices{{
-    {"0", "tooth_5_butterfly"},
-    {"1", "tooth_5_butterfly"},
-    {"2", "tooth_5_ladybug"},
-    {"3", "tooth_5_ladybug"},
-    {"4", "tooth_5_snail"},
-    {"5", "tooth_5_snail"},
-    {"6", "tooth_5_spider"},
-    {"7", "tooth_5_larva"},
-    {"8", "tooth_5_larva"},
-}};
-
-}  // namespace
 
 void Teeth_Stage_2_Bug::OnEnable() {
   if (std::exchange(_isTaken, true)) return;
@@ -35,6 +19,17 @@ void Teeth_Stage_2_Bug::OnEnable() {
 }
 
 std::string_view Teeth_Stage_2_Bug::VoiceOf(std::string_view skin) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kVoices{{
+      {"0", "tooth_5_butterfly"},
+      {"1", "tooth_5_butterfly"},
+      {"2", "tooth_5_ladybug"},
+      {"3", "tooth_5_ladybug"},
+      {"4", "tooth_5_snail"},
+      {"5", "tooth_5_snail"},
+      {"6", "tooth_5_spider"},
+      {"7", "tooth_5_larva"},
+      {"8", "tooth_5_larva"},
+  }};
   for (const auto& [name, voice] : kVoices) {
     if (name == skin) return voice;
   }
@@ -50,22 +45,11 @@ Ref<SpriteRenderer> Teeth_Stage_2_Bug::Find() {
   return {};
 }
 
-std::vector<std::string> Teeth_Stage_2_Bug::Voices() {
-  std::vector<std::string> voices;
-  for (const auto& [skin, voice] : kVoices) {
-    if (std::ranges::find(voices, voice) == voices.end()) voices.emplace_back(voice);
-  }
-  return voices;
+std::string_view Teeth_Stage_2_Bug::Voice() const {
+  return isCorrect ? std::string_view() : VoiceOf(_spine->SkinName());
 }
 
-// Found with others at once, it names itself only when no other creature is naming itself, nor the tooth is found.
-void Teeth_Stage_2_Bug::Jump() {
-  const std::string_view voice = VoiceOf(_spine->SkinName());
-  std::vector<std::string> others = Voices();
-  others.emplace_back("narr_dino_11");
-  if (!voice.empty() && std::ranges::none_of(others, Sound::IsPlaying)) Sound::Play(voice);
-  _spine->Play("jump");
-}
+void Teeth_Stage_2_Bug::Jump() { _spine->Play("jump"); }
 
 void Teeth_Stage_2_Bug::Describe(Fields& fields) { fields("isCorrect", isCorrect); }
 

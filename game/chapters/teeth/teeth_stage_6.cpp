@@ -38,6 +38,7 @@ void Teeth_Stage_6::StartStep(Step step) {
 
 Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Character>& original) {
   const Ref<Teeth_Stage_6_Character> copy = Instantiate(original, _charRoot);
+  copy->lines = &_lines;
   copy->SetActive(true);
   return copy;
 }
@@ -50,12 +51,12 @@ Vec3 Teeth_Stage_6::LaneTop(int lane) const { return _charRoot->ToLocal(_starPos
 // The first child comes down once the game has been explained.
 void Teeth_Stage_6::StartTutorial() {
   isStartPlayNarr = true;
-  Play("narr_safe_26", Then([this] {
-         const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-         character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder,
-                                   Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
-         character->calback = Then(&Self::PressCharacter);
-       }));
+  _lines.Say("narr_safe_26", Then([this] {
+               const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
+               character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder,
+                                         Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
+               character->calback = Then(&Self::PressCharacter);
+             }));
 }
 
 void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) {
@@ -76,7 +77,7 @@ void Teeth_Stage_6::StartGame() {
     ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
   };
   if (isStartPlayNarr) return begin();
-  Play("narr_safe_26", Then(begin));
+  _lines.Say("narr_safe_26", Then(begin));
 }
 
 // No pose and no lane comes twice in a row; the templates take turns in their shuffled order.
@@ -128,7 +129,8 @@ void Teeth_Stage_6::Celebrate() {
   Tween::Scale(this, kFinishZoom, 0.5f).Linear();
   Play("tooth_11_particle");
   Spawn(kFinishEffect);
-  Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));
+  _lines.Say(ForChild("tooth_11_{0}_finish"));
+  _lines.Say("tooth_11_prise", Later(0.5f, &GameStage::Clear));
 }
 
 void Teeth_Stage_6::Describe(Fields& fields) {

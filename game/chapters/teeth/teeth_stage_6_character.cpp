@@ -1,10 +1,5 @@
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 
-#include <array>
-#include <string>
-#include <vector>
-
-#include "game/chapters/teeth/when_said.h"
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
 
@@ -23,7 +18,6 @@ constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
 constexpr float kRunSpeed = 3;
 constexpr int kRunOrder = 15;
-constexpr std::array kCries{"tooth_11_{0}_fun", "tooth_11_{0}_joy", "tooth_11_{0}_scream", "tooth_11_{0}_yeh"};
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
 void Teeth_Stage_6_Character::TakePose(int badIdx) {
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    Cry("tooth_11_{0}_fun");
+    lines->SayIfQuiet(Format("tooth_11_{0}_fun", _spineName));  // left out while another speaks
   });
   _spine->Loop(Format("03_teeth_safety/bad_0{0}", badIdx));
   const Rect bounds = _spine->LocalBounds();
@@ -91,7 +85,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   _input->SetEnabled(false);
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    Cry("tooth_11_{0}_yeh");
+    lines->Say(Format("tooth_11_{0}_yeh", _spineName));
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
@@ -106,16 +100,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
 void Teeth_Stage_6_Character::LandUnsafe() {
   InstantiateAt(_particleList.at(kCrashEffect), Position() + Vec3{-0.45f, 0.7f});
   Sound::Play("tooth_11_crash");
-  Cry("tooth_11_{0}_scream");
-}
-
-// A cry waits for the one that any child on the slide is still crying, so that each is heard whole.
-void Teeth_Stage_6_Character::Cry(std::string_view pattern) {
-  std::vector<std::string> cries;
-  for (const auto& child : Parent()->GetAllInChildren<Teeth_Stage_6_Character>()) {
-    for (const std::string_view cry : kCries) cries.push_back(Format(cry, child->_spineName));
-  }
-  StartRoutine(WhenSaid(std::move(cries), Then([key = Format(pattern, _spineName)] { Sound::Play(key); })));
+  lines->Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
 // The tapped, and the cleared, are happy at the bottom; the others hurt.
@@ -135,7 +120,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
 
 void Teeth_Stage_6_Character::OnPress() {
   Sound::Play("tooth_11_correct");
-  Cry("tooth_11_{0}_joy");
+  lines->Say(Format("tooth_11_{0}_joy", _spineName));
   InstantiateAt(_particleList.at(kTapEffect), Position() + Vec3{-0.2f, 1}, this);
   const auto burst = Find<ParticleScaler>("12_mini_spread_burst");
   burst->ParticleScaleChange(0.7f);
