@@ -198,21 +198,21 @@ void Sea_Stage_2::StartCompressions() {
           LoopRescuers("02_sea/push_01");
           _lines.Say("narr_safe_46");
           Play("drowning_3_heart_in");
-          // The friend takes a push once the counter is in and the line is over, so that no cheer is said over it.
           Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
-            _lines.WhenQuiet(Then([this] {
-              _charInput->onPress.Add(Then(&Sea_Stage_2::OnCharPress));
-              _charInput->SetEnabled(true);
-              PointAt(_char->Position() + Vec3{0.3f, 0.5f});
-            }));
+            _charInput->onPress.Add(Then(&Sea_Stage_2::OnCharPress));
+            _charInput->SetEnabled(true);
+            PointAt(_char->Position() + Vec3{0.3f, 0.5f});
           }));
         }));
 }
 
 void Sea_Stage_2::StartBreaths() {
+  // The pushes may have been made while the narrator still spoke: Mabu waits for the words.
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    _heroMabuFront->Loop("02_sea/talk_02");
-    Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    _lines.WhenQuiet(Then([this] {
+      _heroMabuFront->Loop("02_sea/talk_02");
+      Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    }));
   }));
 }
 
@@ -229,7 +229,8 @@ void Sea_Stage_2::ShowCounter() {
 void Sea_Stage_2::OnCharPress() {
   _charInput->SetEnabled(false);
   if (InStep(Step::Compressions)) {
-    PlayAll({"drowning_3_mabu_cpr", "drowning_3_heartbeat"});
+    _lines.SayIfQuiet("drowning_3_mabu_cpr");  // not over the narrator's words
+    Play("drowning_3_heartbeat");
     CountPress("push", kPushes);
   } else if (InStep(Step::Breaths)) {
     Play("drowning_3_air_pump");
