@@ -13,7 +13,7 @@ class ChapterRulesTest : public PlayTest {
  protected:
   ChapterRulesTest(std::string_view folder, std::string childName)
       : chapter(ChapterIn(folder)), _childName(std::move(childName)) {}
-  void SetUp() override { Begin(chapter.scene, _childName); }
+  void SetUp() override { Begin(chapter, _childName); }
 
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(chapter, [&] { return child->CanTouch(what); });
