@@ -152,6 +152,9 @@ TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
   EXPECT_FALSE(dust->GetDie());
 }
 
+// Each line is heard whole, in order: the next one waits for it, however quick the child.
+TEST_F(DogTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+
 // A build that lures the dog quietly ships it in the dog chapter's own scene: the chapter's events, the chapter's
 // entries and the chapter's practice, which a later visit finds done.
 class QuietDogTest : public ChapterRulesTest {
