@@ -1,5 +1,6 @@
 #include "game/chapters/food/food_stage_2.h"
 
+#include "game/chapters/food/cry.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -34,14 +35,15 @@ void Food_Stage_2::StartStep(Step step) {
 
 // --- Arrival and tutorial ---
 
+// Vuvu lands and finishes her line before the narrator speaks.
 void Food_Stage_2::FlyIn() {
-  PlayAll({"poison_6_vuvu_fly", "poison_6_vuvu_in"});
-  Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then(&Food_Stage_2::Land));
-}
-
-void Food_Stage_2::Land() {
-  _vuvu->Loop(kIdle);
-  After(0.2f, [this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); });
+  const Action arrived = AfterBoth(Then([this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); }));
+  Play("poison_6_vuvu_fly");
+  Play("poison_6_vuvu_in", arrived);
+  Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then([this, arrived] {
+    _vuvu->Loop(kIdle);
+    After(0.2f, arrived);
+  }));
 }
 
 void Food_Stage_2::StartTutorial() {
@@ -132,7 +134,7 @@ void Food_Stage_2::OnPress() {
 
 void Food_Stage_2::Fire(Vec2 pos) {
   if (_vuvu->AnimationName() != kIdle) return;
-  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) Play("poison_6_vuvu_attack");
+  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) Cry("poison_6_vuvu_attack");
   Play("poison_6_gun_shot");
   _vuvu->SetTurn(pos.x >= 0 ? 0 : 180);
   if (InStep(Step::Arrive)) {
@@ -184,7 +186,7 @@ void Food_Stage_2::ShowImpact(const Ref<BezierMissile>& bullet, bool isBig) {
 
 void Food_Stage_2::OnDamage(bool attack_02) {
   if (std::exchange(_isDamage, true)) return;
-  Play("poison_6_vuvu_scream");
+  Cry("poison_6_vuvu_scream");
   _vuvu->ClearTrack();
   _isBossStage ? TakeKingsBlow(attack_02) : TakeSpit();
 }
@@ -213,18 +215,24 @@ void Food_Stage_2::TakeSpit() {
 // --- The king ---
 
 void Food_Stage_2::MakeRoomForKing() {
-  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_vuvu_ready", "poison_7_step_back"});
+  // The king comes once Vuvu has stepped back and finished her line.
+  const Action ready = AfterBoth(Then(&Food_Stage_2::BringKing));
+  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_step_back"});
+  Play("poison_7_vuvu_ready", ready);
   _vuvu->SetTurn(0);
   Tween::Scale(Find("Zoom"), 1, 0.5f);
   Tween::LocalJump(_vuvu, {1.66f, -0.31f}, 1, 0.5f);
-  _vuvu->Play("06_food/back").OnComplete(Then(&Food_Stage_2::BringKing));
+  _vuvu->Play("06_food/back").OnComplete(ready);
 }
 
 void Food_Stage_2::BringKing() {
   Tween::LocalJump(_vuvu, {3.74f, -0.31f}, 1, 0.5f);
   PlayThenLoop(_vuvu, "06_food/back", kIdle);
-  PlayAll({"poison_7_boss_in", "poison_7_boss_01"});
-  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage));
+  // The narrator speaks once the king is ready and has finished boasting.
+  const Action fight = AfterBoth(Then(&Food_Stage_2::StartBossFight));
+  Play("poison_7_boss_in");
+  Play("poison_7_boss_01", fight);
+  _boss->Ready(fight, Then(&Food_Stage_2::OnDamage));
 }
 
 void Food_Stage_2::StartBossFight() {
@@ -250,7 +258,7 @@ void Food_Stage_2::OnBossDefeated() {
 void Food_Stage_2::Rejoice() {
   _vuvu->ClearTrack();
   _vuvu->Loop("06_food/joy");
-  Play("poison_7_vuvu_joy", Playing("narr_safe_84", Later(0.2f, &GameStage::Clear)));
+  SayWhenQuiet(*this, "poison_7_vuvu_joy", Playing("narr_safe_84", Later(0.2f, &GameStage::Clear)));
 }
 
 void Food_Stage_2::Describe(Fields& fields) {

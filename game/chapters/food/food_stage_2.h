@@ -23,7 +23,6 @@ class Food_Stage_2 : public GameStage {
   void StartStep(Step step);
 
   void FlyIn();
-  void Land();
   void StartTutorial();
   void AllowTutorialShot();
   void FinishTutorialShot();

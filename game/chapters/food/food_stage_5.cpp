@@ -1,5 +1,6 @@
 #include "game/chapters/food/food_stage_5.h"
 
+#include "game/chapters/food/cry.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -125,11 +126,13 @@ void Food_Stage_5::OnHit(int kind) {
   if (isBad) {
     _collisionTime = kSickSeconds;
     _isCollision = true;
-    PlayAll({"poison_11_get_food_bad", "poison_11_{0}_bad"});
+    Play("poison_11_get_food_bad");
+    Cry(ForChild("poison_11_{0}_bad"));
     return;
   }
   _collisionTime = 0;
-  PlayAll({"poison_11_get_food", "poison_11_{0}_good"});
+  Play("poison_11_get_food");
+  Cry(ForChild("poison_11_{0}_good"));
   if (!InStep(Step::Run)) return;
   _gauge->Score(static_cast<float>(++_clearCnt));
   if (_clearCnt == MAX_COUNT) StartStep(Step::Win);

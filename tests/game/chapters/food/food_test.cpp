@@ -41,6 +41,9 @@ TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
   EXPECT_FALSE(child->CanTouch(kPack));
 }
 
+// Each line is heard whole, in order: the next one waits for it, and a cry in the game keeps quiet while one is spoken.
+TEST_F(FoodTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+
 // The cold pack in the popup answers a press; the warm one that the hand brings is taken without a sound.
 TEST_F(FoodTest, OnlyTheColdPackSoundsWhenItIsTaken) {
   PlayUntilTouchable("Panel/HotPack");
