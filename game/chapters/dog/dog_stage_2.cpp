@@ -230,7 +230,7 @@ void Dog_Stage_2::Dry() {
 }
 
 void Dog_Stage_2::OnDustDie(const Ref<Scrape_Stage_1_Dust>&) {
-  if (InStep(Step::Shower)) Play("dog_6_bubble");
+  if (InStep(Step::Shower)) PlayUnlessPlaying("dog_6_bubble");  // foam rinsed off together pops once
   Log::Info("_clearCnt_0:{0}", ++_clearCnt_0);
   switch (CurrentStep<Step>()) {
     case Step::Soap:

@@ -1,5 +1,7 @@
 #include "game/chapters/food/food_stage_2.h"
 
+#include <utility>
+
 #include "game/chapters/food/cry.h"
 #include "game/common/stage_kit.h"
 
@@ -98,10 +100,12 @@ Routine Food_Stage_2::RunRoutine() {
   }
 }
 
+// A bubble that bursts two germs at once is one hit.
 void Food_Stage_2::HitBacteria(const Ref<Collider>& bullet) {
+  bool hit = false;
   for (const auto& monster : _monsters) {
     if (!monster->IsLive() || !Util::IsIntersects(bullet, monster->collider)) continue;
-    Play("poison_6_gun_hit");
+    if (!std::exchange(hit, true)) Play("poison_6_gun_hit");
     monster->Hit();
     _gauge->Score(static_cast<float>(++_clearCnt));
     if (_clearCnt < MonsterCount()) continue;

@@ -51,6 +51,22 @@ class ChapterRulesTest : public PlayTest {
     return overlaps;
   }
 
+  // The sounds heard twice in one frame so far: one moment sounded twice.
+  std::vector<std::string> SoundsTwiceInAFrame() const {
+    std::vector<std::string> twice;
+    for (size_t i = 1; i < records.size(); ++i) {
+      const TraceRecord& sound = records[i];
+      if (sound.kind != "sound") continue;
+      const auto same = [&](const TraceRecord& other) {
+        return other.kind == "sound" && other.frame == sound.frame && other["key"] == sound["key"];
+      };
+      if (std::any_of(records.begin(), records.begin() + static_cast<long>(i), same)) {
+        twice.push_back(Format("{0}, frame {1}", sound["key"], sound.frame));
+      }
+    }
+    return twice;
+  }
+
   const Chapter& chapter;
 
  private:

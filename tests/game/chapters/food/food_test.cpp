@@ -42,7 +42,11 @@ TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
 }
 
 // Each line is heard whole, in order: the next one waits for it, and a cry in the game keeps quiet while one is spoken.
-TEST_F(FoodTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+// And each moment sounds once: a bubble that bursts two germs is one hit.
+TEST_F(FoodTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  EXPECT_THAT(SoundsTwiceInAFrame(), testing::IsEmpty());
+}
 
 // The cold pack in the popup answers a press; the warm one that the hand brings is taken without a sound.
 TEST_F(FoodTest, OnlyTheColdPackSoundsWhenItIsTaken) {
