@@ -43,7 +43,6 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   Ref<SourceObject> GetNarrationByKey(std::string_view soundKey) const { return GetByKey(Narration, soundKey); }
   Ref<SourceObject> GetEffectByKey(std::string_view soundKey) const { return GetByKey(Effect, soundKey); }
   Ref<SourceObject> GetUIByKey(std::string_view soundKey) const { return GetByKey(UI, soundKey); }
-  bool IsSpeaking() const { return !Sounds(Narration).empty(); }  // a line is being spoken, or waits for its start
 
   void StopByKey(ESoundType type, std::string_view soundKey) { Stop(type, soundKey); }
   void StopBgmByKey(std::string_view soundKey) { Stop(Bgm, soundKey); }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/chapters/food/cry.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -37,20 +36,21 @@ void Food_Stage_2::StartStep(Step step) {
 
 // --- Arrival and tutorial ---
 
-// Vuvu lands and finishes her line before the narrator speaks.
 void Food_Stage_2::FlyIn() {
-  const Action arrived = AfterBoth(Then([this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); }));
   Play("poison_6_vuvu_fly");
-  Play("poison_6_vuvu_in", arrived);
-  Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then([this, arrived] {
-    _vuvu->Loop(kIdle);
-    After(0.2f, arrived);
-  }));
+  _lines.Say("poison_6_vuvu_in");
+  Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then(&Food_Stage_2::Land));
+}
+
+void Food_Stage_2::Land() {
+  _vuvu->Loop(kIdle);
+  After(0.2f,
+        [this] { _lines.WhenQuiet(Then([this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); })); });
 }
 
 void Food_Stage_2::StartTutorial() {
   _isNarr83 = true;
-  Play("narr_safe_83");
+  _lines.Say("narr_safe_83");
   _tutorialMonster->TutorialMove(4.53f, Then([this] { _tutorial->Show(Then(&Food_Stage_2::AllowTutorialShot)); }));
 }
 
@@ -80,7 +80,7 @@ void Food_Stage_2::AnnounceWave() {
   if (_isNarr83) {
     ShowReadyGo(bringGauge);
   } else {
-    Play("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
+    _lines.Say("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
   }
 }
 
@@ -138,7 +138,7 @@ void Food_Stage_2::OnPress() {
 
 void Food_Stage_2::Fire(Vec2 pos) {
   if (_vuvu->AnimationName() != kIdle) return;
-  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) Cry("poison_6_vuvu_attack");
+  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) _lines.SayIfQuiet("poison_6_vuvu_attack");
   Play("poison_6_gun_shot");
   _vuvu->SetTurn(pos.x >= 0 ? 0 : 180);
   if (InStep(Step::Arrive)) {
@@ -190,7 +190,7 @@ void Food_Stage_2::ShowImpact(const Ref<BezierMissile>& bullet, bool isBig) {
 
 void Food_Stage_2::OnDamage(bool attack_02) {
   if (std::exchange(_isDamage, true)) return;
-  Cry("poison_6_vuvu_scream");
+  _lines.SayIfQuiet("poison_6_vuvu_scream");
   _vuvu->ClearTrack();
   _isBossStage ? TakeKingsBlow(attack_02) : TakeSpit();
 }
@@ -219,28 +219,24 @@ void Food_Stage_2::TakeSpit() {
 // --- The king ---
 
 void Food_Stage_2::MakeRoomForKing() {
-  // The king comes once Vuvu has stepped back and finished her line.
-  const Action ready = AfterBoth(Then(&Food_Stage_2::BringKing));
   PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_step_back"});
-  Play("poison_7_vuvu_ready", ready);
+  _lines.Say("poison_7_vuvu_ready");
   _vuvu->SetTurn(0);
   Tween::Scale(Find("Zoom"), 1, 0.5f);
   Tween::LocalJump(_vuvu, {1.66f, -0.31f}, 1, 0.5f);
-  _vuvu->Play("06_food/back").OnComplete(ready);
+  _vuvu->Play("06_food/back").OnComplete(Then(&Food_Stage_2::BringKing));
 }
 
 void Food_Stage_2::BringKing() {
   Tween::LocalJump(_vuvu, {3.74f, -0.31f}, 1, 0.5f);
   PlayThenLoop(_vuvu, "06_food/back", kIdle);
-  // The narrator speaks once the king is ready and has finished boasting.
-  const Action fight = AfterBoth(Then(&Food_Stage_2::StartBossFight));
   Play("poison_7_boss_in");
-  Play("poison_7_boss_01", fight);
-  _boss->Ready(fight, Then(&Food_Stage_2::OnDamage));
+  _lines.Say("poison_7_boss_01");
+  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage), _lines);
 }
 
 void Food_Stage_2::StartBossFight() {
-  Play("poison_7_boss");
+  _lines.Say("poison_7_boss");
   _targetArea->SetPosition({7.8f, 0});
   _isBossStage = true;
   _fireCnt = 0;
@@ -255,14 +251,14 @@ void Food_Stage_2::OnBossDefeated() {
   constexpr float kCollapseSeconds = 2.833f;
   _handGuide->Pause();
   _isPossibleFire = false;
-  Stop("poison_7_boss");
   After(kCollapseSeconds, &Food_Stage_2::Rejoice);
 }
 
 void Food_Stage_2::Rejoice() {
   _vuvu->ClearTrack();
   _vuvu->Loop("06_food/joy");
-  SayWhenQuiet(*this, "poison_7_vuvu_joy", Playing("narr_safe_84", Later(0.2f, &GameStage::Clear)));
+  _lines.Say("poison_7_vuvu_joy");
+  _lines.Say("narr_safe_84", Later(0.2f, &GameStage::Clear));
 }
 
 void Food_Stage_2::Describe(Fields& fields) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/chapters/food/cry.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -27,9 +26,8 @@ void Food_Stage_3::StartStep(Step step) {
 
 void Food_Stage_3::AskForHelp() {
   // The child can be helped once the gauge is in and the narrator has finished.
-  const Action ready = AfterBoth(Then(&Food_Stage_3::ArmChild));
-  Play("poison_8_{0}_sick", ready);
-  _gauge->In(1, ready);
+  _lines.Say(ForChild("poison_8_{0}_sick"));
+  _gauge->In(1, Then([this] { _lines.WhenQuiet(Then(&Food_Stage_3::ArmChild)); }));
   _handGuide->Play(kFirstHint);
 }
 
@@ -43,7 +41,7 @@ void Food_Stage_3::OnInputPress() {
   Tween::Kill(_character);
   _character->SetScale(1.03f);
   Play("poison_8_press");
-  Cry(ForChild("poison_8_{0}_strength"));
+  _lines.SayIfQuiet(ForChild("poison_8_{0}_strength"));
   Spawn(kTouch, _character->Position() + Vec3{0, 1});
   _handGuide->Pause();
   _isPress = true;
@@ -53,7 +51,7 @@ void Food_Stage_3::OnInputPress() {
 void Food_Stage_3::OnInputRelease() {
   Tween::Kill(_character);
   _character->SetScale(1);
-  Cry(ForChild("poison_8_{0}_relax"));
+  _lines.SayIfQuiet(ForChild("poison_8_{0}_relax"));
   _handGuide->Play(kNextHint);
   _isPress = false;
   _character->Play("06_food/tired");
@@ -106,15 +104,13 @@ void Food_Stage_3::PressHandle() {
 }
 
 void Food_Stage_3::FlushKingAway() {
-  // The king in his bubble cries out once the child has finished cheering.
-  const Action cry = AfterBoth(Playing("poison_9_toilet_virus"));
   Play("poison_9_toilet_flush");
-  Play("poison_8_{0}_joy", cry);
+  _lines.Say(ForChild("poison_8_{0}_joy"));
   _character->Loop("06_food/joy");
   const auto bubble = Find<Skeleton>("Bubble");
   Spawn(kFlushWater, bubble->Position() + Vec3{0, -0.2f}, this);
-  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble, cry] {
-    cry();
+  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble] {
+    _lines.Say("poison_9_toilet_virus");  // once the child has finished cheering
     bubble->Loop("idle");
     bubble->Find<Skeleton>("King")->SetTimeScale(1);
     ClearAfter(1.8f);
