@@ -20,11 +20,14 @@ struct Wearing {
   const char* type;
   float maxHp;
   int contactsToDie;
+  bool isGerm = false;
 };
 
 TEST_F(ScrapeTest, EachTargetWearsDownByItsOwnRuleAndDiesOnce) {
+  // A type given by number counts from the grain; any past the drop is a germ.
   for (const Wearing& wearing :
-       {Wearing{"Grain", 30, 30}, Wearing{"Drop", 30, 23}, Wearing{"Drop", 10, 9}, Wearing{"Germ", 0.5f, 30}}) {
+       {Wearing{"Grain", 30, 30}, Wearing{"Drop", 30, 23}, Wearing{"Drop", 10, 9}, Wearing{"Germ", 0.5f, 30, true},
+        Wearing{"1", 10, 9}, Wearing{"3", 0.5f, 30, true}, Wearing{"7", 0.5f, 30, true}}) {
     SCOPED_TRACE(wearing.type);
     const Ref<Object> target =
         Add("/Target: {Skeleton: {rig: scrape/germ, animation: idle}, SpriteRenderer: [scrape/fall_dust_0, 1], "
@@ -40,11 +43,12 @@ TEST_F(ScrapeTest, EachTargetWearsDownByItsOwnRuleAndDiesOnce) {
       }
       child->Wait(0.5f);  // a grain fades, and a germ shrinks, before it is gone
     };
+    const int laughsBefore = TimesHeard("virus_die");
     rub(wearing.contactsToDie - 1);
     EXPECT_EQ(deaths, 0);
     // Half a second of rubbing starts a germ's laugh of 0.7 s once, not at every contact.
-    if (std::string_view(wearing.type) == "Germ") {
-      EXPECT_EQ(TimesHeard("virus_die"), 1);
+    if (wearing.isGerm) {
+      EXPECT_EQ(TimesHeard("virus_die") - laughsBefore, 1);
     }
     rub(1);
     EXPECT_EQ(deaths, 1);
