@@ -187,7 +187,8 @@ void Scrape_Stage_1::TweezersDone() {
       .OnComplete(Then([this] {
         _pincett->SetActive(false);
         _armPopup->Hide();
-        Play("narr_safe_59");
+        // Washing comes first, and is said once the word about tweezers has been heard whole.
+        Play("narr_safe_59", Playing("scrape_3_mabu_rinse"));
         After(0.2f, &Self::StartStep, Step::Bottle);
       }));
 }
