@@ -1,6 +1,7 @@
 #include "game/chapters/scrape/scrape_stage_2.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/common/stage_kit.h"
 
@@ -115,7 +116,9 @@ void Scrape_Stage_2::OnInputRelease(const Ref<UserInput>&) {
   }
 }
 
+// A line that asks for what the child has just done gives way to the one that follows it.
 void Scrape_Stage_2::TiltHead() {
+  Stop("narr_safe_64");
   _charInput->SetEnabled(false);
   UISetter::SetParticleEmission(_pressParticle, false);
   Tween::Kill(_caution);
@@ -190,6 +193,7 @@ void Scrape_Stage_2::PlugNostril(bool left) {
 // --- The pinch ---
 
 void Scrape_Stage_2::BeginPinch() {
+  Stop("scrape_7_nose_particle");
   PlayAll({"narr_safe_65", "scrape_8_hand_in"});
   _gauge->In(1);
   Tween::LocalMove(_handBlock_l, _handBlock_l->destPos, kHandsSeconds).Ease(Ease::OutBack);
@@ -200,7 +204,9 @@ void Scrape_Stage_2::BeginPinch() {
 }
 
 void Scrape_Stage_2::Pinch() {
-  PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_{0}_scream", "scrape_8_nose_particle"});
+  PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_nose_particle"});
+  // The child says nothing while the grown-up is still explaining.
+  if (!IsPlaying("narr_safe_65")) Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
   Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
@@ -261,7 +267,12 @@ void Scrape_Stage_2::OfferIcePack() {
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
-    PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
+    // The tissue comes once the pack has gone and the child has said how it feels.
+    const auto offerTissue = [this, waiting = std::make_shared<int>(2)] {
+      if (--*waiting == 0) StartStep(Step::Tissue);
+    };
+    PlayAll({"scrape_9_pack", "scrape_9_pack_particle"});
+    Play("scrape_9_{0}_relax", Then(offerTissue));
     Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
@@ -271,7 +282,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Child(2)->SetActive(false);
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::StartStep, Step::Tissue));
+        .OnComplete(Then(offerTissue));
   }));
 }
 
@@ -279,13 +290,16 @@ void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
   After(0.5f, Playing("scrape_10_tissue_out"));
-  PlayAll({"scrape_10_tissue_particle", "scrape_10_{0}_yap"});
+  Play("scrape_10_{0}_yap");
+  // The child's cheer waits until the advice has been heard whole.
+  Play("scrape_10_tissue_particle", Then([this] {
+         Play("scrape_10_{0}_joy");
+         ClearAfter(2);
+       }));
   Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
-    Play("scrape_10_{0}_joy");
     _char->Loop("04_fall/happy");
-    ClearAfter(2);
   }));
 }
 

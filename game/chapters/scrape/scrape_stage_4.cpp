@@ -56,8 +56,22 @@ void Scrape_Stage_4::Init() {
   _backInput->onDrag.Add(Then(&Self::OnInputDrag));
 
   _gauge->SetIcon(SpriteOf("fall_gauge_{0}"));
-  PlayAll({"bgm_scrape_02", "narr_safe_49"});
+  Play("bgm_scrape_02");
+  SayInTurn("narr_safe_49");
   After(1, &Self::StartStep, Step::Dress);
+}
+
+void Scrape_Stage_4::SayInTurn(std::string key) {
+  _toSay.push_back(std::move(key));
+  if (!_isSaying) SayNext();
+}
+
+void Scrape_Stage_4::SayNext() {
+  _isSaying = !_toSay.empty();
+  if (!_isSaying) return;
+  const std::string key = std::move(_toSay.front());
+  _toSay.pop_front();
+  Play(key, Then(&Self::SayNext));
 }
 
 void Scrape_Stage_4::StartStep(Step step) {
@@ -105,7 +119,7 @@ void Scrape_Stage_4::PutOn(int idx) {
     ++_clearCnt;
     Play("scraper_12_object");
     Spawn(kSparkle, sticker->Position());
-    Play(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
+    SayInTurn(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
     Wear(idx);
     if (_clearCnt < kGearCount) {
       PlayThenLoop(_char, "04_fall_safety/wear_01", "04_fall_safety/idle");
@@ -165,7 +179,7 @@ void Scrape_Stage_4::ReadyToRide() {
   _char->Loop("04_fall_safety/idle_riding");
   StartStep(Step::Ride);
   Stop("scraper_13_bicycle_01");
-  Play("narr_repair_53");
+  SayInTurn("narr_repair_53");
 }
 
 // --- The ride ---
@@ -199,7 +213,8 @@ void Scrape_Stage_4::Pedal(bool fast) {
     Stop(key);
   }
   if (fast) {
-    PlayAll({"scraper_13_bicycle_02", "scraper_13_{0}_yap"});
+    Play("scraper_13_bicycle_02");
+    if (!_isSaying) Play("scraper_13_{0}_yap");
   } else {
     Play("scraper_13_bicycle_01");
   }

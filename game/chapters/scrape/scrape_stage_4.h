@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "game/chapters/scrape/scrape_stage_background_scroller.h"
 #include "game/common/background_scroller.h"
 #include "game/common/game_stage.h"
@@ -31,6 +34,10 @@ class Scrape_Stage_4 : public GameStage {
   void OnHit(const Ref<Collider>& other);
   void OnExit(const Ref<Collider>& other);
   void HandleEvent(const AnimationEvent& event);
+
+  // The lines of the gear and the ride, each heard whole after the one before it.
+  void SayInTurn(std::string key);
+  void SayNext();
 
   // Dressing
   void OfferGear();
@@ -65,6 +72,8 @@ class Scrape_Stage_4 : public GameStage {
   float _originalOrthoSize = 0;
   bool _isSpeed = false;
   bool _isMud = false;
+  std::deque<std::string> _toSay;
+  bool _isSaying = false;
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape
