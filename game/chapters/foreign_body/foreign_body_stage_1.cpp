@@ -164,6 +164,8 @@ void ForeignBody_Stage_1::PressBelly() {
   Spawn(kPressEffect, _touch_1->Position());
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
+  // The pushes asked for are done: the word that asked for them gives way to the praise.
+  if (isLast) Stop("narr_safe_37");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
   _gauge->Score(_touchCnt);
   PlayThenLoop(_character, isLast ? "01_toy/last_hit" : "01_toy/hit", "01_toy/idle_02", Then(&Self::AfterBellyPress));

@@ -57,21 +57,8 @@ void Scrape_Stage_4::Init() {
 
   _gauge->SetIcon(SpriteOf("fall_gauge_{0}"));
   Play("bgm_scrape_02");
-  SayInTurn("narr_safe_49");
+  _lines.Say("narr_safe_49");
   After(1, &Self::StartStep, Step::Dress);
-}
-
-void Scrape_Stage_4::SayInTurn(std::string key) {
-  _toSay.push_back(std::move(key));
-  if (!_isSaying) SayNext();
-}
-
-void Scrape_Stage_4::SayNext() {
-  _isSaying = !_toSay.empty();
-  if (!_isSaying) return;
-  const std::string key = std::move(_toSay.front());
-  _toSay.pop_front();
-  Play(key, Then(&Self::SayNext));
 }
 
 void Scrape_Stage_4::StartStep(Step step) {
@@ -119,7 +106,7 @@ void Scrape_Stage_4::PutOn(int idx) {
     ++_clearCnt;
     Play("scraper_12_object");
     Spawn(kSparkle, sticker->Position());
-    SayInTurn(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
+    _lines.Say(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
     Wear(idx);
     if (_clearCnt < kGearCount) {
       PlayThenLoop(_char, "04_fall_safety/wear_01", "04_fall_safety/idle");
@@ -179,7 +166,7 @@ void Scrape_Stage_4::ReadyToRide() {
   _char->Loop("04_fall_safety/idle_riding");
   StartStep(Step::Ride);
   Stop("scraper_13_bicycle_01");
-  SayInTurn("narr_repair_53");
+  _lines.Say("narr_repair_53");
 }
 
 // --- The ride ---
@@ -214,7 +201,7 @@ void Scrape_Stage_4::Pedal(bool fast) {
   }
   if (fast) {
     Play("scraper_13_bicycle_02");
-    if (!_isSaying) Play("scraper_13_{0}_yap");
+    _lines.SayIfQuiet(ForChild("scraper_13_{0}_yap"));
   } else {
     Play("scraper_13_bicycle_01");
   }

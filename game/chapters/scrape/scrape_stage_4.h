@@ -1,11 +1,9 @@
 #pragma once
 
-#include <deque>
-#include <string>
-
 #include "game/chapters/scrape/scrape_stage_background_scroller.h"
 #include "game/common/background_scroller.h"
 #include "game/common/game_stage.h"
+#include "game/common/lines_in_turn.h"
 #include "game/common/sticker_bar.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -34,10 +32,6 @@ class Scrape_Stage_4 : public GameStage {
   void OnHit(const Ref<Collider>& other);
   void OnExit(const Ref<Collider>& other);
   void HandleEvent(const AnimationEvent& event);
-
-  // The lines of the gear and the ride, each heard whole after the one before it.
-  void SayInTurn(std::string key);
-  void SayNext();
 
   // Dressing
   void OfferGear();
@@ -72,8 +66,7 @@ class Scrape_Stage_4 : public GameStage {
   float _originalOrthoSize = 0;
   bool _isSpeed = false;
   bool _isMud = false;
-  std::deque<std::string> _toSay;
-  bool _isSaying = false;
+  LinesInTurn _lines{*this};  // of the gear and the ride
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape
