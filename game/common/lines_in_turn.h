@@ -1,5 +1,6 @@
 // Spoken lines that are never heard over one another: each starts once the one before it has ended. Its owner's
-// lifetime carries it on, so it falls silent with the stage that owns it.
+// lifetime carries it on, so it falls silent with the stage that owns it. Stop none of them by hand: a stopped
+// sound never reports its end, and the lines after it would wait for ever.
 //
 //   LinesInTurn _lines{*this};
 //   _lines.Say("narr_safe_49");

@@ -1,6 +1,7 @@
 #include "game/chapters/foreign_body/foreign_body_stage_1.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/common/stage_kit.h"
 
@@ -139,8 +140,12 @@ void ForeignBody_Stage_1::CountBackPoint() {
 // --- Belly presses ---
 
 void ForeignBody_Stage_1::StandBehindChild() {
-  Play("gunk_3_mabu_yap");
-  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(&Self::ShowGauge));
+  // Mabu explains once behind the child, and once the first word has been heard whole.
+  const auto explain = [this, waiting = std::make_shared<int>(2)] {
+    if (--*waiting == 0) ShowGauge();
+  };
+  Play("gunk_3_mabu_yap", Then(explain));
+  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(explain));
   PlayThenLoop(_character, "01_toy/in", "01_toy/idle_02", Then(&Self::ArmBelly));
 }
 
