@@ -153,6 +153,22 @@ TEST_F(ScrapeTest, TheHelmetKeepsThePadsThatAreOnAlready) {
   EXPECT_NE(bell->FindSlot("bell_knee_l").Attachment(), "b_knee_l");
 }
 
+// A quick child never makes a line start over the one before it.
+TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
+  PlayToLobby(chapter);
+  ExpectHeardWholeFirst({
+      {"scrape_1_bell_cry", "narr_safe_10"},
+      {"narr_safe_59", "scrape_3_mabu_rinse"},
+      {"scrape_9_bell_relax", "scrape_10_bell_yap"},
+      {"scrape_10_tissue_particle", "scrape_10_bell_joy"},
+      {"narr_safe_49", "scraper_12_bell_wear_01"},
+      {"scraper_12_bell_wear_01", "scraper_12_bell_wear_02"},
+      {"scraper_12_bell_wear_02", "scraper_12_bell_wear_03"},
+      {"scraper_12_bell_wear_03", "narr_repair_53"},
+      {"narr_repair_53", "scraper_13_bell_yap"},
+  });
+}
+
 TEST_F(ScrapeTest, VisitsTakeTurnsBetweenTheTwoTracks) {
   PlayToStage(chapter, "Scrape_Stage_4");
   const bool firstTrack = child->Sees("BG/ScrollTrack_0");
