@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,5 +33,17 @@ class LinesInTurn {
   std::deque<std::pair<std::string, Action>> _waiting;
   bool _isSaying = false;
 };
+
+// One call for two endings, a line's and an animation's: the first does nothing, the second goes on.
+//
+//   const auto flyOff = Then(AtTheSecond([this] { FlyOff(); }));
+//   Play("praise", flyOff);
+//   PlayThenLoop(hero, "out", "up", flyOff);
+template <class F>
+auto AtTheSecond(F then) {
+  return [then = std::move(then), ended = std::make_shared<int>(0)] {
+    if (++*ended == 2) then();
+  };
+}
 
 }  // namespace Game::Wardling::Scripts::Common

@@ -1,8 +1,8 @@
 #include "game/chapters/foreign_body/foreign_body_stage_1.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "game/common/lines_in_turn.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
@@ -141,11 +141,9 @@ void ForeignBody_Stage_1::CountBackPoint() {
 
 void ForeignBody_Stage_1::StandBehindChild() {
   // Mabu explains once behind the child, and once the first word has been heard whole.
-  const auto explain = [this, waiting = std::make_shared<int>(2)] {
-    if (--*waiting == 0) ShowGauge();
-  };
-  Play("gunk_3_mabu_yap", Then(explain));
-  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(explain));
+  const auto explain = Then(AtTheSecond([this] { ShowGauge(); }));
+  Play("gunk_3_mabu_yap", explain);
+  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", explain);
   PlayThenLoop(_character, "01_toy/in", "01_toy/idle_02", Then(&Self::ArmBelly));
 }
 
@@ -191,8 +189,10 @@ void ForeignBody_Stage_1::AfterBellyPress() {
 // --- Water ---
 
 void ForeignBody_Stage_1::LetGo() {
-  Play("gunk_3_mabu_praise");
-  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then(&Self::FlyOff));
+  // Mabu flies off once her praise has been heard whole, not while she is saying it.
+  const auto flyOff = Then(AtTheSecond([this] { FlyOff(); }));
+  Play("gunk_3_mabu_praise", flyOff);
+  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", flyOff);
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }
 

@@ -1,8 +1,8 @@
 #include "game/chapters/scrape/scrape_stage_2.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "game/common/lines_in_turn.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -268,11 +268,9 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     // The tissue comes once the pack has gone and the child has said how it feels.
-    const auto offerTissue = [this, waiting = std::make_shared<int>(2)] {
-      if (--*waiting == 0) StartStep(Step::Tissue);
-    };
+    const auto offerTissue = Then(AtTheSecond([this] { StartStep(Step::Tissue); }));
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle"});
-    Play("scrape_9_{0}_relax", Then(offerTissue));
+    Play("scrape_9_{0}_relax", offerTissue);
     Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
@@ -282,7 +280,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Child(2)->SetActive(false);
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(offerTissue));
+        .OnComplete(offerTissue);
   }));
 }
 
