@@ -118,7 +118,7 @@ void Scrape_Stage_1::ZoomOnWounds() {
 }
 
 void Scrape_Stage_1::ShowArm() {
-  Play("narr_safe_44");
+  _lines.Say("narr_safe_44");
   _trayCollider = _tray->Get<BoxCollider>();
   _pincett->SetActive(true);
   _hand->SetLocalPosition({kTweezersHandX, _hand->startPos.y, 0});
@@ -188,7 +188,8 @@ void Scrape_Stage_1::TweezersDone() {
         _pincett->SetActive(false);
         _armPopup->Hide();
         // Washing comes first, and is said once the word about tweezers has been heard whole.
-        Play("narr_safe_59", Playing("scrape_3_mabu_rinse"));
+        _lines.Say("narr_safe_59");
+        _lines.Say("scrape_3_mabu_rinse");
         After(0.2f, &Self::StartStep, Step::Bottle);
       }));
 }

@@ -252,7 +252,7 @@ void Scrape_Stage_4::OnHit(const Ref<Collider>& other) {
     Play("scraper_13_bicycle_water");
   } else if (StartsWith(name, "Rock")) {
     Spawn(kRockHit, other->Position() + Vec3{-0.4f, 0, 0});
-    Play("scraper_13_{0}_scream_02");
+    _lines.Say(ForChild("scraper_13_{0}_scream_02"));
   } else if (StartsWith(name, "Jump")) {
     Play("scraper_13_bicycle_jump");
   } else if (StartsWith(name, "Finish")) {
@@ -279,7 +279,8 @@ void Scrape_Stage_4::EnterMud(const Ref<Collider>& mud) {
   _speedParticle->SetActive(false);
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
-  PlayAll({"scraper_13_bicycle_brake", "scraper_13_bicycle_mud", "scraper_13_{0}_scream_01"});
+  PlayAll({"scraper_13_bicycle_brake", "scraper_13_bicycle_mud"});
+  _lines.Say(ForChild("scraper_13_{0}_scream_01"));
 }
 
 void Scrape_Stage_4::LeaveMud(const Ref<Collider>& mud) {
@@ -310,7 +311,8 @@ void Scrape_Stage_4::Finish() {
 void Scrape_Stage_4::Celebrate() {
   Tween::Move(this, {-1.5f, 0.75f, 0}, 0.5f).Linear();
   Tween::Scale(this, 1.3f, 0.5f).Linear();
-  Play("narr_safe_67", Then([this] { Play("scraper_13_{0}_joy", Later(0.5f, &GameStage::Clear)); }));
+  _lines.Say("narr_safe_67");
+  _lines.Say(ForChild("scraper_13_{0}_joy"), Later(0.5f, &GameStage::Clear));
   _char->Find("09_mini_fly_up")->SetActive(true);
   _char->Loop("04_fall_safety/end_02");
   Play("scraper_13_particle");
