@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common/lines_in_turn.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -53,8 +52,8 @@ void Scrape_Stage_2::StartStep(Step step) {
   EnterStep(step);
   switch (step) {
     case Step::HeadDown: return Play("scrape_7_bleed");
-    case Step::RightCotton: return OfferCotton(false);
-    case Step::LeftCotton: return OfferCotton(true);
+    case Step::RightTissue: return OfferTissue(false);
+    case Step::LeftTissue: return OfferTissue(true);
     case Step::Pinch: return BeginPinch();
     case Step::IcePack: return OfferIcePack();
     case Step::Tissue: _charInput->SetEnabled(true); return _handGuide_2->Play(0.2f);
@@ -74,7 +73,7 @@ void Scrape_Stage_2::OnFrame() {
   if (_pressTime >= _MAX_PRESS_TIME) FinishPinch();
 }
 
-// The cotton reddens, and the gauge fills, with all the pinching so far.
+// The tissue reddens with the drips it catches, and the gauge fills, with all the pinching so far.
 void Scrape_Stage_2::ShowSoak() {
   const float share = _pressTime / _MAX_PRESS_TIME;
   for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(share);
@@ -116,7 +115,7 @@ void Scrape_Stage_2::OnInputRelease(const Ref<UserInput>&) {
   }
 }
 
-// A line that asks for what the child has just done gives way to the one that follows it.
+// The line that asks for the swipe gives way once the child has swiped.
 void Scrape_Stage_2::TiltHead() {
   Stop("narr_safe_64");
   _charInput->SetEnabled(false);
@@ -125,17 +124,17 @@ void Scrape_Stage_2::TiltHead() {
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
   _char->Loop("04_fall/head_down");
   After(0.1f, [this] {
-    Play("scrape_7_nose_particle");
+    _lines.Say("scrape_7_nose_particle");
     Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
   });
-  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightCotton));
+  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
 
 // --- Draggables ---
 
 void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   _touchGuide->Pause();
-  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kShort);
   if (InStep(Step::IcePack)) {
     _icePack->Find("0")->SetActive(false);
@@ -144,16 +143,16 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
 }
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
-  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   ReturnHome(object);
   UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kShort);
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
   switch (CurrentStep<Step>()) {
-    case Step::RightCotton:
-    case Step::LeftCotton:
-      if (Util::IsContains(_collider, _dotLineCollider->Center())) PlugNostril(InStep(Step::LeftCotton));
+    case Step::RightTissue:
+    case Step::LeftTissue:
+      if (Util::IsContains(_collider, _dotLineCollider->Center())) HoldTissue(InStep(Step::LeftTissue));
       return;
     case Step::IcePack:
       if (Util::IsContains(_icePack->TouchCollider(), _dotLineCollider->Center())) LayIcePack();
@@ -162,9 +161,9 @@ void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
   }
 }
 
-// --- Cotton ---
+// --- The tissue: held under the nose, never pushed up it ---
 
-void Scrape_Stage_2::OfferCotton(bool left) {
+void Scrape_Stage_2::OfferTissue(bool left) {
   if (left) {
     _cotton = _hand->Find<TouchDragObject>("Cotton_1");
     _cotton->SetActive(true);
@@ -178,23 +177,23 @@ void Scrape_Stage_2::OfferCotton(bool left) {
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _cotton));
 }
 
-void Scrape_Stage_2::PlugNostril(bool left) {
+void Scrape_Stage_2::HoldTissue(bool left) {
   Disarm(_cotton);
   const Ref<SpriteRenderer>& nostril = left ? _dotLine_l : _dotLine_r;
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  Spawn(kCottonPuff, nostril->Position() - Vec3{0.5f, 0, 0});
+  Spawn(kTissuePuff, nostril->Position() - Vec3{0.5f, 0, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
-  After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftCotton);
+  After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
 }
 
 // --- The pinch ---
 
 void Scrape_Stage_2::BeginPinch() {
-  Stop("scrape_7_nose_particle");
-  PlayAll({"narr_safe_65", "scrape_8_hand_in"});
+  _lines.Say("narr_safe_65");
+  Play("scrape_8_hand_in");
   _gauge->In(1);
   Tween::LocalMove(_handBlock_l, _handBlock_l->destPos, kHandsSeconds).Ease(Ease::OutBack);
   Tween::LocalMove(_handBlock_r, _handBlock_r->destPos, kHandsSeconds).Ease(Ease::OutBack).OnComplete(Then([this] {
@@ -206,7 +205,7 @@ void Scrape_Stage_2::BeginPinch() {
 void Scrape_Stage_2::Pinch() {
   PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_nose_particle"});
   // The child says nothing while the grown-up is still explaining.
-  if (!IsPlaying("narr_safe_65")) Play("scrape_8_{0}_scream");
+  _lines.SayIfQuiet(ForChild("scrape_8_{0}_scream"));
   _handGuide_1->Pause();
   Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {

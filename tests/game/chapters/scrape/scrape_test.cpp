@@ -110,7 +110,7 @@ TEST_F(ScrapeTest, OnlyALongSwipeDownTipsTheHeadForward) {
 }
 
 TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
-  PlayUntil(chapter, [&] { return child->Heard("narr_safe_65") && child->CanTouch("Stage_2/Char"); });
+  PlayUntil(chapter, [&] { return child->Heard("scrape_8_hand_in") && child->CanTouch("Stage_2/Char"); });
   for (int press = 0; press < 4; ++press) {
     child->Hold("Stage_2/Char", 1);
     child->Wait(0.3f);
@@ -158,7 +158,9 @@ TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
   PlayToLobby(chapter);
   ExpectHeardWholeFirst({
       {"scrape_1_bell_cry", "narr_safe_10"},
+      {"narr_safe_58", "narr_safe_44"},
       {"narr_safe_59", "scrape_3_mabu_rinse"},
+      {"scrape_7_nose_particle", "narr_safe_65"},
       {"scrape_9_bell_relax", "scrape_10_bell_yap"},
       {"scrape_10_tissue_particle", "scrape_10_bell_joy"},
       {"narr_safe_49", "scraper_12_bell_wear_01"},
