@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common/lines_in_turn.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
@@ -140,15 +139,13 @@ void ForeignBody_Stage_1::CountBackPoint() {
 // --- Belly presses ---
 
 void ForeignBody_Stage_1::StandBehindChild() {
-  // Mabu explains once behind the child, and once the first word has been heard whole.
-  const auto explain = Then(AtTheSecond([this] { ShowGauge(); }));
-  Play("gunk_3_mabu_yap", explain);
-  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", explain);
+  _lines.Say("gunk_3_mabu_yap");
+  PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(&Self::ShowGauge));
   PlayThenLoop(_character, "01_toy/in", "01_toy/idle_02", Then(&Self::ArmBelly));
 }
 
 void ForeignBody_Stage_1::ShowGauge() {
-  Play("narr_safe_37");
+  _lines.Say("narr_safe_37");
   _gauge->In(kBellyPresses);
 }
 
@@ -167,8 +164,6 @@ void ForeignBody_Stage_1::PressBelly() {
   Spawn(kPressEffect, _touch_1->Position());
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
-  // The pushes asked for are done: the word that asked for them gives way to the praise.
-  if (isLast) Stop("narr_safe_37");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
   _gauge->Score(_touchCnt);
   PlayThenLoop(_character, isLast ? "01_toy/last_hit" : "01_toy/hit", "01_toy/idle_02", Then(&Self::AfterBellyPress));
@@ -191,7 +186,7 @@ void ForeignBody_Stage_1::AfterBellyPress() {
 void ForeignBody_Stage_1::LetGo() {
   // Mabu flies off once her praise has been heard whole, not while she is saying it.
   const auto flyOff = Then(AtTheSecond([this] { FlyOff(); }));
-  Play("gunk_3_mabu_praise", flyOff);
+  _lines.Say("gunk_3_mabu_praise", flyOff);
   PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", flyOff);
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }

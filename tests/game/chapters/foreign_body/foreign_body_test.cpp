@@ -68,6 +68,7 @@ TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
   ExpectHeardWholeFirst({
       {"gunk_2_touch_point", "gunk_3_mabu_yap"},
       {"gunk_3_mabu_yap", "narr_safe_37"},
+      {"narr_safe_37", "gunk_3_mabu_praise"},
       {"narr_safe_122", "gunk_10_elon_joy"},
       {"narr_safe_122", "gunk_10_pinky_joy"},
       {"narr_safe_122", "gunk_10_tom_joy"},
