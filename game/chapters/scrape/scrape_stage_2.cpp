@@ -37,14 +37,14 @@ void Scrape_Stage_2::Init() {
   _icePack = _hand->Find<TouchDragObject>("IcePack");
   ShowSoak();
 
-  Play("narr_safe_63", Then([this] {
-         Play("narr_safe_64");
-         _charInput->SetEnabled(true);
-         _charInput->onPress.Add(Then(&Self::OnInputPress));
-         _charInput->onRelease.Add(Then(&Self::OnInputRelease));
-         _charInput->onDrag.Add(Then(&Self::OnInputDrag));
-         _handGuide_0->Play(0.2f);
-       }));
+  _lines.Say("narr_safe_63", Then([this] {
+               _charInput->SetEnabled(true);
+               _charInput->onPress.Add(Then(&Self::OnInputPress));
+               _charInput->onRelease.Add(Then(&Self::OnInputRelease));
+               _charInput->onDrag.Add(Then(&Self::OnInputDrag));
+               _handGuide_0->Play(0.2f);
+             }));
+  _lines.Say("narr_safe_64");
   After(1, &Self::StartStep, Step::HeadDown);
 }
 
@@ -115,9 +115,7 @@ void Scrape_Stage_2::OnInputRelease(const Ref<UserInput>&) {
   }
 }
 
-// The line that asks for the swipe gives way once the child has swiped.
 void Scrape_Stage_2::TiltHead() {
-  Stop("narr_safe_64");
   _charInput->SetEnabled(false);
   UISetter::SetParticleEmission(_pressParticle, false);
   Tween::Kill(_caution);
@@ -127,7 +125,7 @@ void Scrape_Stage_2::TiltHead() {
     _lines.Say("scrape_7_nose_particle");
     Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
   });
-  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
+  _lines.Say(ForChild("scrape_7_{0}_relax"), Then(&Self::StartStep, Step::RightTissue));
 }
 
 // --- Draggables ---

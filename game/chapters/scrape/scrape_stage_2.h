@@ -64,7 +64,7 @@ class Scrape_Stage_2 : public GameStage {
   bool _isPress = false;
   float _pressTime = 0;  // all the pinching so far
   static constexpr float _MAX_PRESS_TIME = 5;
-  LinesInTurn _lines{*this};  // the tissue's and the pinch's
+  LinesInTurn _lines{*this};  // however quick the child
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

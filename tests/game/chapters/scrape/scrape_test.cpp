@@ -160,6 +160,8 @@ TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
       {"scrape_1_bell_cry", "narr_safe_10"},
       {"narr_safe_58", "narr_safe_44"},
       {"narr_safe_59", "scrape_3_mabu_rinse"},
+      {"narr_safe_64", "scrape_7_bell_relax"},
+      {"scrape_7_bell_relax", "scrape_7_nose_particle"},
       {"scrape_7_nose_particle", "narr_safe_65"},
       {"scrape_9_bell_relax", "scrape_10_bell_yap"},
       {"scrape_10_tissue_particle", "scrape_10_bell_joy"},
