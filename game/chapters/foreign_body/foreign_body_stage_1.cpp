@@ -185,9 +185,8 @@ void ForeignBody_Stage_1::AfterBellyPress() {
 
 void ForeignBody_Stage_1::LetGo() {
   // Mabu flies off once her praise has been heard whole, not while she is saying it.
-  const auto flyOff = Then(AtTheSecond([this] { FlyOff(); }));
-  _lines.Say("gunk_3_mabu_praise", flyOff);
-  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", flyOff);
+  _lines.Say("gunk_3_mabu_praise");
+  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then([this] { _lines.WhenQuiet(Then(&Self::FlyOff)); }));
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }
 

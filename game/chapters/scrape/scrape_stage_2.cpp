@@ -265,9 +265,8 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     // The tissue comes once the pack has gone and the child has said how it feels.
-    const auto offerTissue = Then(AtTheSecond([this] { StartStep(Step::Tissue); }));
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle"});
-    Play("scrape_9_{0}_relax", offerTissue);
+    _lines.Say(ForChild("scrape_9_{0}_relax"));
     Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
@@ -277,7 +276,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Child(2)->SetActive(false);
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(offerTissue);
+        .OnComplete(Then([this] { _lines.WhenQuiet(Then(&Self::StartStep, Step::Tissue)); }));
   }));
 }
 
