@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,20 @@ class ChapterRulesTest : public PlayTest {
       }
     }
     return twice;
+  }
+
+  // Of each pair, the first was heard whole by the time the second began.
+  void ExpectHeardWholeFirst(std::initializer_list<std::pair<std::string_view, std::string_view>> inOrder) const {
+    const auto first = [&](std::string_view key) {
+      return std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+    };
+    for (const auto& [earlier, later] : inOrder) {
+      const auto line = first(earlier);
+      const auto next = first(later);
+      ASSERT_TRUE(line != records.end() && next != records.end()) << earlier << ", " << later;
+      const float secondsBetween = static_cast<float>(next->frame - line->frame) / Time::kFrameRate;
+      EXPECT_GE(secondsBetween, std::stof((*line)["length"])) << later << " is said over " << earlier;
+    }
   }
 
   const Chapter& chapter;
