@@ -114,9 +114,8 @@ void Teeth_Stage_2::OfferMilk() {
   _milk->SetActive(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
   _lines.Say("tooth_7_hand_in");
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then([this] {
-    _lines.WhenQuiet(Then(&Self::ArmFromHand, _milk));
-  }));
+  // The pouring says nothing, so the milk can be poured while it is asked for.
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then(&Self::ArmFromHand, _milk));
 }
 
 void Teeth_Stage_2::OfferCleanTooth() {
