@@ -21,12 +21,17 @@ void EndingStage::Thank(const Script& script) {
   PlayVoice("{0}_{1}_thanks", Then(&EndingStage::Rejoice));
 }
 
+// The cheers are heard one after another, and the stage goes on once the last has ended.
 void EndingStage::Rejoice() {
-  for (const std::string_view key : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy", "{0}_particle"}) PlayVoice(key);
+  for (const std::string_view key : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy"}) {
+    _lines.Say(Format(key, _script.voicePrefix, _charName));
+  }
+  PlayVoice("{0}_particle");
   Spawn(0);
   LoopHeroes("common_op_ed/happy");
   _character->Loop(_script.happy);
-  After(2, _script.lesson.empty() ? Later(1, &GameStage::Clear) : Then(&EndingStage::FlyOff));
+  const Action next = _script.lesson.empty() ? Later(1, &GameStage::Clear) : Then(&EndingStage::FlyOff);
+  After(2, [this, next] { _lines.WhenQuiet(next); });
 }
 
 void EndingStage::FlyOff() {

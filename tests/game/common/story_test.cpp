@@ -10,7 +10,9 @@ using Keys = std::vector<std::string>;
 class Story : public StageTest {
  protected:
   // Plays the stage with a short clip under each of the keys, expects just those in that order, and gives its length.
-  float Play(const std::string& prefab, const std::string& with, const Keys& keys, const std::string& extras = "") {
+  // The lines among them are heard one after another, each whole.
+  float Play(const std::string& prefab, const std::string& with, const Keys& keys, const Keys& lines,
+             const std::string& extras = "") {
     auto table = Game::Sound::SoundSourceData::Load("common");
     auto row = *table.GetSoundSourceByKey("popup_open");
     row.overlap = -1;
@@ -30,6 +32,14 @@ class Story : public StageTest {
     heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
     EXPECT_EQ(heard, keys);
     EXPECT_EQ(calls, 1);
+    float ended = 0;
+    std::string before;
+    for (const TraceRecord& record : records) {
+      if (record.kind != "sound" || std::find(lines.begin(), lines.end(), record["key"]) == lines.end()) continue;
+      EXPECT_GE(static_cast<float>(record.frame) + 1, ended) << record["key"] << " over " << before;
+      ended = static_cast<float>(record.frame) + std::stof(record["length"]) * Time::kFrameRate;
+      before = record["key"];
+    }
     return seconds;
   }
 };
@@ -37,22 +47,32 @@ class Story : public StageTest {
 TEST_F(Story, TheOpeningWaitsForTheBubbleToActItsAccidentOut) {
   const float seconds =
       Play("common/opening", "chapter: Teeth, bubbleRig: test/story_child, bubbleAnimation: idle",
-           {"bgm_tooth_01", "tooth_1_bell_cry", "op_hero_in", "op_alarm", "narr_safe_09", "tooth_1_slide_crash"});
+           {"bgm_tooth_01", "tooth_1_bell_cry", "op_hero_in", "op_alarm", "tooth_1_slide_crash", "narr_safe_09"},
+           {"tooth_1_bell_cry", "narr_safe_09"});
   EXPECT_NEAR(seconds, 1 + 1.2f + 0.5f + 0.5f + 2 + 2 + 0.5f, 0.15f);
+}
+
+// The hero answers the cry from the bubble, rather than speaking over it.
+TEST_F(Story, TheChildInTheBubbleCriesBeforeTheHeroSaysWhatHasHappened) {
+  Play("common/opening", "chapter: Sea, bubbleRig: test/story_child, bubbleAnimation: idle",
+       {"bgm_drowning_01", "drowning_sea", "drowning_1_splash", "op_hero_in", "op_alarm", "drowning_1_bell_cry",
+        "narr_safe_08"},
+       {"drowning_1_bell_cry", "narr_safe_08"});
 }
 
 TEST_F(Story, InTheQuakeTheChildCallsForHelpInPlaceOfTheBubble) {
   Play("common/opening_without_bubble", "chapter: Quake",
        {"bgm_quake_intro", "quake_1_quake", "quake_1_hurry", "quake_1_afraid_bell", "op_hero_in", "quake_1_help_bell",
         "narr_safe_16"},
-       ", /03_mini_fly_down: {active: false}");
+       {"quake_1_afraid_bell", "quake_1_help_bell", "narr_safe_16"}, ", /03_mini_fly_down: {active: false}");
   EXPECT_TRUE(drive::Driver::Look("Stage/BG/Char/bell"));
 }
 
 TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLessonOnTheChildsOwnPoster) {
   Play("common/ending", "chapter: Dog, hero: ruwa, picture: cast/first_aid_case",
-       {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_mabu_joy", "dog_12_ruwa_joy",
-        "dog_12_particle", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"},
+       {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_particle", "dog_12_mabu_joy",
+        "dog_12_ruwa_joy", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"},
+       {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_mabu_joy", "dog_12_ruwa_joy", "narr_safe_33"},
        ", /Poster/Picture/$child: {each: [bell, tom], active: false, SpriteRenderer: [cast/first_aid_case, 113]}");
   EXPECT_EQ(Find("Stage/Poster")->Rotation(), 0);
   EXPECT_TRUE(drive::Driver::Look("Stage/Poster/Picture/bell"));
@@ -62,8 +82,9 @@ TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLessonOnTheChildsOwnPoster) {
 
 TEST_F(Story, AnEventChapterEndsWithoutALesson) {
   Play("common/ending_without_lesson", "chapter: Quake",
-       {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy",
-        "quake_10_particle"});
+       {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_particle", "quake_10_mabu_joy",
+        "quake_10_ruwa_joy"},
+       {"quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy"});
 }
 
 }  // namespace
