@@ -3,6 +3,7 @@
 
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
+#include "platform/render/particle_emitter.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -59,6 +60,27 @@ TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
       [&] { return child->Heard("fire_3_fire_off"); });
   EXPECT_TRUE(child->Sees("Others/Fire_Sofa"));
   EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
+}
+
+// Carried past the child, the jet is not drawn: it shows only while it reaches a flame.
+TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
+  PlayUntilTouchable("Nozzle");
+  const auto drops = [&] {
+    int count = 0;
+    for (const char* part : {"Drops", "Spots"}) {
+      count +=
+          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
+    }
+    return count;
+  };
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.5f}));
+  EXPECT_GT(drops(), 0);
+  child->Bring("Nozzle/Collider", Place("Char/tom", {0, 2}));
+  EXPECT_EQ(drops(), 0);
+  child->Wait(0.5f);
+  EXPECT_EQ(drops(), 0);
+  child->Release();
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
