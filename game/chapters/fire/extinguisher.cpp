@@ -15,7 +15,7 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kJetReach = 2;  // to the right of where it starts, about as far as its drops fly
+constexpr float kJetReach = 1.8f;  // to the right of where it starts, about as far as its drops fly
 
 }  // namespace
 
