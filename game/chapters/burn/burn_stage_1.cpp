@@ -111,7 +111,8 @@ void Burn_Stage_1::BringScissors() {
       .OnComplete(Then([this] {
         Spawn(kArmIn, _charHandRoot->Position());
         Play("burn_2_arm_alert", Then([this] {
-               PlayAll({"narr_safe_87", "burn_2_blink"});
+               _lines.Say("narr_safe_87");
+               Play("burn_2_blink");
                Tween::Fade(_cutLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
                UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_2_hand_in")
                    .OnComplete(Then(&Burn_Stage_1::ArmScissors));
@@ -232,9 +233,12 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide, "burn_2_arm_out")
-        .Delay(0.5f)
-        .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    _lines.WhenQuiet(Then([this] {
+      UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide)
+          .Delay(0.5f)
+          .OnStart(Then([this] { _lines.Say("burn_2_arm_out"); }))
+          .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    }));
   }));
 }
 
@@ -248,7 +252,8 @@ void Burn_Stage_1::ArmPlug() {
 }
 
 void Burn_Stage_1::PressPlug() {
-  PlayAll({"burn_3_stopper", "burn_3_stopper_particle"});
+  Play("burn_3_stopper_particle");
+  _lines.Say("burn_3_stopper");
   Spawn(kSuccess, _plug->Position());
   _touchGuide->RemoveObject(_plug);
   _touchGuide->Pause();

@@ -58,6 +58,7 @@ class Dog_Stage_1 : public GameStage {
   Ref<TouchDragObject> _muzzle;
   bool _isTurn = false;
   int _clearCnt = 0;
+  Action _warned;  // called when Ruwa's warning has ended, and again when the dog sleeps
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -32,8 +32,8 @@ void Dog_Stage_5::Init() {
   _ball = _hands->Find<UserInput>("Ball");
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
-  PlayAll({"bgm_dog_02", "narr_safe_77"});
-  After(1, &Self::StartStep, Step::Quiz);
+  Play("bgm_dog_02");
+  Play("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
 }
 
 void Dog_Stage_5::StartStep(Step step) {
@@ -80,23 +80,26 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
   };
   picture(_bubble_0, _correctIdx);
   picture(_bubble_1, 1 - _correctIdx);
-  PlayAll({"dog_13_alarm", "dog_13_{0}_curious"});
-  PopUp(_bubble_0, _correctIdx == 0, std::move(callback));
-  PopUp(_bubble_1, _correctIdx == 1, {});
+  // The bubbles take a press once they are up and the child has finished wondering aloud.
+  const Action asked = AfterBoth(Then([this, callback] {
+    for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(true);
+    _touchGuide->scale = 1.1f;
+    Hint((_correctIdx == 0 ? _bubble_0 : _bubble_1)->Find("Bubble"), "dog_8_object_guide", kNextHint);
+    callback();
+  }));
+  Play("dog_13_alarm");
+  Play("dog_13_{0}_curious", asked);
+  PopUp(_bubble_0, asked);
+  PopUp(_bubble_1, {});
 }
 
-void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, bool isRight, Action callback) {
+void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
   bubble->SetActive(true);
   Tween::Kill(bubble);
   bubble->SetScale(0);
-  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble, isRight, callback] {
+  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([bubble, up] {
     Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
-    bubble->SetEnabled(true);
-    if (isRight) {
-      _touchGuide->scale = 1.1f;
-      Hint(bubble->Find("Bubble"), "dog_8_object_guide", kNextHint);
-    }
-    callback();
+    up();
   }));
 }
 
@@ -134,39 +137,43 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
 }
 
 void Dog_Stage_5::ComeCloser(int n) {
-  PlayAll({n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", "dog_13_dog_particle"});
+  // The child speaks, then the narrator; the next question waits for both and for the dog.
+  const Action next = AfterBoth(Then([this] { ShowQuiz({}); }));
+  Play(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", Playing(Format("dog_13_o_0{0}", n), next));
+  Play("dog_13_dog_particle");
   const std::string good = Format("05_dog_safety/good_0{0}", n);
   _character->Loop(good);
   _dog->Loop(good);
-  After(0.5f, Playing(Format("dog_13_o_0{0}", n)));
-  After(1.5f, [this, n] {
+  After(1.5f, [this, n, next] {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
     _dog->Loop("05_dog_safety/run");
-    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this, next] {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
       ++_count;
-      After(0.5f, [this] { ShowQuiz({}); });
+      After(0.5f, next);
     }));
   });
 }
 
 void Dog_Stage_5::Stroke() {
-  Play("dog_13_o_03");
+  // The child praises the dog once the narrator has finished, and then they go.
+  const Action praise = AfterBoth(Playing("dog_13_{0}_03", Later(1, &Self::Leave)));
+  Play("dog_13_o_03", praise);
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
-  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this, praise] {
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
-    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
+    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this, praise] {
       _gauge->Out();
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/joy");
       _dog->Loop("05_dog_safety/joy");
-      PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
-      After(2, &Self::Leave);
+      Play("dog_13_o_hug");
+      praise();
     }));
   }));
 }

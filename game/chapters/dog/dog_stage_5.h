@@ -28,7 +28,7 @@ class Dog_Stage_5 : public GameStage {
 
   // The quiz
   void ShowQuiz(Action callback);
-  void PopUp(const Ref<UserInput>& bubble, bool isRight, Action callback);
+  void PopUp(const Ref<UserInput>& bubble, Action up);
   void Refuse(const Ref<UserInput>& bubble);
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);

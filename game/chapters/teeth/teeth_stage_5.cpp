@@ -19,7 +19,8 @@ void ShowPicture(const Ref<UserInput>& bubble, const Sprite& sprite) {
 
 void Teeth_Stage_5::Init() {
   Play("bgm_tooth_03");
-  Play("narr_safe_122", Playing("narr_safe_57"));
+  // The choice comes once the question has been asked.
+  Play("narr_safe_122", Playing("narr_safe_57", Then(&Self::StartStep, Step::Choice)));
   _character = ShowChild();
   _friend = ShowChild(_charName == "bell" ? "Char_1/rou" : "Char_1/bell");
   _character->onEvent.Add(Then(&Self::HandleEvent));
@@ -29,15 +30,17 @@ void Teeth_Stage_5::Init() {
   correctIdx = Random::Range(0, 2);
   ShowPicture(_bubble_0, SpriteOf("teeth_bubble_{0}_" + std::to_string(correctIdx)));
   ShowPicture(_bubble_1, SpriteOf("teeth_bubble_{0}_" + std::to_string(1 - correctIdx)));
-  After(1, &Self::StartStep, Step::Choice);
 }
 
 void Teeth_Stage_5::StartStep(Step step) {
   if (!EnterStep(step)) return;
-  PlayAll({"tooth_10_alarm", "tooth_10_{0}_curious"});
-  for (const auto& bubble : {_bubble_0, _bubble_1}) {
-    Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ShowBubble, bubble));
-  }
+  // The two thoughts come once the child has wondered aloud.
+  Play("tooth_10_alarm");
+  Play("tooth_10_{0}_curious", Then([this] {
+         for (const auto& bubble : {_bubble_0, _bubble_1}) {
+           Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ShowBubble, bubble));
+         }
+       }));
 }
 
 // The idle hint points at the right answer.

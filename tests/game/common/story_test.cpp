@@ -54,10 +54,10 @@ TEST_F(Story, TheOpeningWaitsForTheBubbleToActItsAccidentOut) {
 
 // The hero answers the cry from the bubble, rather than speaking over it.
 TEST_F(Story, TheChildInTheBubbleCriesBeforeTheHeroSaysWhatHasHappened) {
-  Play("common/opening", "chapter: Sea, bubbleRig: test/story_child, bubbleAnimation: idle",
-       {"bgm_drowning_01", "drowning_sea", "drowning_1_splash", "op_hero_in", "op_alarm", "drowning_1_bell_cry",
-        "narr_safe_08"},
-       {"drowning_1_bell_cry", "narr_safe_08"});
+  Play("common/opening", "chapter: Burn, bubbleRig: test/story_child, bubbleAnimation: idle",
+       {"bgm_burn_01", "burn_1_boiling", "burn_1_bell_sick_01", "op_hero_in", "op_alarm", "burn_1_rattle",
+        "burn_1_bell_cute", "narr_safe_13"},
+       {"burn_1_bell_sick_01", "burn_1_bell_cute", "narr_safe_13"});
 }
 
 TEST_F(Story, InTheQuakeTheChildCallsForHelpInPlaceOfTheBubble) {
