@@ -19,6 +19,8 @@ class Story : public StageTest {
     table.Clear();
     for (const std::string& key : keys) {
       row.key = key;
+      const bool hasWords = std::find(wordless.begin(), wordless.end(), key) == wordless.end();
+      row.type = hasWords ? Game::Sound::ESoundType::Narration : Game::Sound::ESoundType::Effect;
       table.Add(row);
     }
     Game::SoundManager::Instance().InitSoundSourceData(table);
@@ -42,6 +44,15 @@ class Story : public StageTest {
     }
     return seconds;
   }
+
+  int FrameHeard(const std::string& key) const {
+    for (const TraceRecord& record : records) {
+      if (record.kind == "sound" && record["key"] == key) return record.frame;
+    }
+    return -1;
+  }
+
+  Keys wordless;  // their rows are effects
 };
 
 TEST_F(Story, TheOpeningWaitsForTheBubbleToActItsAccidentOut) {
@@ -85,6 +96,17 @@ TEST_F(Story, AnEventChapterEndsWithoutALesson) {
        {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_particle", "quake_10_mabu_joy",
         "quake_10_ruwa_joy"},
        {"quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy"});
+}
+
+// A cheer without words is no line: it is heard at once, over the one who speaks.
+TEST_F(Story, ACheerWithoutWordsIsHeardOverTheLines) {
+  wordless = {"quake_10_bell_joy", "quake_10_ruwa_joy"};
+  Play("common/ending_without_lesson", "chapter: Quake",
+       {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_mabu_joy", "quake_10_ruwa_joy",
+        "quake_10_particle"},
+       {"quake_10_bell_thanks", "quake_10_mabu_joy"});
+  EXPECT_EQ(FrameHeard("quake_10_bell_joy"), FrameHeard("quake_10_mabu_joy"));
+  EXPECT_EQ(FrameHeard("quake_10_ruwa_joy"), FrameHeard("quake_10_mabu_joy"));
 }
 
 }  // namespace
