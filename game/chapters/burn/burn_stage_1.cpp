@@ -295,8 +295,8 @@ void Burn_Stage_1::PressCold() {
 
 void Burn_Stage_1::TurnCold() {
   const Vec3 d = DirectionTo(_cold->Position(), InputManager::Instance().GetInputWorldPosition());
-  const float dot = std::clamp(d.x * _handleVector.x + d.y * _handleVector.y, -1.f, 1.f);
-  const float angle = std::acos(dot) * 180 / std::numbers::pi_v<float>;
+  // Unclamped: rounding can put the product of two unit vectors past 1, and such an event turns nothing.
+  const float angle = std::acos(d.x * _handleVector.x + d.y * _handleVector.y) * 180 / std::numbers::pi_v<float>;
   const bool isAnticlockwise = _handleVector.x * d.y - _handleVector.y * d.x >= 0;
   if (isAnticlockwise && !std::isnan(angle)) {
     _coldRoot->SetRotation(_coldRoot->Rotation() + 0.4f * angle);
