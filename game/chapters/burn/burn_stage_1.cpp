@@ -96,7 +96,8 @@ void Burn_Stage_1::StartStep(Step step) {
     case Step::Scissors: return BringScissors();
     case Step::Cut: return StartCutting();
     case Step::Plug: return ArmPlug();
-    case Step::Lever: return _popup->Show(Then(&Burn_Stage_1::ArmLevers));
+    // The taps are touched once what is said about them is heard, so that a wrong one never talks over it.
+    case Step::Lever: return _popup->Show(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_1::ArmLevers)); }));
     case Step::Shower: return BringShower();
     case Step::Jewellery: return BringTray();
     case Step::Hold: return ArmHold();

@@ -35,6 +35,9 @@ TEST_F(BurnTest, TheScissorsCutOnlyTowardsTheElbow) {
 
 TEST_F(BurnTest, TheHotLeverOnlyShakesAndTheColdOneTurnsOnlyAnticlockwise) {
   PlayUntilTouchable("Faucet/Hot");
+  // The taps wait for the words about them, so that "Not the hot one!" never talks over them.
+  EXPECT_TRUE(child->Heard("burn_3_stopper"));
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("burn_3_stopper"));
   ASSERT_TRUE(child->Tap("Faucet/Hot"));
   EXPECT_EQ(TimesHeard("burn_4_lever_wrong"), 1);
   EXPECT_FALSE(child->CanTouch("Faucet/Hot"));
