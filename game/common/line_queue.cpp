@@ -1,5 +1,6 @@
 #include "game/common/line_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "module/sound/sound.h"
@@ -13,11 +14,19 @@ void LineQueue::Say(std::string key, Action onEnded) {
 
 void LineQueue::Start(std::string key, Action onEnded) {
   _speaking = true;
+  _heard = key;
   Sound::Play(key, _owner.Then([this, onEnded = std::move(onEnded)] { Ended(onEnded); }));
 }
 
 void LineQueue::SayIfQuiet(std::string key) {
   if (IsQuiet()) Say(std::move(key));
+}
+
+void LineQueue::Stop(std::string_view key) {
+  std::erase_if(_waiting, [key](const auto& entry) { return entry.first == key; });
+  if (!_speaking || _heard != key) return;
+  Sound::Stop(key);  // which ends it without a word, so the queue goes on by itself
+  Ended({});
 }
 
 void LineQueue::WhenQuiet(Action then) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/common/game.h"
@@ -21,6 +22,9 @@ class LineQueue {
   void SayIfQuiet(std::string key);
   // At once when all is said, else when the last line waiting has ended.
   void WhenQuiet(Action then);
+  // Stops the line while it is heard, or leaves it out while it waits; what waits behind it goes on. Its own action
+  // is dropped with it.
+  void Stop(std::string_view key);
   bool IsQuiet() const { return !_speaking && _waiting.empty(); }
 
  private:
@@ -29,6 +33,7 @@ class LineQueue {
 
   const Owner& _owner;
   bool _speaking = false;
+  std::string _heard;                                   // the key being said
   std::deque<std::pair<std::string, Action>> _waiting;  // an empty key: an action for when all before it is said
 };
 

@@ -96,7 +96,8 @@ void Burn_Stage_1::StartStep(Step step) {
     case Step::Scissors: return BringScissors();
     case Step::Cut: return StartCutting();
     case Step::Plug: return ArmPlug();
-    case Step::Lever: return _popup->Show(Then(&Burn_Stage_1::ArmLevers));
+    // The taps are touched once what is said about them is heard, so that a wrong one never talks over it.
+    case Step::Lever: return _popup->Show(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_1::ArmLevers)); }));
     case Step::Shower: return BringShower();
     case Step::Jewellery: return BringTray();
     case Step::Hold: return ArmHold();
@@ -295,8 +296,8 @@ void Burn_Stage_1::PressCold() {
 
 void Burn_Stage_1::TurnCold() {
   const Vec3 d = DirectionTo(_cold->Position(), InputManager::Instance().GetInputWorldPosition());
-  const float dot = std::clamp(d.x * _handleVector.x + d.y * _handleVector.y, -1.f, 1.f);
-  const float angle = std::acos(dot) * 180 / std::numbers::pi_v<float>;
+  // Unclamped: rounding can put the product of two unit vectors past 1, and such an event turns nothing.
+  const float angle = std::acos(d.x * _handleVector.x + d.y * _handleVector.y) * 180 / std::numbers::pi_v<float>;
   const bool isAnticlockwise = _handleVector.x * d.y - _handleVector.y * d.x >= 0;
   if (isAnticlockwise && !std::isnan(angle)) {
     _coldRoot->SetRotation(_coldRoot->Rotation() + 0.4f * angle);

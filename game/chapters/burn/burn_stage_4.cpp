@@ -28,6 +28,7 @@ void Burn_Stage_4::Init() {
     child->tutorialMoveCallback = Then([this] { _handGuide->Play(kNextHint); });
     child->say = Then([this](std::string key) { _lines.Say(std::move(key)); });
     child->cry = Then([this](std::string key) { _lines.SayIfQuiet(std::move(key)); });
+    child->hush = Then([this](std::string key) { _lines.Stop(key); });
   }
   _gauge->SetIcon(_commonAtals.GetSprite("gauge_smile"));
   _gauge->SetColor(Util::HexToColor("#00065e"), Util::HexToColor("#FF5555"));

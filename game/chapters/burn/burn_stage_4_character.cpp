@@ -174,6 +174,7 @@ void Burn_Stage_4_Character::Back(Ref<Burn_Stage_4_Object> beanBag) {
 // --- Carried to safety ---
 
 void Burn_Stage_4_Character::OnPress() {
+  hush(Key("burn_15_{0}_danger"));
   cry(Key("burn_15_{0}_hold"));
   SetCaution(false);
   SetPosition({Position().x, Position().y, 0});

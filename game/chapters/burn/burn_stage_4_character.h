@@ -30,8 +30,9 @@ class Burn_Stage_4_Character : public Component {
   Action clearCallback;
   Action pressCallback;
   Action tutorialMoveCallback;
-  // The stage's voice: `say` waits for the line being heard, `cry` is left out while someone speaks.
-  Callback<std::string> say, cry;
+  // The stage's voice: `say` waits for the line being heard, `cry` is left out while someone speaks, `hush` stops a
+  // cry or leaves it out.
+  Callback<std::string> say, cry, hush;
 
   static constexpr int SORT_READY = 7;
   static constexpr int SORT_MOVE = 5;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/common/line_queue.h"
+#include "module/sound/sound.h"
 #include "tests/game/common/stage_test.h"
 
 namespace tests {
@@ -43,6 +44,26 @@ TEST_F(Lines, AreHeardWholeOneAfterAnotherInTheOrderAsked) {
 
   lines.SayIfQuiet("narr_safe_24");
   EXPECT_EQ(Heard().back()["key"], "narr_safe_24");
+}
+
+// A line stopped while it is heard is cut short and the next one starts at once; one stopped while it waits is never
+// heard; either way the queue is quiet once the rest is said.
+TEST_F(Lines, AStoppedLineIsCutShortOrLeftOutAndTheRestGoOn) {
+  LineQueue lines(owner);
+  lines.Say("narr_safe_20", Count());
+  lines.Say("narr_safe_23");
+  lines.Say("narr_safe_86");
+  Seconds(0.5f);
+  lines.Stop("narr_safe_86");
+  lines.Stop("narr_safe_20");
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("narr_safe_20"));
+  EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying("narr_safe_23"));
+  Seconds(30);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(lines.IsQuiet());
+  std::vector<std::string> keys;
+  for (const TraceRecord& line : Heard()) keys.push_back(line["key"]);
+  EXPECT_EQ(keys, (std::vector<std::string>{"narr_safe_20", "narr_safe_23"}));
 }
 
 }  // namespace

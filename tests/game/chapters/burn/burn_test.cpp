@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "module/sound/sound.h"
 #include "platform/core/time.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
@@ -34,6 +35,9 @@ TEST_F(BurnTest, TheScissorsCutOnlyTowardsTheElbow) {
 
 TEST_F(BurnTest, TheHotLeverOnlyShakesAndTheColdOneTurnsOnlyAnticlockwise) {
   PlayUntilTouchable("Faucet/Hot");
+  // The taps wait for the words about them, so that "Not the hot one!" never talks over them.
+  EXPECT_TRUE(child->Heard("burn_3_stopper"));
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("burn_3_stopper"));
   ASSERT_TRUE(child->Tap("Faucet/Hot"));
   EXPECT_EQ(TimesHeard("burn_4_lever_wrong"), 1);
   EXPECT_FALSE(child->CanTouch("Faucet/Hot"));
@@ -134,6 +138,27 @@ TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   EXPECT_FALSE(child->Sees("Tutorial/Root"));
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("ready_go_in"); }, 10));
   EXPECT_EQ(TimesHeard("_danger"), 0);
+}
+
+// A friend at something hot cries out what it sees; picked up, it stops at once and is glad to be carried.
+TEST_F(BurnTest, AFriendsCryStopsWhenTheFriendIsPickedUp) {
+  PlayUntilHeard("ready_go_out");
+  std::string cry;
+  ASSERT_TRUE(child->WaitUntil(
+      [&] {
+        for (const std::string& key : Seen("sound", "key")) {
+          if (key.ends_with("_danger")) cry = key;
+        }
+        return !cry.empty();
+      },
+      15));
+  ASSERT_TRUE(Tarvo::Module::Sound::IsPlaying(cry));
+  const std::string name = cry.substr(std::string_view("burn_15_").size(), cry.size() - 15);
+  ASSERT_TRUE(child->Grab("Char/" + name));
+  child->Wait(0.1f);
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying(cry));
+  EXPECT_TRUE(child->Heard("burn_15_" + name + "_hold"));
+  child->Release();
 }
 
 }  // namespace
