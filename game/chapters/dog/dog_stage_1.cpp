@@ -183,9 +183,7 @@ void Dog_Stage_1::GoHome() {
 // --- The muzzle ---
 
 void Dog_Stage_1::OfferMuzzle() {
-  // The child's thanks waits for the end of Ruwa's warning as well as for the dog's sleep.
-  _warned = AfterBoth(Playing("dog_4_{0}_stop", Then(&Self::Calm)));
-  Play("narr_safe_69", _warned);
+  _lines.Say("narr_safe_69");
   After(0.2f, Playing("dog_4_growl"));
   _popup->Show(Then([this] {
     UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_4_hand_in")
@@ -220,7 +218,8 @@ void Dog_Stage_1::Sleep() {
     Play("dog_4_muzzle_particle");
     Spawn(kSleep, _dog->Position() + Vec3{0.8f, 1});
     _character->Loop("05_dog/idle_02");
-    _warned();
+    // The child's thanks waits for the end of Ruwa's warning.
+    _lines.Say(ForChild("dog_4_{0}_stop"), Then(&Self::Calm));
   });
 }
 
