@@ -171,8 +171,11 @@ void Dog_Stage_5::Stroke() {
       _character->Loop("05_dog_safety/joy");
       _dog->Loop("05_dog_safety/joy");
       Play("dog_13_o_hug");
-      // The child praises the dog once the narrator has finished, and then they go.
-      _lines.Say(ForChild("dog_13_{0}_03"), Later(1, &Self::Leave));
+      // The child praises the dog once the narrator has finished, and they go two seconds later.
+      _lines.WhenQuiet(Then([this] {
+        _lines.Say(ForChild("dog_13_{0}_03"));
+        After(2, &Self::Leave);
+      }));
     }));
   }));
 }
@@ -184,7 +187,7 @@ void Dog_Stage_5::Leave() {
   _character->SetTurn(180);
   Tween::Scale(_character, 1.5f, 1.5f).Linear();
   Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
-  Play("narr_safe_78", Then(&Self::NextStage));
+  _lines.Say("narr_safe_78", Then(&Self::NextStage));
 
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(180);

@@ -155,6 +155,26 @@ TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
 // Each line is heard whole, in order: the next one waits for it, however quick the child.
 TEST_F(DogTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
 
+// Waiting for a line never hurries what comes after it: the next step still keeps the game's own pause.
+TEST_F(DogTest, WaitingForALineKeepsThePauseAfterIt) {
+  PlayUntilHeard("narr_safe_78");
+  const auto heard = [&](std::string_view key) {
+    const auto sound =
+        std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+    return sound == records.end() ? -1L : sound->frame;
+  };
+  struct Pause {
+    std::string_view line, next;
+    float seconds;
+  };
+  for (const auto& [line, next, seconds] :
+       {Pause{"narr_safe_77", "dog_13_alarm", 1}, Pause{"dog_13_bell_03", "narr_safe_78", 2}}) {
+    ASSERT_GE(heard(line), 0) << line;
+    ASSERT_GE(heard(next), 0) << next;
+    EXPECT_GE(static_cast<float>(heard(next) - heard(line)) / Time::kFrameRate, seconds) << next << " after " << line;
+  }
+}
+
 // A build that lures the dog quietly ships it in the dog chapter's own scene: the chapter's events, the chapter's
 // entries and the chapter's practice, which a later visit finds done.
 class QuietDogTest : public ChapterRulesTest {
