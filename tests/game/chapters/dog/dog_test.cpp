@@ -152,8 +152,15 @@ TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
   EXPECT_FALSE(dust->GetDie());
 }
 
-// Each line is heard whole, in order: the next one waits for it, however quick the child.
-TEST_F(DogTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+// Each line is heard whole, in order: the next one waits for it, however quick the child. And each moment sounds once:
+// the germs that grow together, and foam rinsed off together.
+TEST_F(DogTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  // A germ's own burst sounds from the germ, which is the scrape chapter's; the wash sounds the rest.
+  std::vector<std::string> twice = SoundsTwiceInAFrame();
+  std::erase_if(twice, [](const std::string& sound) { return sound.starts_with("virus_pop,"); });
+  EXPECT_THAT(twice, testing::IsEmpty());
+}
 
 // Waiting for a line never hurries what comes after it: the next step still keeps the game's own pause.
 TEST_F(DogTest, WaitingForALineKeepsThePauseAfterIt) {
