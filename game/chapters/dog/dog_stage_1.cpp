@@ -27,7 +27,7 @@ void Dog_Stage_1::Init() {
   _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
   _hand = Find<InOutObject>("Hand");
   _muzzle = _hand->Find<TouchDragObject>("Muzzle");
-  Play("dog_2_{0}_afraid", Then(&Self::StartStep, Step::Food));
+  _lines.Say(ForChild("dog_2_{0}_afraid"), Then(&Self::StartStep, Step::Food));
 }
 
 void Dog_Stage_1::StartStep(Step step) {
@@ -166,7 +166,8 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
 // Once the dog is past them, Ruwa turns to keep between it and the child.
 void Dog_Stage_1::TurnRuwa() {
   if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
-  Play("dog_2_ruwa_block", Playing("dog_2_{0}_afraid"));
+  _lines.Say("dog_2_ruwa_block");
+  _lines.Say(ForChild("dog_2_{0}_afraid"));
   _ruwa->SetTurn(180);
   _isTurn = true;
 }
@@ -225,7 +226,7 @@ void Dog_Stage_1::Sleep() {
 
 void Dog_Stage_1::Calm() {
   _ruwa->Loop("05_dog/joy");
-  Play("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
+  _lines.Say("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

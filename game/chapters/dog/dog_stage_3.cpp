@@ -48,10 +48,10 @@ void Dog_Stage_3::Init() {
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  Play("narr_safe_72", Then([this] {
-         Play("narr_safe_73");
-         StartStep(Step::Kit);
-       }));
+  _lines.Say("narr_safe_72", Then([this] {
+               _lines.Say("narr_safe_73");
+               StartStep(Step::Kit);
+             }));
 }
 
 void Dog_Stage_3::StartStep(Step step) {
@@ -379,7 +379,7 @@ void Dog_Stage_3::ZoomOut() {
   Find("BG/1")->SetActive(false);
   Find("BG/0")->SetActive(true);
   Zoom({}, 1, _characterStartPos, _characterStartScale, Later(0.3f, [this] {
-         Play("dog_11_{0}_joy");
+         _lines.Say(ForChild("dog_11_{0}_joy"));
          _character->Loop("05_dog/joy");
          ClearAfter(2);
        }));

@@ -33,7 +33,7 @@ void Dog_Stage_5::Init() {
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
   Play("bgm_dog_02");
-  Play("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
+  _lines.Say("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
 }
 
 void Dog_Stage_5::StartStep(Step step) {
@@ -108,7 +108,7 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   Play("dog_13_alarm_poof");
   Spawn(kPuff, PictureOf(bubble));
   bubble->SetActive(false);
-  Play("dog_13_{0}_refuse");
+  _lines.Say(ForChild("dog_13_{0}_refuse"));
   _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
     _character->Loop("05_dog_safety/think");
     other->SetEnabled(true);
