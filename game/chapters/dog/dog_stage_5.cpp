@@ -80,17 +80,20 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
   };
   picture(_bubble_0, _correctIdx);
   picture(_bubble_1, 1 - _correctIdx);
-  const Action ask = Then([this, callback] {
-    for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(true);
-    _touchGuide->scale = 1.1f;
-    Hint((_correctIdx == 0 ? _bubble_0 : _bubble_1)->Find("Bubble"), "dog_8_object_guide", kNextHint);
-    callback();
-  });
   Play("dog_13_alarm");
   _lines.Say(ForChild("dog_13_{0}_curious"));
-  // The bubbles take a press once they are up and the child has finished wondering aloud.
-  PopUp(_bubble_0, Then([this, ask] { _lines.WhenQuiet(ask); }));
-  PopUp(_bubble_1, {});
+  // Each bubble takes a press once it is up.
+  const auto offer = [this](const Ref<UserInput>& bubble) {
+    bubble->SetEnabled(true);
+    if (bubble != (_correctIdx == 0 ? _bubble_0 : _bubble_1)) return;
+    _touchGuide->scale = 1.1f;
+    Hint(bubble->Find("Bubble"), "dog_8_object_guide", kNextHint);
+  };
+  PopUp(_bubble_0, Then([this, offer, callback] {
+          offer(_bubble_0);
+          callback();
+        }));
+  PopUp(_bubble_1, Then([this, offer] { offer(_bubble_1); }));
 }
 
 void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {

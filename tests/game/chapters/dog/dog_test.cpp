@@ -84,6 +84,14 @@ TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
   EXPECT_NEAR(See("Stage_5/Dog").position.x, See("DogPos/0").position.x, 0.05f);
 }
 
+// Each bubble takes a press as soon as it has popped up, while the child still wonders aloud.
+TEST_F(DogTest, TheBubblesTakeAPressOnceTheyAreUp) {
+  PlayUntilHeard("dog_13_bell_curious");
+  child->Wait(0.6f);
+  EXPECT_TRUE(child->CanTouch("Bubble/0"));
+  EXPECT_TRUE(child->CanTouch("Bubble/1"));
+}
+
 // A ball that nobody hits lands and is served again; only catches count.
 TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
   PlayUntilHeard("ready_go_out");
