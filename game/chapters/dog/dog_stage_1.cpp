@@ -27,7 +27,7 @@ void Dog_Stage_1::Init() {
   _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
   _hand = Find<InOutObject>("Hand");
   _muzzle = _hand->Find<TouchDragObject>("Muzzle");
-  Play("dog_2_{0}_afraid", Then(&Self::StartStep, Step::Food));
+  _lines.Say(ForChild("dog_2_{0}_afraid"), Then(&Self::StartStep, Step::Food));
 }
 
 void Dog_Stage_1::StartStep(Step step) {
@@ -166,7 +166,8 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
 // Once the dog is past them, Ruwa turns to keep between it and the child.
 void Dog_Stage_1::TurnRuwa() {
   if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
-  Play("dog_2_ruwa_block", Playing("dog_2_{0}_afraid"));
+  _lines.Say("dog_2_ruwa_block");
+  _lines.Say(ForChild("dog_2_{0}_afraid"));
   _ruwa->SetTurn(180);
   _isTurn = true;
 }
@@ -183,9 +184,7 @@ void Dog_Stage_1::GoHome() {
 // --- The muzzle ---
 
 void Dog_Stage_1::OfferMuzzle() {
-  // The child's thanks waits for the end of Ruwa's warning as well as for the dog's sleep.
-  _warned = AfterBoth(Playing("dog_4_{0}_stop", Then(&Self::Calm)));
-  Play("narr_safe_69", _warned);
+  _lines.Say("narr_safe_69");
   After(0.2f, Playing("dog_4_growl"));
   _popup->Show(Then([this] {
     UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_4_hand_in")
@@ -220,13 +219,14 @@ void Dog_Stage_1::Sleep() {
     Play("dog_4_muzzle_particle");
     Spawn(kSleep, _dog->Position() + Vec3{0.8f, 1});
     _character->Loop("05_dog/idle_02");
-    _warned();
+    // The child's thanks waits for the end of Ruwa's warning.
+    _lines.Say(ForChild("dog_4_{0}_stop"), Then(&Self::Calm));
   });
 }
 
 void Dog_Stage_1::Calm() {
   _ruwa->Loop("05_dog/joy");
-  Play("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
+  _lines.Say("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

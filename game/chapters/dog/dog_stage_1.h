@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
@@ -58,7 +59,7 @@ class Dog_Stage_1 : public GameStage {
   Ref<TouchDragObject> _muzzle;
   bool _isTurn = false;
   int _clearCnt = 0;
-  Action _warned;  // called when Ruwa's warning has ended, and again when the dog sleeps
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

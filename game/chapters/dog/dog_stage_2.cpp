@@ -1,5 +1,7 @@
 #include "game/chapters/dog/dog_stage_2.h"
 
+#include <utility>
+
 #include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
 #include "game/common/stage_kit.h"
@@ -125,9 +127,9 @@ void Dog_Stage_2::Zoom() {
 }
 
 void Dog_Stage_2::GrowGerms() {
+  Play("virus_up");  // once for them all
   for (int i = 0; i < Count(_bacteria); ++i) {
     const auto germ = _bacteria[i];
-    After(i * 0.1f, Playing("virus_up"));  // each as it begins to grow
     Tween::Scale(germ, 1, 0.5f).Delay(i * 0.1f).Ease(Ease::OutBack).OnComplete(Then([germ] {
       germ->GetSpine()->Loop("idle");
     }));
@@ -230,7 +232,8 @@ void Dog_Stage_2::Dry() {
 }
 
 void Dog_Stage_2::OnDustDie(const Ref<Scrape_Stage_1_Dust>&) {
-  if (InStep(Step::Shower)) PlayUnlessPlaying("dog_6_bubble");  // foam rinsed off together pops once
+  // Each foam pops as it is rinsed off, and foam rinsed off together pops once.
+  if (InStep(Step::Shower) && std::exchange(_poppedAt, Time::Frame()) != Time::Frame()) Play("dog_6_bubble");
   Log::Info("_clearCnt_0:{0}", ++_clearCnt_0);
   switch (CurrentStep<Step>()) {
     case Step::Soap:

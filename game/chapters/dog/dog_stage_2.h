@@ -63,6 +63,7 @@ class Dog_Stage_2 : public GameStage {
   int _clearCnt_0 = 0;
   int _clearCnt_1 = 0;
   bool _isWaterDry = false;
+  long _poppedAt = -1;  // the frame of the last foam rinsed off
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -48,10 +48,10 @@ void Dog_Stage_3::Init() {
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  Play("narr_safe_72", Then([this] {
-         Play("narr_safe_73");
-         StartStep(Step::Kit);
-       }));
+  _lines.Say("narr_safe_72", Then([this] {
+               _lines.Say("narr_safe_73");
+               StartStep(Step::Kit);
+             }));
 }
 
 void Dog_Stage_3::StartStep(Step step) {
@@ -309,9 +309,7 @@ void Dog_Stage_3::OfferAntiseptic() {
     UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
         .OnComplete(Then([this] {
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
-          // The plaster waits for the end of this line as well as for the bottle to leave.
-          _painted = AfterBoth(Then(&Self::StartStep, Step::Band));
-          Play("narr_safe_74", _painted);
+          _lines.Say("narr_safe_74");
           _red->Parent()->SetActive(true);
           UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_in")
               .Delay(0.3f)
@@ -335,7 +333,8 @@ void Dog_Stage_3::OnScrachComplete() {
     UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
           _hand->Find("Red")->SetActive(false);
-          _painted();
+          // The plaster waits for the end of the antiseptic line.
+          _lines.WhenQuiet(Then(&Self::StartStep, Step::Band));
         }));
   });
 }
@@ -343,9 +342,7 @@ void Dog_Stage_3::OnScrachComplete() {
 // --- The plaster ---
 
 void Dog_Stage_3::OfferBand() {
-  // The praise waits for the end of this line as well as for the plaster to stick.
-  _stuck = AfterBoth(Playing("narr_safe_24", Then(&Self::StartStep, Step::ZoomOut)));
-  Play("narr_safe_75", _stuck);
+  _lines.Say("narr_safe_75");
   _band->SetActive(true);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_11_hand_in")
       .Delay(0.3f)
@@ -369,7 +366,7 @@ void Dog_Stage_3::StickBand() {
     _scratch->SetActive(false);
     UISetter::Ggulung(_band).OnComplete(Then([this] {
       Play("dog_11_band_particle");
-      _stuck();
+      _lines.Say("narr_safe_24", Then(&Self::StartStep, Step::ZoomOut));
       Spawn(kBand, _band->Position());
       _band->SetActive(false);
       UISetter::SetAttachment(_character, Slot("band"), _charName == "bell" ? "bell_band" : "dog_band");
@@ -382,7 +379,7 @@ void Dog_Stage_3::ZoomOut() {
   Find("BG/1")->SetActive(false);
   Find("BG/0")->SetActive(true);
   Zoom({}, 1, _characterStartPos, _characterStartScale, Later(0.3f, [this] {
-         Play("dog_11_{0}_joy");
+         _lines.Say(ForChild("dog_11_{0}_joy"));
          _character->Loop("05_dog/joy");
          ClearAfter(2);
        }));

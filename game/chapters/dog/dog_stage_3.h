@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
@@ -79,8 +80,7 @@ class Dog_Stage_3 : public GameStage {
   Ref<Scratch> _scratch;
   Ref<TouchDragObject> _band;
   Vec3 _charBandPos;
-  Action _painted;  // called when the antiseptic line has ended, and again when the bottle has gone
-  Action _stuck;    // called when the plaster line has ended, and again when the plaster sticks
+  LineQueue _lines{*this};
 
  public:
   void Describe(Fields& fields) override;

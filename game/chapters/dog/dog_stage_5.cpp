@@ -33,7 +33,7 @@ void Dog_Stage_5::Init() {
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
   Play("bgm_dog_02");
-  Play("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
+  _lines.Say("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
 }
 
 void Dog_Stage_5::StartStep(Step step) {
@@ -80,17 +80,20 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
   };
   picture(_bubble_0, _correctIdx);
   picture(_bubble_1, 1 - _correctIdx);
-  // The bubbles take a press once they are up and the child has finished wondering aloud.
-  const Action asked = AfterBoth(Then([this, callback] {
-    for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(true);
-    _touchGuide->scale = 1.1f;
-    Hint((_correctIdx == 0 ? _bubble_0 : _bubble_1)->Find("Bubble"), "dog_8_object_guide", kNextHint);
-    callback();
-  }));
   Play("dog_13_alarm");
-  Play("dog_13_{0}_curious", asked);
-  PopUp(_bubble_0, asked);
-  PopUp(_bubble_1, {});
+  _lines.Say(ForChild("dog_13_{0}_curious"));
+  // Each bubble takes a press once it is up.
+  const auto offer = [this](const Ref<UserInput>& bubble) {
+    bubble->SetEnabled(true);
+    if (bubble != (_correctIdx == 0 ? _bubble_0 : _bubble_1)) return;
+    _touchGuide->scale = 1.1f;
+    Hint(bubble->Find("Bubble"), "dog_8_object_guide", kNextHint);
+  };
+  PopUp(_bubble_0, Then([this, offer, callback] {
+          offer(_bubble_0);
+          callback();
+        }));
+  PopUp(_bubble_1, Then([this, offer] { offer(_bubble_1); }));
 }
 
 void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
@@ -108,7 +111,7 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   Play("dog_13_alarm_poof");
   Spawn(kPuff, PictureOf(bubble));
   bubble->SetActive(false);
-  Play("dog_13_{0}_refuse");
+  _lines.Say(ForChild("dog_13_{0}_refuse"));
   _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
     _character->Loop("05_dog_safety/think");
     other->SetEnabled(true);
@@ -138,42 +141,44 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
 
 void Dog_Stage_5::ComeCloser(int n) {
   // The child speaks, then the narrator; the next question waits for both and for the dog.
-  const Action next = AfterBoth(Then([this] { ShowQuiz({}); }));
-  Play(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", Playing(Format("dog_13_o_0{0}", n), next));
+  _lines.Say(ForChild(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02"));
+  _lines.Say(Format("dog_13_o_0{0}", n));
   Play("dog_13_dog_particle");
   const std::string good = Format("05_dog_safety/good_0{0}", n);
   _character->Loop(good);
   _dog->Loop(good);
-  After(1.5f, [this, n, next] {
+  After(1.5f, [this, n] {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
     _dog->Loop("05_dog_safety/run");
-    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this, next] {
+    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
       ++_count;
-      After(0.5f, next);
+      After(0.5f, [this] { _lines.WhenQuiet(Then([this] { ShowQuiz({}); })); });
     }));
   });
 }
 
 void Dog_Stage_5::Stroke() {
-  // The child praises the dog once the narrator has finished, and then they go.
-  const Action praise = AfterBoth(Playing("dog_13_{0}_03", Later(1, &Self::Leave)));
-  Play("dog_13_o_03", praise);
+  _lines.Say("dog_13_o_03");
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
-  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this, praise] {
+  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
-    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this, praise] {
+    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
       _gauge->Out();
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/joy");
       _dog->Loop("05_dog_safety/joy");
       Play("dog_13_o_hug");
-      praise();
+      // The child praises the dog once the narrator has finished, and they go two seconds later.
+      _lines.WhenQuiet(Then([this] {
+        _lines.Say(ForChild("dog_13_{0}_03"));
+        After(2, &Self::Leave);
+      }));
     }));
   }));
 }
@@ -185,7 +190,7 @@ void Dog_Stage_5::Leave() {
   _character->SetTurn(180);
   Tween::Scale(_character, 1.5f, 1.5f).Linear();
   Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
-  Play("narr_safe_78", Then(&Self::NextStage));
+  _lines.Say("narr_safe_78", Then(&Self::NextStage));
 
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(180);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class Tutorial;
@@ -64,6 +65,7 @@ class Dog_Stage_5 : public GameStage {
   Ref<UserInput> _ball;
   int _correctIdx = 0;
   int _count = 0;
+  LineQueue _lines{*this};
   std::vector<Ref<SpriteRenderer>> _ballPostions;
   float flightDuration = 1.3f;
   float maxScale = 1;

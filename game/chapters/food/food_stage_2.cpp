@@ -44,8 +44,7 @@ void Food_Stage_2::FlyIn() {
 
 void Food_Stage_2::Land() {
   _vuvu->Loop(kIdle);
-  After(0.2f,
-        [this] { _lines.WhenQuiet(Then([this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); })); });
+  After(0.2f, [this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); });
 }
 
 void Food_Stage_2::StartTutorial() {

@@ -25,9 +25,9 @@ void Food_Stage_3::StartStep(Step step) {
 }
 
 void Food_Stage_3::AskForHelp() {
-  // The child can be helped once the gauge is in and the narrator has finished.
+  // The child can be helped once the gauge is in; a cry of the push keeps quiet while this line is heard.
   _lines.Say(ForChild("poison_8_{0}_sick"));
-  _gauge->In(1, Then([this] { _lines.WhenQuiet(Then(&Food_Stage_3::ArmChild)); }));
+  _gauge->In(1, Then(&Food_Stage_3::ArmChild));
   _handGuide->Play(kFirstHint);
 }
 
@@ -76,7 +76,8 @@ void Food_Stage_3::FinishPushing() {
 }
 
 void Food_Stage_3::FeelRelief() {
-  PlayAll({"poison_8_poo", "poison_8_{0}_poo"});
+  Play("poison_8_poo");
+  _lines.Say(ForChild("poison_8_{0}_poo"));
   _character->Play("06_food/relief").OnComplete(Then(&Food_Stage_3::WashHands));
   After(0.5f, [this] { _gauge->Out(); });
 }

@@ -84,6 +84,14 @@ TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
   EXPECT_NEAR(See("Stage_5/Dog").position.x, See("DogPos/0").position.x, 0.05f);
 }
 
+// Each bubble takes a press as soon as it has popped up, while the child still wonders aloud.
+TEST_F(DogTest, TheBubblesTakeAPressOnceTheyAreUp) {
+  PlayUntilHeard("dog_13_bell_curious");
+  child->Wait(0.6f);
+  EXPECT_TRUE(child->CanTouch("Bubble/0"));
+  EXPECT_TRUE(child->CanTouch("Bubble/1"));
+}
+
 // A ball that nobody hits lands and is served again; only catches count.
 TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
   PlayUntilHeard("ready_go_out");
@@ -152,8 +160,35 @@ TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
   EXPECT_FALSE(dust->GetDie());
 }
 
-// Each line is heard whole, in order: the next one waits for it, however quick the child.
-TEST_F(DogTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+// Each line is heard whole, in order: the next one waits for it, however quick the child. And each moment sounds once:
+// the germs that grow together, and foam rinsed off together.
+TEST_F(DogTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  // A germ's own burst sounds from the germ, which is the scrape chapter's; the wash sounds the rest.
+  std::vector<std::string> twice = SoundsTwiceInAFrame();
+  std::erase_if(twice, [](const std::string& sound) { return sound.starts_with("virus_pop,"); });
+  EXPECT_THAT(twice, testing::IsEmpty());
+}
+
+// Waiting for a line never hurries what comes after it: the next step still keeps the game's own pause.
+TEST_F(DogTest, WaitingForALineKeepsThePauseAfterIt) {
+  PlayUntilHeard("narr_safe_78");
+  const auto heard = [&](std::string_view key) {
+    const auto sound =
+        std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+    return sound == records.end() ? -1L : sound->frame;
+  };
+  struct Pause {
+    std::string_view line, next;
+    float seconds;
+  };
+  for (const auto& [line, next, seconds] :
+       {Pause{"narr_safe_77", "dog_13_alarm", 1}, Pause{"dog_13_bell_03", "narr_safe_78", 2}}) {
+    ASSERT_GE(heard(line), 0) << line;
+    ASSERT_GE(heard(next), 0) << next;
+    EXPECT_GE(static_cast<float>(heard(next) - heard(line)) / Time::kFrameRate, seconds) << next << " after " << line;
+  }
+}
 
 // A build that lures the dog quietly ships it in the dog chapter's own scene: the chapter's events, the chapter's
 // entries and the chapter's practice, which a later visit finds done.

@@ -64,7 +64,14 @@ TEST_F(FoodTest, OnlyTheColdPackSoundsWhenItIsTaken) {
 
 TEST_F(FoodTest, PushingAddsUpOverPressesAndAFullGaugeNeedsNoLettingGo) {
   constexpr const char* kChild = "Stage_3/Char";
-  PlayUntilTouchable(kChild);
+  // The child can be helped as soon as the gauge is in, while it still says how it feels; the cries of the push keep
+  // quiet until that line has ended.
+  PlayUntilHeard("poison_8_tom_sick");
+  const auto sick = *std::ranges::find_if(
+      records, [](const TraceRecord& r) { return r.kind == "sound" && r["key"] == "poison_8_tom_sick"; });
+  child->Wait(1);
+  EXPECT_TRUE(child->CanTouch(kChild));
+  child->Wait(std::stof(sick["length"]));
   for (int press = 0; press < 2; ++press) {
     ASSERT_TRUE(child->Hold(kChild, 2.2f));
     child->Wait(0.5f);
