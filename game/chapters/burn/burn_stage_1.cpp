@@ -112,7 +112,7 @@ void Burn_Stage_1::BringScissors() {
         Spawn(kArmIn, _charHandRoot->Position());
         Play("burn_2_arm_alert", Then([this] {
                PlayAll({"narr_safe_87", "burn_2_blink"});
-               Tween::Fade(_cutLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+               UISetter::BlinkOutline(_cutLine);
                UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_2_hand_in")
                    .OnComplete(Then(&Burn_Stage_1::ArmScissors));
              }));

@@ -98,7 +98,7 @@ void Burn_Stage_1::BringTray() {
 
 void Burn_Stage_1::ArmJewellery() {
   Play("burn_6_blink");
-  for (const Ref<SpriteRenderer>& outline : _handBlink) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_handBlink);
   for (const Ref<TouchDragObject>& jewel : {_ring, _bracelet}) {
     jewel->SetParent(this);
     Arm(jewel, {.press = Then(&Burn_Stage_1::TakeJewel),

@@ -210,7 +210,7 @@ void Burn_Stage_2::ZoomIn() {
 
 void Burn_Stage_2::BringIceBag() {
   Play("burn_11_blink");
-  Tween::Fade(_bagDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_11_hand_in")
       .OnComplete(Then(&Burn_Stage_2::ArmIceBag));
@@ -306,7 +306,7 @@ void Burn_Stage_2::ReadyLayer(int layer) {
 void Burn_Stage_2::BringCushion() {
   const int i = CushionIndex();
   Play("burn_13_blink");
-  Tween::Fade(_cushionDotLine[i], 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_cushionDotLine[i]);
   _handCushion[i]->SetActive(true);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_13_hand_in")
       .OnComplete(Then(&Burn_Stage_2::ArmCushion));

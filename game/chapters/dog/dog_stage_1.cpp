@@ -53,7 +53,7 @@ void Dog_Stage_1::OfferBowl() {
 
 void Dog_Stage_1::BlinkOutlines() {
   Play("dog_2_feed_blink");
-  for (const auto& outline : _foodDotLines) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_foodDotLines);
   const auto bowl = _bowl->Get<UserInput>();
   bowl->onPress.Add(Then(&Self::OnBowlPress));
   bowl->SetEnabled(true);

@@ -44,7 +44,7 @@ void Dog_Stage_1_0::OfferBowl() {
 }
 
 void Dog_Stage_1_0::ArmPiece(float hintDelay) {
-  Tween::Fade(_foodDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_foodDotLine);
   Arm(_food, {.press = Then(&Self::OnPress),
               .release = Then(&Self::OnRelease),
               .drag = Then(&Self::OnDrag),

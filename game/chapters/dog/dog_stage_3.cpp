@@ -130,7 +130,7 @@ void Dog_Stage_3::OpenKit() {
 
 void Dog_Stage_3::ArmKit() {
   Play("dog_8_blink");
-  for (const auto& place : _handBlink) Tween::Fade(place, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_handBlink);
   for (const auto& object : _aidObjects) {
     Arm(object, {.press = Then(&Self::OnPress),
                  .release = Then(&Self::OnRelease),

@@ -182,7 +182,7 @@ void Food_Stage_1::OfferPack() {
   Play("poison_3_hotpack_blink");
   _hotPackDotLine->SetActive(true);
   Util::AttachToBone(_character, ForChild("{0}_hotpack"), _hotPackDotLine, true, true, true);
-  Tween::Fade(_hotPackDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_hotPackDotLine);
 
   _hand->SetLocalPosition(_hand->startPos);
   _hotPack = _hand->Find<TouchDragObject>("HotPack");

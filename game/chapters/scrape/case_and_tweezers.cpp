@@ -17,10 +17,6 @@ constexpr float kTweezersHandX = 4.69f;
 constexpr Vec3 kZoomedChild{-2.7f, -2.22f, 0};
 constexpr std::array kGritTurns{-20.f, 15.f, 30.f, -15.f};  // by the piece's name
 
-void Blink(const std::vector<Ref<SpriteRenderer>>& outlines) {
-  for (const auto& outline : outlines) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
-}
-
 }  // namespace
 
 // --- The first-aid case ---
@@ -36,7 +32,7 @@ void Scrape_Stage_1::OpenCase() {
 // Everything in the case can be taken out; the hint shows only the three things that a scrape needs.
 void Scrape_Stage_1::OfferTray() {
   Play("scrape_1_blink");
-  Blink(_handBlink);
+  UISetter::BlinkOutlines(_handBlink);
   for (int i = 0; i < std::ssize(_aidObjects); ++i) {
     const auto& item = _aidObjects[i];
     Arm(item, {.press = Then(&Self::OnPress),
@@ -125,7 +121,7 @@ void Scrape_Stage_1::ShowArm() {
   BringHand(_hand, "scrape_1_hand_in").OnComplete(Then(&Self::ArmTool, _pincett, 1.2f));
   UISetter::ObjectIn(_tray, _tray->destPos.y, kVertical, InOutObject::kSlideSeconds).OnComplete(Then([this] {
     Play("scrape_1_blink");
-    Blink(_trayBlink);
+    UISetter::BlinkOutlines(_trayBlink);
   }));
 }
 

@@ -134,7 +134,7 @@ void Shock_Stage_1::ZipperOpened() {
 void Shock_Stage_1::OfferPad() {
   Play("shock_4_blink");
   InputManager::Instance().SetMovableBoundary({});
-  Tween::Fade(_padDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_padDotLine);
   BringHand(_hand, "shock_4_pad_in").OnComplete(Then(&Self::ArmPad));
 }
 

@@ -40,7 +40,7 @@ void Teeth_Stage_1::StartStep(Step step) {
       Play("narr_safe_51");
       _charCollider = _dotLine->Get<Collider>();
       _dotLine->SetActive(true);
-      Tween::Fade(_dotLine, 1, 0.5f).From(0).Linear().Yoyo(3);
+      UISetter::BlinkOutline(_dotLine);
       _icePack->SetActive(true);
       BringHand(_hand, "tooth_4_hand_in").OnComplete(Then(&Self::ArmProp, _icePack));
       return;
