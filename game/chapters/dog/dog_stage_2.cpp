@@ -163,11 +163,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
-  if (_hand->IsActiveSelf() && !isHandOut) {
-    isHandOut = true;
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_out")
-        .OnComplete(Then([this] { isHandOut = false; }));
-  }
+  SendHandOut(_hand, "dog_5_hand_out");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
