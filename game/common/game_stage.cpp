@@ -14,6 +14,11 @@
 #include "platform/scene/scenes.h"
 
 namespace Game::Wardling::Scripts::Common {
+namespace {
+
+constexpr float kHandHopSeconds = 0.3f;
+
+}  // namespace
 
 void GameStage::Begin(Action onCleared) {
   clearStage = std::move(onCleared);
@@ -125,6 +130,16 @@ void GameStage::SendHandOut(const Ref<InOutObject>& hand, std::string_view sound
   if (isHandOut || !hand->IsActiveSelf()) return;
   isHandOut = true;
   hand->SlideOut(ForChild(soundKey)).OnComplete(Then([this] { isHandOut = false; }));
+}
+
+void GameStage::TakeFromHand(const Ref<InOutObject>& hand) {
+  _touchGuide->Pause();
+  UISetter::HandOut(hand, hand->startPos.y, kVertical, kHandHopSeconds);
+}
+
+void GameStage::GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand) {
+  ReturnHome(object);
+  UISetter::HandIn(hand, hand->destPos.y, kVertical, kHandHopSeconds);
 }
 
 bool GameStage::IsTutorialDone(int idx) { return GameData::Instance().IsFinishTutorial(idx); }

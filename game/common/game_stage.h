@@ -127,6 +127,10 @@ class GameStage : public Component {
   Tween BringHand(const Ref<InOutObject>& hand, std::string_view soundKey = {});
   // For the press handler: does nothing when the hand is leaving or gone.
   void SendHandOut(const Ref<InOutObject>& hand, std::string_view soundKey = {});
+  // For the press and release handlers of what the hand holds out. Held, the hint waits and the hand drops out of the
+  // way; let go short of where it goes, the thing goes home and the hand comes back under it.
+  void TakeFromHand(const Ref<InOutObject>& hand);
+  void GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand);
 
   // --- Timed games ---
 

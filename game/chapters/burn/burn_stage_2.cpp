@@ -9,7 +9,6 @@ namespace {
 using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
 
 constexpr float kSlide = 0.6f;
-constexpr float kQuickSlide = 0.3f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 constexpr Vec3 kBackgroundZoomed{-0.92f, 2.76f};
@@ -374,22 +373,9 @@ void Burn_Stage_2::LoopChild(std::string_view animation) {
 // --- What comes out of the carrying hand ---
 
 void Burn_Stage_2::Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag) {
-  GameStage::Arm(prop, {.press = Then(&Burn_Stage_2::TakeFromHand),
-                        .release = Then(&Burn_Stage_2::ReturnToHand),
+  GameStage::Arm(prop, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),
+                        .release = Then([this](const Ref<TouchDragObject>& held) { GiveBackToHand(held, _hand); }),
                         .drag = std::move(drag)});
-}
-
-void Burn_Stage_2::TakeFromHand() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kQuickSlide);
-}
-
-void Burn_Stage_2::ReturnToHand(const Ref<TouchDragObject>& prop) {
-  prop->ComeBack(Then([this, prop] {
-    _touchGuide->Play(kNextHint);
-    UISetter::Ggulung(prop);
-  }));
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kQuickSlide);
 }
 
 void Burn_Stage_2::Describe(Fields& fields) {

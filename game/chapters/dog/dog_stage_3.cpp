@@ -93,10 +93,7 @@ void Dog_Stage_3::OnRelease(const Ref<TouchDragObject>& dragged) {
   switch (CurrentStep<Step>()) {
     case Step::Kit: dragged->ComeBack(Then([this] { _touchGuide->Play(kNextHint); })); return;
     case Step::Gauze:
-    case Step::Band:
-      ReturnHome(dragged);
-      UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-      return;
+    case Step::Band: return GiveBackToHand(dragged, _hand);
     case Step::Antiseptic:
       _touchGuide->Play(kNextHint);
       _scratch->isTouchReady = false;

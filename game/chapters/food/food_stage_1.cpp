@@ -199,8 +199,7 @@ void Food_Stage_1::ArmWarmPack() {
 }
 
 void Food_Stage_1::TakeWarmPack() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
+  TakeFromHand(_hand);
   UISetter::SetParticleEmission(_hotPack->Child(0), false);
 }
 
@@ -211,10 +210,7 @@ void Food_Stage_1::MoveWarmPack() {
   Tween::Jump(_hotPack, tummy, 2, 0.3f).Linear().OnComplete(Then(&Food_Stage_1::StickPack));
 }
 
-void Food_Stage_1::ReturnWarmPack() {
-  ReturnHome(_hotPack);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-}
+void Food_Stage_1::ReturnWarmPack() { GiveBackToHand(_hotPack, _hand); }
 
 void Food_Stage_1::StickPack() {
   PlayAll({"poison_4_hotpack_stick", "poison_4_hotpack_steam"});

@@ -139,8 +139,7 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
   if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
-  ReturnHome(object);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kShort);
+  GiveBackToHand(object, _hand);
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {

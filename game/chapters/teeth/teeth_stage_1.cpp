@@ -66,8 +66,7 @@ void Teeth_Stage_1::OnPress(const Ref<TouchDragObject>& input) {
 
 void Teeth_Stage_1::OnRelease(const Ref<TouchDragObject>& input) {
   if (_curretnStep < 0) return;
-  ReturnHome(input);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kHandSeconds);
+  GiveBackToHand(input, _hand);
 }
 
 // The mug and the handkerchief need only touch the mouth; the ice pack has to cover the middle of the outline.
