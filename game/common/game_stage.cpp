@@ -17,6 +17,7 @@ namespace Game::Wardling::Scripts::Common {
 namespace {
 
 constexpr float kHandHopSeconds = 0.3f;
+constexpr float kZoomSeconds = 0.3f;
 
 }  // namespace
 
@@ -140,6 +141,26 @@ void GameStage::TakeFromHand(const Ref<InOutObject>& hand) {
 void GameStage::GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand) {
   ReturnHome(object);
   UISetter::HandIn(hand, hand->destPos.y, kVertical, kHandHopSeconds);
+}
+
+Tween GameStage::Zoom(const Ref<Node>& child, Vec3 childPlace, Vec2 childScale, Vec3 roomPlace, float roomScale) {
+  const Ref<Object> room = Find("BG/0");
+  Tween::Scale(room, roomScale, kZoomSeconds).Linear();
+  Tween::LocalMove(room, roomPlace, kZoomSeconds).Linear();
+  Tween::LocalMove(child, childPlace, kZoomSeconds).Linear();
+  return Tween::Scale(child, childScale, kZoomSeconds).Linear();
+}
+
+void GameStage::ShowCloseUp() {
+  const auto closeUp = Find<SpriteRenderer>("BG/1");
+  closeUp->SetActive(true);
+  closeUp->SetAlpha(0);
+  After(kZoomSeconds, [closeUp] { closeUp->SetAlpha(1); });
+}
+
+void GameStage::LeaveCloseUp() {
+  Find("BG/1")->SetActive(false);
+  Find("BG/0")->SetActive(true);
 }
 
 bool GameStage::IsTutorialDone(int idx) { return GameData::Instance().IsFinishTutorial(idx); }

@@ -132,6 +132,15 @@ class GameStage : public Component {
   void TakeFromHand(const Ref<InOutObject>& hand);
   void GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand);
 
+  // --- A close-up, between the room ("BG/0") and its close-up picture ("BG/1") ---
+
+  // The room and the child move and scale together, in 0.3 s. The tween is the child's scaling.
+  Tween Zoom(const Ref<Node>& child, Vec3 childPlace, Vec2 childScale, Vec3 roomPlace, float roomScale);
+  // The close-up picture shows from the moment a zoom in is over.
+  void ShowCloseUp();
+  // Back in the room.
+  void LeaveCloseUp();
+
   // --- Timed games ---
 
   static bool IsTutorialDone(int idx = 0);

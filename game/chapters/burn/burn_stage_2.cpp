@@ -190,21 +190,15 @@ void Burn_Stage_2::MakeIceBag() {
 // --- The ice bag on the swelling ---
 
 void Burn_Stage_2::ZoomIn() {
-  const Ref<Object> room = Find("BG/0");
-  Tween::Scale(room, kBackgroundZoom, kZoom).Linear();
-  Tween::LocalMove(room, kBackgroundZoomed, kZoom).Linear();
-  const auto closeUp = Find<SpriteRenderer>("BG/1");
-  closeUp->SetActive(true);
-  closeUp->SetAlpha(0);
-  After(kZoom, [closeUp] { closeUp->SetAlpha(1); });
-  Tween::LocalMove(_character, _charName == "rou" ? kRouZoomed : kOtherZoomed, kZoom).Linear();
-  Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
-  Tween::Scale(_character, 1, kZoom).Linear().OnComplete(Then([this] {
+  ShowCloseUp();
+  const Vec3 closeUp = _charName == "rou" ? kRouZoomed : kOtherZoomed;
+  Zoom(_character, closeUp, {1, 1}, kBackgroundZoomed, kBackgroundZoom).OnComplete(Then([this] {
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
     Play("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
+  Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
 }
 
 void Burn_Stage_2::BringIceBag() {
@@ -351,14 +345,9 @@ void Burn_Stage_2::RaiseLeg() {
 
 void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
-  Find("BG/1")->SetActive(false);
   _face->Parent()->SetActive(false);
-  const Ref<Object> room = Find("BG/0");
-  room->SetActive(true);
-  Tween::Scale(room, 1, kZoom).Linear();
-  Tween::LocalMove(room, {}, kZoom).Linear();
-  Tween::LocalMove(_character, _characterStartPos, kZoom).Linear();
-  Tween::Scale(_character, _characterStartScale.XY(), kZoom).Linear().OnComplete(Later(0.3f, [this] {
+  LeaveCloseUp();
+  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("burn_13_particle");
     Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
     _character->Loop("07_burn/joy");

@@ -11,7 +11,6 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kZoomSeconds = 0.3f;
 constexpr float kToolOutX = 9.5f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 
@@ -96,7 +95,7 @@ void Dog_Stage_2::StartStep(Step step) {
   _clearCnt_0 = 0;
   _clearCnt_1 = 0;
   switch (step) {
-    case Step::Soap: return Zoom();
+    case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
       _collider->SetEnabled(false);
@@ -110,18 +109,11 @@ void Dog_Stage_2::StartStep(Step step) {
 
 // --- The soap ---
 
-void Dog_Stage_2::Zoom() {
-  const auto far = Find("BG/0");
-  Tween::Scale(far, 2.5f, kZoomSeconds).Linear();
-  Tween::LocalMoveY(far, 4.2f, kZoomSeconds).Linear();
-  const auto near = Find<SpriteRenderer>("BG/1");
-  near->SetActive(true);
-  near->SetAlpha(0);
-  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+void Dog_Stage_2::ZoomIn() {
+  ShowCloseUp();
   Play("dog_5_zoom");
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{0.36f, -1.09f} : Vec3{1.39f, -2.89f};
-  Tween::LocalMove(_character, closeUp, kZoomSeconds).Linear();
-  Tween::Scale(_character, 1, kZoomSeconds).Linear().OnComplete(Then(&Self::GrowGerms));
+  Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
 void Dog_Stage_2::GrowGerms() {

@@ -8,7 +8,6 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kZoomSeconds = 0.3f;
 constexpr float kHeldGauzeScale = 1 / 0.65f;
 constexpr float kGauzeTilt = -30;
 constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
@@ -195,27 +194,16 @@ void Dog_Stage_3::CloseKit() {
 
 // --- The gauze ---
 
-void Dog_Stage_3::Zoom(Vec3 bgPosition, float bgScale, Vec3 childPosition, Vec3 childScale, Action then) {
-  const auto far = Find("BG/0");
-  Tween::Scale(far, bgScale, kZoomSeconds).Linear();
-  Tween::LocalMove(far, bgPosition, kZoomSeconds).Linear();
-  Tween::LocalMove(_character, childPosition, kZoomSeconds).Linear();
-  Tween::Scale(_character, childScale.XY(), kZoomSeconds).Linear().OnComplete(std::move(then));
-}
-
 void Dog_Stage_3::OfferGauze() {
-  const auto near = Find<SpriteRenderer>("BG/1");
-  near->SetActive(true);
-  near->SetAlpha(0);
-  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+  ShowCloseUp();
   Play("dog_9_zoom");
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.62f};
-  Zoom({5.55f, 0.46f}, 3.85f, closeUp, {1, 1, 1}, Later(0.3f, [this] {
-         _gauze->SetActive(true);
-         _hand->SetLocalPosition({4.74f, _hand->startPos.y});
-         UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_9_hand_in")
-             .OnComplete(Then(&Self::ArmGauze));
-       }));
+  Zoom(_character, closeUp, {1, 1}, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
+    _gauze->SetActive(true);
+    _hand->SetLocalPosition({4.74f, _hand->startPos.y});
+    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_9_hand_in")
+        .OnComplete(Then(&Self::ArmGauze));
+  }));
 }
 
 void Dog_Stage_3::ArmGauze() {
@@ -372,13 +360,12 @@ void Dog_Stage_3::StickBand() {
 
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
-  Find("BG/1")->SetActive(false);
-  Find("BG/0")->SetActive(true);
-  Zoom({}, 1, _characterStartPos, _characterStartScale, Later(0.3f, [this] {
-         Play("dog_11_{0}_joy");
-         _character->Loop("05_dog/joy");
-         ClearAfter(2);
-       }));
+  LeaveCloseUp();
+  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
+    Play("dog_11_{0}_joy");
+    _character->Loop("05_dog/joy");
+    ClearAfter(2);
+  }));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog
