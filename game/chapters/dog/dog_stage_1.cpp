@@ -23,10 +23,7 @@ void Dog_Stage_1::Init() {
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", 0));
   _foodDotLines = Find("FoodDotLine")->GetAllInChildren<SpriteRenderer>(Search::All);
-  _popup = Find<GamePopup>("Popup");
-  _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
-  _muzzle = _hand->Find<TouchDragObject>("Muzzle");
+  FindMuzzle();
   Play("dog_2_{0}_afraid");
   After(1, &Self::StartStep, Step::Food);
 }
@@ -81,25 +78,14 @@ void Dog_Stage_1::OnBowlPress() {
   _touchGuide->Pause();
 }
 
-void Dog_Stage_1::OnPress(const Ref<TouchDragObject>& dragged) {
-  _touchGuide->Pause();
-  if (InStep(Step::Muzzle) && dragged == _muzzle) {
-    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-  }
-}
+void Dog_Stage_1::OnPress(const Ref<TouchDragObject>&) { _touchGuide->Pause(); }
 
 void Dog_Stage_1::OnRelease(const Ref<TouchDragObject>& dragged) {
-  if (InStep(Step::Food)) return DropFood(dragged);
-  _muzzle->ComeBack(Then([this] {
-    _touchGuide->Play(kNextHint);
-    UISetter::Ggulung(_muzzle);
-  }));
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
+  if (InStep(Step::Food)) DropFood(dragged);
 }
 
 void Dog_Stage_1::OnDrag(const Ref<TouchDragObject>& dragged) {
-  if (InStep(Step::Food)) return MoveFood(dragged);
-  MoveMuzzle();
+  if (InStep(Step::Food)) MoveFood(dragged);
 }
 
 // Let go anywhere but on an outline, a piece tumbles out of sight.
@@ -186,16 +172,7 @@ void Dog_Stage_1::GoHome() {
 void Dog_Stage_1::OfferMuzzle() {
   Play("narr_safe_69");
   After(0.2f, Playing("dog_4_growl"));
-  _popup->Show(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_4_hand_in")
-        .OnComplete(Then(&Self::ArmMuzzle));
-  }));
-}
-
-void Dog_Stage_1::ArmMuzzle() {
-  _muzzle->SetParent(this);
-  Arm(_muzzle, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
-  Hint(_muzzle, "dog_4_muzzle_guide");
+  BringMuzzle("dog_4_hand_in", "dog_4_muzzle_guide");
 }
 
 // It takes only when the head lies inside the muzzle's own strap, not under the whole of what the finger holds.
@@ -203,14 +180,9 @@ void Dog_Stage_1::MoveMuzzle() {
   const Vec3 head = _dogHead->Center();
   if (!Util::IsContains(_muzzle->Find<BoxCollider>("Collider"), head)) return;
   Play("dog_4_muzzle_stick");
-  _touchGuide->RemoveObject(_muzzle);
-  _muzzle->SetEnabled(false);
-  _muzzle->SetActive(false);
   Spawn(kStick, head);
   Play("dog_4_muzzle");
-  _dogHead->Get<Skeleton>()->Loop("house_02");
-  Find<Skeleton>("DogHouse/DogBody/Head")->Loop("05_dog/rest_02");
-  After(1, [this] { _popup->Hide(Then(&Self::Sleep)); });
+  PutOnMuzzle(Then(&Self::Sleep));
 }
 
 void Dog_Stage_1::Sleep() {

@@ -2,17 +2,13 @@
 
 #include <vector>
 
-#include "game/common/game_stage.h"
-
-namespace Game::Wardling::Scripts::Common {
-class GamePopup;
-}
+#include "game/chapters/dog/dog_muzzle_stage.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
 // The dog stands by the frightened child. Food dragged from the bowl onto three outlines leads it away into its house,
 // and a muzzle on its head in the popup lets it sleep.
-class Dog_Stage_1 : public GameStage {
+class Dog_Stage_1 : public DogMuzzleStage {
  private:
   using Self = Dog_Stage_1;
   enum class Step { Food, Muzzle };
@@ -41,8 +37,7 @@ class Dog_Stage_1 : public GameStage {
   void DogHandleEvent(const AnimationEvent& event);
 
   void OfferMuzzle();
-  void ArmMuzzle();
-  void MoveMuzzle();
+  void MoveMuzzle() override;
   void Sleep();
   void Calm();
 
@@ -52,10 +47,6 @@ class Dog_Stage_1 : public GameStage {
   Ref<InOutObject> _bowl;
   Ref<TouchDragObject> _food;
   std::vector<Ref<SpriteRenderer>> _foodDotLines;
-  Ref<GamePopup> _popup;
-  Ref<BoxCollider> _dogHead;
-  Ref<InOutObject> _hand;
-  Ref<TouchDragObject> _muzzle;
   bool _isTurn = false;
   int _clearCnt = 0;
 };

@@ -19,10 +19,7 @@ void Dog_Stage_1_0::Init() {
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>("Food_0");
   _foodDotLine = Find<SpriteRenderer>("FoodDotLine/0");
-  _popup = Find<GamePopup>("Popup");
-  _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
-  _muzzle = _hand->Find<TouchDragObject>("Muzzle");
+  FindMuzzle();
   After(1, &Self::StartStep, Step::Food);
 }
 
@@ -33,7 +30,7 @@ void Dog_Stage_1_0::StartStep(Step step) {
       _ruwa->Loop("05_dog/talk");
       After(3, &Self::OfferBowl);
       return;
-    case Step::Muzzle: return OfferMuzzle();
+    case Step::Muzzle: return BringMuzzle({}, {});
   }
 }
 
@@ -57,10 +54,6 @@ void Dog_Stage_1_0::ArmPiece(float hintDelay) {
 // While held, a treat lies as its outline does.
 void Dog_Stage_1_0::OnPress(const Ref<TouchDragObject>& dragged) {
   _touchGuide->Pause();
-  if (InStep(Step::Muzzle)) {
-    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-    return;
-  }
   _foodOriginRotation = dragged->Rotation();
   dragged->SetRotation(_foodDotLine->Rotation());
 }
@@ -68,11 +61,9 @@ void Dog_Stage_1_0::OnPress(const Ref<TouchDragObject>& dragged) {
 void Dog_Stage_1_0::OnRelease(const Ref<TouchDragObject>& dragged) {
   if (InStep(Step::Food)) Tween::Rotate(dragged, _foodOriginRotation, 0.3f).Linear();
   ReturnHome(dragged);
-  if (InStep(Step::Muzzle)) UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
 }
 
 void Dog_Stage_1_0::OnDrag(const Ref<TouchDragObject>&) {
-  if (InStep(Step::Muzzle)) return MoveMuzzle();
   if (Util::IsIntersects(_food->TouchCollider(), _foodDotLine->Get<Collider>())) LayPiece();
 }
 
@@ -125,35 +116,13 @@ void Dog_Stage_1_0::PieceEaten() {
 
 // --- The muzzle ---
 
-void Dog_Stage_1_0::OfferMuzzle() {
-  _popup->Show(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds)
-        .OnComplete(Then(&Self::ArmMuzzle));
-  }));
-}
-
-void Dog_Stage_1_0::ArmMuzzle() {
-  _muzzle->SetParent(this);
-  Arm(_muzzle, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
-  _touchGuide->soundKey.clear();
-  _touchGuide->AddObject(_muzzle);
-  _touchGuide->Play(kFirstHint);
-}
-
 void Dog_Stage_1_0::MoveMuzzle() {
   if (!Util::IsIntersects(_muzzle->TouchCollider(), _dogHead)) return;
-  _touchGuide->RemoveObject(_muzzle);
-  _muzzle->SetEnabled(false);
-  _muzzle->SetActive(false);
-  _dogHead->Get<Skeleton>()->Loop("house_02");
-  Find<Skeleton>("DogHouse/DogBody/Head")->Loop("05_dog/rest_02");
-  After(1, [this] {
-    _popup->Hide(Later(0.5f, [this] {
-      _ruwa->Loop("05_dog/joy");
-      _character->Loop("05_dog/idle_02");
-      ClearAfter(2);
-    }));
-  });
+  PutOnMuzzle(Later(0.5f, [this] {
+    _ruwa->Loop("05_dog/joy");
+    _character->Loop("05_dog/idle_02");
+    ClearAfter(2);
+  }));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog
