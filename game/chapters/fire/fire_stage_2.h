@@ -3,6 +3,7 @@
 #include "game/chapters/fire/fire_stage_2_obstacle.h"
 #include "game/common/game_stage.h"
 #include "game/common/limited_random_controller.h"
+#include "game/common/runner_track.h"
 
 namespace Game::Wardling::Scripts::Common {
 class BackgroundScroller;
@@ -48,7 +49,6 @@ class Fire_Stage_2 : public GameStage {
   void OnChildOut();
   void OnMonsterAtDoor();
   void OnFrame() override;
-  std::vector<Ref<Fire_Stage_2_Obstacle>> Obstacles() const;
 
   Ref<Tutorial> _tutorial;
   Ref<ShowTouchGuide> _handGuideDrag;
@@ -61,11 +61,8 @@ class Fire_Stage_2 : public GameStage {
   Ref<BackgroundScroller> _scrollerBack;
   Tween _runTween;
   Tween _runSoundTween;
-  Tween _timerTween;
-  Ref<Object> _obstacleRoot;
-  float _timeScale = 1;
+  Ref<RunnerTrack> _track;
   LimitedRandomController _typeController;
-  LimitedRandomController _lineController;
   bool _isTutorialDone = false;  // read once, as the intro starts
   Vec3 _restingPlace;            // of the stage, which a hit shakes
 };
