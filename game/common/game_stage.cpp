@@ -6,6 +6,7 @@
 #include "game/common/in_out_object.h"
 #include "game/common/ready_go.h"
 #include "game/common/show_touch_guide.h"
+#include "game/common/tutorial.h"
 #include "game/common/ui_gauge.h"
 #include "module/input/input_manager.h"
 #include "module/sound/sound.h"
@@ -166,6 +167,12 @@ void GameStage::LeaveCloseUp() {
 bool GameStage::IsTutorialDone(int idx) { return GameData::Instance().IsFinishTutorial(idx); }
 
 void GameStage::FinishTutorial(int idx) { GameData::Instance().FinishTutorial(idx); }
+
+void GameStage::CloseTutorial(const Ref<Tutorial>& tutorial, int idx) {
+  tutorial->Hide();
+  _handGuide->Pause();
+  FinishTutorial(idx);
+}
 
 void GameStage::ShowReadyGo(Action then) { Find<ReadyGo>("ReadyGo")->Show(std::move(then)); }
 

@@ -14,6 +14,7 @@ namespace Game::Wardling::Scripts::Common {
 
 class InOutObject;
 class ShowTouchGuide;
+class Tutorial;
 class UIGauge;
 
 // The base of every stage, with the short forms that let one read like its story (docs/stages.md).
@@ -145,6 +146,8 @@ class GameStage : public Component {
 
   static bool IsTutorialDone(int idx = 0);
   static void FinishTutorial(int idx = 0);
+  // The practice is over: the dimmer goes, the hint hand waits, and the tutorial is done for good.
+  void CloseTutorial(const Ref<Tutorial>& tutorial, int idx = 0);
   void ShowReadyGo(Action then);  // the child "ReadyGo"
 
   int _curretnStep = -1;

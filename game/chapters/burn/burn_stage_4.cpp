@@ -59,9 +59,7 @@ void Burn_Stage_4::ShowHowToRescue() {
 
 void Burn_Stage_4::OnRescued() {
   if (InStep(Step::Tutorial)) {
-    _tutorial->Hide();
-    _handGuide->Pause();
-    FinishTutorial();
+    CloseTutorial(_tutorial);
     After(2, &Burn_Stage_4::StartStep, Step::Game);
     return;
   }
