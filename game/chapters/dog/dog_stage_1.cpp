@@ -5,8 +5,6 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;  // the dog is past the child and Ruwa
-constexpr float kDogWalk = 0.8f;
 constexpr int kLaidOrder = 6;
 constexpr int kHeldOrder = 12;
 constexpr float kFallToY = -6;
@@ -15,10 +13,7 @@ constexpr float kFallSpeed = 6;
 }  // namespace
 
 void Dog_Stage_1::Init() {
-  _ruwa = Find<Skeleton>("Ruwa");
-  _character = ShowChild();
-  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
-  _dog = Find<Skeleton>("Dog");
+  FindFigures();
   _dog->onEvent.Add(Then(&Self::DogHandleEvent));
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", 0));
@@ -145,26 +140,13 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
     Play("dog_2_eat");
     _dog->Play("05_dog/eat_once").OnComplete(Then([this, pos, callback] {
       callback();
-      if (pos == kPieces - 1) GoHome();
+      if (pos == kPieces - 1) SendDogHome(Later(0.5f, &Self::StartStep, Step::Muzzle));
     }));
   }));
 }
 
-// Once the dog is past them, Ruwa turns to keep between it and the child.
 void Dog_Stage_1::TurnRuwa() {
-  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
-  PlayAll({"dog_2_ruwa_block", "dog_2_{0}_afraid"});
-  _ruwa->SetTurn(180);
-  _isTurn = true;
-}
-
-void Dog_Stage_1::GoHome() {
-  _dog->Loop("05_dog/walk");
-  Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk).Linear().OnComplete(Then([this] {
-    _dog->SetActive(false);
-    Find("DogHouse/DogBody")->SetActive(true);
-    After(0.5f, &Self::StartStep, Step::Muzzle);
-  }));
+  if (RuwaTurns()) PlayAll({"dog_2_ruwa_block", "dog_2_{0}_afraid"});
 }
 
 // --- The muzzle ---

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "game/chapters/dog/dog_muzzle_stage.h"
+#include "game/chapters/dog/dog_lure_stage.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
 // The dog stands by the frightened child. Food dragged from the bowl onto three outlines leads it away into its house,
 // and a muzzle on its head in the popup lets it sleep.
-class Dog_Stage_1 : public DogMuzzleStage {
+class Dog_Stage_1 : public DogLureStage {
  private:
   using Self = Dog_Stage_1;
   enum class Step { Food, Muzzle };
@@ -33,7 +33,6 @@ class Dog_Stage_1 : public DogMuzzleStage {
   void LeadDogAway();
   void moveDog(int pos, Action callback);
   void TurnRuwa();
-  void GoHome();
   void DogHandleEvent(const AnimationEvent& event);
 
   void OfferMuzzle();
@@ -41,13 +40,9 @@ class Dog_Stage_1 : public DogMuzzleStage {
   void Sleep();
   void Calm();
 
-  Ref<Skeleton> _character;
-  Ref<Skeleton> _ruwa;
-  Ref<Skeleton> _dog;
   Ref<InOutObject> _bowl;
   Ref<TouchDragObject> _food;
   std::vector<Ref<SpriteRenderer>> _foodDotLines;
-  bool _isTurn = false;
   int _clearCnt = 0;
 };
 

@@ -5,17 +5,12 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;
-constexpr float kDogWalk = 0.8f;
 constexpr int kHeldOrder = 12;
 
 }  // namespace
 
 void Dog_Stage_1_0::Init() {
-  _ruwa = Find<Skeleton>("Ruwa");
-  _character = ShowChild();
-  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
-  _dog = Find<Skeleton>("Dog");
+  FindFigures();
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>("Food_0");
   _foodDotLine = Find<SpriteRenderer>("FoodDotLine/0");
@@ -84,29 +79,15 @@ void Dog_Stage_1_0::FetchPiece() {
   _dog->Loop("05_dog/walk");
   Tween::Move(_dog, Find(Format("DogPos/{0}", _clearCnt))->Position(), kDogWalk)
       .Linear()
-      .OnUpdate(Then(&Self::TurnRuwa))
+      .OnUpdate(Then(&Self::RuwaTurns))
       .OnComplete(Then([this] {
         _food->SetActive(false);
         _dog->Play("05_dog/eat").OnComplete(Then(&Self::PieceEaten));
       }));
 }
 
-void Dog_Stage_1_0::TurnRuwa() {
-  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
-  _ruwa->SetTurn(180);
-  _isTurn = true;
-}
-
 void Dog_Stage_1_0::PieceEaten() {
-  if (_clearCnt > 1) {
-    _dog->Loop("05_dog/walk");
-    Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk).Linear().OnComplete(Then([this] {
-      _dog->SetActive(false);
-      Find("DogHouse/DogBody")->SetActive(true);
-      After(0.5f, &Self::StartStep, Step::Muzzle);
-    }));
-    return;
-  }
+  if (_clearCnt > 1) return SendDogHome(Later(0.5f, &Self::StartStep, Step::Muzzle));
   _dog->Loop("05_dog/idle");
   ++_clearCnt;
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", _clearCnt));

@@ -1,19 +1,49 @@
-#include "game/chapters/dog/dog_muzzle_stage.h"
+#include "game/chapters/dog/dog_lure_stage.h"
 
 #include <string>
 
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
+namespace {
 
-void DogMuzzleStage::FindMuzzle() {
+constexpr float kRuwaTurnsAtX = -0.9f;  // the dog is past the child and Ruwa
+
+}  // namespace
+
+void DogLureStage::FindFigures() {
+  _ruwa = Find<Skeleton>("Ruwa");
+  _character = ShowChild();
+  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
+  _dog = Find<Skeleton>("Dog");
+}
+
+bool DogLureStage::RuwaTurns() {
+  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return false;
+  _ruwa->SetTurn(180);
+  _isTurn = true;
+  return true;
+}
+
+void DogLureStage::SendDogHome(Action then) {
+  _dog->Loop("05_dog/walk");
+  Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk)
+      .Linear()
+      .OnComplete(Then([this, then = std::move(then)]() mutable {
+        _dog->SetActive(false);
+        Find("DogHouse/DogBody")->SetActive(true);
+        then();
+      }));
+}
+
+void DogLureStage::FindMuzzle() {
   _popup = Find<GamePopup>("Popup");
   _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
   _hand = Find<InOutObject>("Hand");
   _muzzle = _hand->Find<TouchDragObject>("Muzzle");
 }
 
-void DogMuzzleStage::BringMuzzle(std::string_view handInKey, std::string_view guideKey) {
+void DogLureStage::BringMuzzle(std::string_view handInKey, std::string_view guideKey) {
   _popup->Show(Then([this, handIn = std::string(handInKey), guide = std::string(guideKey)] {
     _hand->SlideIn(handIn).OnComplete(Then([this, guide] {
       _muzzle->SetParent(this);
@@ -26,7 +56,7 @@ void DogMuzzleStage::BringMuzzle(std::string_view handInKey, std::string_view gu
   }));
 }
 
-void DogMuzzleStage::PutOnMuzzle(Action popupClosed) {
+void DogLureStage::PutOnMuzzle(Action popupClosed) {
   _touchGuide->RemoveObject(_muzzle);
   _muzzle->SetEnabled(false);
   _muzzle->SetActive(false);
