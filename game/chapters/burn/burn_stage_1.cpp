@@ -107,16 +107,14 @@ void Burn_Stage_1::StartStep(Step step) {
 // --- The scissors to the dotted line ---
 
 void Burn_Stage_1::BringScissors() {
-  UISetter::ObjectIn(_charHandRoot, _charHandRoot->destPos.y, kVertical, kSlide, "burn_2_arm_in")
-      .OnComplete(Then([this] {
-        Spawn(kArmIn, _charHandRoot->Position());
-        Play("burn_2_arm_alert", Then([this] {
-               PlayAll({"narr_safe_87", "burn_2_blink"});
-               UISetter::BlinkOutline(_cutLine);
-               UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_2_hand_in")
-                   .OnComplete(Then(&Burn_Stage_1::ArmScissors));
-             }));
-      }));
+  _charHandRoot->SlideIn("burn_2_arm_in").OnComplete(Then([this] {
+    Spawn(kArmIn, _charHandRoot->Position());
+    Play("burn_2_arm_alert", Then([this] {
+           PlayAll({"narr_safe_87", "burn_2_blink"});
+           UISetter::BlinkOutline(_cutLine);
+           _hand->SlideIn("burn_2_hand_in").OnComplete(Then(&Burn_Stage_1::ArmScissors));
+         }));
+  }));
 }
 
 void Burn_Stage_1::ArmScissors() {
@@ -232,9 +230,7 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide, "burn_2_arm_out")
-        .Delay(0.5f)
-        .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    _charHandRoot->SlideOut("burn_2_arm_out").Delay(0.5f).OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
   }));
 }
 

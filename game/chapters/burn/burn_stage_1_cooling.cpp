@@ -24,8 +24,7 @@ void Burn_Stage_1::BringShower() {
   _showerHead->SetActive(true);
   UISetter::ObjectIn(_charHandRoot, 0, kVertical, kSlide, "burn_5_arm_in").OnComplete(Later(0.2f, [this] {
     _gauge->In(1, {}, false);
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_5_hand_in")
-        .OnComplete(Then(&Burn_Stage_1::ArmShower));
+    _hand->SlideIn("burn_5_hand_in").OnComplete(Then(&Burn_Stage_1::ArmShower));
   }));
 }
 
@@ -92,8 +91,7 @@ void Burn_Stage_1::FinishShower() {
 void Burn_Stage_1::BringTray() {
   _hand->SetLocalPosition({kTrayHand.x, _hand->startPos.y});
   _tray->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_6_hand_in")
-      .OnComplete(Then(&Burn_Stage_1::ArmJewellery));
+  _hand->SlideIn("burn_6_hand_in").OnComplete(Then(&Burn_Stage_1::ArmJewellery));
 }
 
 void Burn_Stage_1::ArmJewellery() {
@@ -142,9 +140,7 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   Spawn(kSuccess, jewel->Position());
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, kSlide, "burn_6_hand_out")
-        .Delay(0.2f)
-        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
+    _hand->SlideOut("burn_6_hand_out").Delay(0.2f).OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
   }));
 }
 

@@ -72,7 +72,7 @@ void Burn_Stage_2::StartStep(Step step) {
 // --- Four ice cubes into the bag ---
 
 void Burn_Stage_2::BringTray() {
-  UISetter::ObjectIn(_mold, _mold->destPos.x, !kVertical, kSlide, "burn_9_ice_in").OnComplete(Then([this] {
+  _mold->SlideIn("burn_9_ice_in", kHorizontal).OnComplete(Then([this] {
     for (const Ref<TouchDragObject>& cube : _ices) {
       cube->InitObject(Then(&Burn_Stage_2::PressCube), Then(&Burn_Stage_2::ReleaseCube), Then(&Burn_Stage_2::DragCube),
                        TouchDragObject::EObjectType::NormalObject, 1.2f, 13);
@@ -137,20 +137,14 @@ void Burn_Stage_2::DropIn(const Ref<TouchDragObject>& cube) {
     _handGuideDrag->Play(kNextHint);
     return;
   }
-  UISetter::ObjectOut(_mold, _mold->startPos.x, !kVertical, kSlide, "burn_9_ice_out")
-      .Delay(0.5f)
-      .OnComplete(Then([this] {
-        Tween::LocalMoveX(_bag, 0, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::StartStep, Step::Water));
-      }));
+  _mold->SlideOut("burn_9_ice_out", kHorizontal).Delay(0.5f).OnComplete(Then([this] {
+    Tween::LocalMoveX(_bag, 0, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::StartStep, Step::Water));
+  }));
 }
 
 // --- A cup of water, which makes it an ice bag ---
 
-void Burn_Stage_2::BringCup() {
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_10_hand_in")
-      .Delay(0.2f)
-      .OnComplete(Then(&Burn_Stage_2::ArmCup));
-}
+void Burn_Stage_2::BringCup() { _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup)); }
 
 void Burn_Stage_2::ArmCup() {
   _cup->SetParent(this);
@@ -205,8 +199,7 @@ void Burn_Stage_2::BringIceBag() {
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_11_hand_in")
-      .OnComplete(Then(&Burn_Stage_2::ArmIceBag));
+  _hand->SlideIn("burn_11_hand_in").OnComplete(Then(&Burn_Stage_2::ArmIceBag));
 }
 
 void Burn_Stage_2::ArmIceBag() {
@@ -244,9 +237,7 @@ void Burn_Stage_2::BringBandage() {
   Play("narr_safe_93");
   _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_12_hand_in")
-      .Delay(0.2f)
-      .OnComplete(Then(&Burn_Stage_2::ArmBandage));
+  _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
 }
 
 void Burn_Stage_2::ArmBandage() {
@@ -301,8 +292,7 @@ void Burn_Stage_2::BringCushion() {
   Play("burn_13_blink");
   UISetter::BlinkOutline(_cushionDotLine[i]);
   _handCushion[i]->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_13_hand_in")
-      .OnComplete(Then(&Burn_Stage_2::ArmCushion));
+  _hand->SlideIn("burn_13_hand_in").OnComplete(Then(&Burn_Stage_2::ArmCushion));
 }
 
 void Burn_Stage_2::ArmCushion() {

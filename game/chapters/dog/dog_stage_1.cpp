@@ -38,10 +38,7 @@ void Dog_Stage_1::DogHandleEvent(const AnimationEvent& event) {
 
 // --- The food ---
 
-void Dog_Stage_1::OfferBowl() {
-  UISetter::ObjectIn(_bowl, _bowl->destPos.x, kHorizontal, InOutObject::kSlideSeconds, "dog_2_feed_in")
-      .OnComplete(Then(&Self::BlinkOutlines));
-}
+void Dog_Stage_1::OfferBowl() { _bowl->SlideIn("dog_2_feed_in", kHorizontal).OnComplete(Then(&Self::BlinkOutlines)); }
 
 void Dog_Stage_1::BlinkOutlines() {
   Play("dog_2_feed_blink");
@@ -122,8 +119,7 @@ void Dog_Stage_1::LayFood(const Ref<TouchDragObject>& piece, int outline, int nu
 void Dog_Stage_1::FoodLaid(const Ref<TouchDragObject>&, int number) {
   if (number != kPieces) return _touchGuide->Play(kNextHint);
   _touchGuide->RemoveAllObject();
-  UISetter::ObjectOut(_bowl, _bowl->startPos.x, kHorizontal, InOutObject::kSlideSeconds, "dog_2_feed_out")
-      .OnComplete(Later(0.5f, &Self::LeadDogAway));
+  _bowl->SlideOut("dog_2_feed_out", kHorizontal).OnComplete(Later(0.5f, &Self::LeadDogAway));
 }
 
 void Dog_Stage_1::LeadDogAway() {

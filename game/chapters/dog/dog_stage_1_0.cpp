@@ -31,8 +31,7 @@ void Dog_Stage_1_0::StartStep(Step step) {
 
 void Dog_Stage_1_0::OfferBowl() {
   _ruwa->Loop("05_dog/idle");
-  UISetter::ObjectIn(_bowl, _bowl->destPos.x, kHorizontal, InOutObject::kSlideSeconds)
-      .OnComplete(Then(&Self::ArmPiece, kFirstHint));
+  _bowl->SlideIn({}, kHorizontal).OnComplete(Then(&Self::ArmPiece, kFirstHint));
 }
 
 void Dog_Stage_1_0::ArmPiece(float hintDelay) {
@@ -75,7 +74,7 @@ void Dog_Stage_1_0::LayPiece() {
 
 // The dog comes for each treat as soon as it lies there.
 void Dog_Stage_1_0::FetchPiece() {
-  if (_clearCnt == kLastPiece) UISetter::ObjectOut(_bowl, _bowl->startPos.x, kHorizontal, InOutObject::kSlideSeconds);
+  if (_clearCnt == kLastPiece) _bowl->SlideOut({}, kHorizontal);
   _dog->Loop("05_dog/walk");
   Tween::Move(_dog, Find(Format("DogPos/{0}", _clearCnt))->Position(), kDogWalk)
       .Linear()

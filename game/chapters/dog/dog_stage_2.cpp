@@ -124,10 +124,8 @@ void Dog_Stage_2::GrowGerms() {
       germ->GetSpine()->Loop("idle");
     }));
   }
-  After(Count(_bacteria) * 0.1f, [this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
-        .OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider()));
-  });
+  After(Count(_bacteria) * 0.1f,
+        [this] { _hand->SlideIn("dog_5_hand_in").OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
 }
 
 void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea) {
@@ -146,9 +144,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
     UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
         .OnComplete(Then([this, nextTool, cleaningArea] {
-          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
-              .Delay(0.5f)
-              .OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+          _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
         }));
   });
 }

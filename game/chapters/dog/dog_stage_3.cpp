@@ -78,7 +78,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
         _touchGuide->SetOriginScale({1, 1});
         _touchGuide->AddObject(_red);
         Tween::Rotate(_red, -120, 0.3f);
-        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_out");
+        _hand->SlideOut("dog_10_hand_out");
       } else {
         Play("dog_10_antiseptic_select");
       }
@@ -118,10 +118,8 @@ void Dog_Stage_3::OnDrag(const Ref<TouchDragObject>& dragged) {
 
 void Dog_Stage_3::OpenKit() {
   Play("dog_8_case_open");
-  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_in")
-        .OnComplete(Then(&Self::ArmKit));
-  }));
+  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(
+      Then([this] { _hand->SlideIn("dog_8_hand_in").OnComplete(Then(&Self::ArmKit)); }));
 }
 
 void Dog_Stage_3::ArmKit() {
@@ -165,10 +163,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
     UISetter::Ggulung(object).OnComplete(Then([this, object, count] {
       object->sprite->SetOrder(kOnTrayOrder);
       if (count < kRightThings) return _touchGuide->Play(kNextHint);
-      After(0.2f, [this] {
-        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_out")
-            .OnComplete(Then(&Self::CloseKit));
-      });
+      After(0.2f, [this] { _hand->SlideOut("dog_8_hand_out").OnComplete(Then(&Self::CloseKit)); });
     }));
   }));
 }
@@ -201,8 +196,7 @@ void Dog_Stage_3::OfferGauze() {
   Zoom(_character, closeUp, {1, 1}, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
     _gauze->SetActive(true);
     _hand->SetLocalPosition({4.74f, _hand->startPos.y});
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_9_hand_in")
-        .OnComplete(Then(&Self::ArmGauze));
+    _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
   }));
 }
 
@@ -296,15 +290,13 @@ void Dog_Stage_3::OfferAntiseptic() {
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
           Play("narr_safe_74");
           _red->Parent()->SetActive(true);
-          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_in")
-              .Delay(0.3f)
-              .OnComplete(Then([this] {
-                Arm(_red, {.press = Then(&Self::OnPress),
-                           .release = Then(&Self::OnRelease),
-                           .drag = Then(&Self::OnDrag),
-                           .touchOrder = kKitOrder});
-                Hint(_red->Parent(), "dog_10_antiseptic_guide");
-              }));
+          _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
+            Arm(_red, {.press = Then(&Self::OnPress),
+                       .release = Then(&Self::OnRelease),
+                       .drag = Then(&Self::OnDrag),
+                       .touchOrder = kKitOrder});
+            Hint(_red->Parent(), "dog_10_antiseptic_guide");
+          }));
         }));
   }));
 }
@@ -328,17 +320,15 @@ void Dog_Stage_3::OnScrachComplete() {
 void Dog_Stage_3::OfferBand() {
   Play("narr_safe_75");
   _band->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_11_hand_in")
-      .Delay(0.3f)
-      .OnComplete(Then([this] {
-        _band->SetParent(this);
-        Arm(_band, {.press = Then(&Self::OnPress),
-                    .release = Then(&Self::OnRelease),
-                    .drag = Then(&Self::OnDrag),
-                    .touchScale = 1.25f});
-        Hint(_band);
-        _charBandPos = Util::GetSlotWorldPos(_character, Slot("band"));
-      }));
+  _hand->SlideIn("dog_11_hand_in").Delay(0.3f).OnComplete(Then([this] {
+    _band->SetParent(this);
+    Arm(_band, {.press = Then(&Self::OnPress),
+                .release = Then(&Self::OnRelease),
+                .drag = Then(&Self::OnDrag),
+                .touchScale = 1.25f});
+    Hint(_band);
+    _charBandPos = Util::GetSlotWorldPos(_character, Slot("band"));
+  }));
 }
 
 void Dog_Stage_3::StickBand() {

@@ -72,10 +72,7 @@ void Scrape_Stage_1::LandItem(const Ref<TouchDragObject>& item) {
   Spawn(kSparkle, item->Position());
   UISetter::Ggulung(item).OnComplete(Then([item] { item->sprite->SetOrder(kItemOrderOnTray); }));
   if (_clearCnt < kRightItems) return _touchGuide->Play(kNextHint);
-  After(0.2f, [this] {
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::CloseCase));
-  });
+  After(0.2f, [this] { _hand->SlideOut("scrape_1_hand_out").OnComplete(Then(&Self::CloseCase)); });
 }
 
 void Scrape_Stage_1::CloseCase() {
@@ -119,7 +116,7 @@ void Scrape_Stage_1::ShowArm() {
   _pincett->SetActive(true);
   _hand->SetLocalPosition({kTweezersHandX, _hand->startPos.y, 0});
   BringHand(_hand, "scrape_1_hand_in").OnComplete(Then(&Self::ArmTool, _pincett, 1.2f));
-  UISetter::ObjectIn(_tray, _tray->destPos.y, kVertical, InOutObject::kSlideSeconds).OnComplete(Then([this] {
+  _tray->SlideIn().OnComplete(Then([this] {
     Play("scrape_1_blink");
     UISetter::BlinkOutlines(_trayBlink);
   }));
@@ -178,7 +175,7 @@ void Scrape_Stage_1::LandGrit(const Ref<BoxCollider>& grit) {
 }
 
 void Scrape_Stage_1::TweezersDone() {
-  UISetter::ObjectOut(_tray, _tray->startPos.y, kVertical, InOutObject::kSlideSeconds);
+  _tray->SlideOut();
   UISetter::ObjectOut(_pincett, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_tong_out")
       .OnComplete(Then([this] {
         _pincett->SetActive(false);
