@@ -24,7 +24,7 @@ void BubbleQuiz::Ask(Question question, const Ref<GroupTouchGuide>& guide) {
     bubble->Find<SpriteRenderer>("Bubble")->SetSprite(idx == _question.rightIdx ? _question.right : _question.wrong);
     bubble->SetEnabled(false);
     bubble->SetActive(true);
-    bubble->onPress.Add(Then(&BubbleQuiz::OnPress, idx));
+    bubble->onPress.Add(Then(&BubbleQuiz::OnBubblePress, idx));
     Tween::Kill(bubble);
     Tween::Scale(bubble, 1, kGrowSeconds)
         .From(0.f)
@@ -44,7 +44,7 @@ void BubbleQuiz::Offer(int idx) {
   _guide->Play(GameStage::kNextHint);
 }
 
-void BubbleQuiz::OnPress(int idx) {
+void BubbleQuiz::OnBubblePress(int idx) {
   _guide->Pause();
   for (const int either : {0, 1}) Bubble(either)->SetEnabled(false);
   Pop(1 - _question.rightIdx);

@@ -28,7 +28,7 @@ class BubbleQuiz : public Component {
  private:
   Ref<UserInput> Bubble(int idx) const;
   void Offer(int idx);
-  void OnPress(int idx);
+  void OnBubblePress(int idx);
   void Pop(int idx);
   void ShowEffect(const Ref<Object>& effect, int idx);
 
