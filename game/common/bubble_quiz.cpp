@@ -12,10 +12,12 @@ constexpr float kHintScale = 1.1f;
 
 }  // namespace
 
-Ref<UserInput> BubbleQuiz::Bubble(int idx) const { return Find<UserInput>(ToText(idx)); }
+Ref<UserInput> BubbleQuiz::Bubble(int idx) const { return idx == 0 ? _bubble_0 : _bubble_1; }
 
 void BubbleQuiz::Ask(Question question, const Ref<GroupTouchGuide>& guide) {
   DropCallbacks();
+  _bubble_0 = Find<UserInput>("0");
+  _bubble_1 = Find<UserInput>("1");
   _question = std::move(question);
   _guide = guide;
   _guide->RemoveAllObject();

@@ -34,6 +34,8 @@ class BubbleQuiz : public Component {
 
   Ref<Object> _rightEffect;
   Ref<Object> _popEffect;
+  Ref<UserInput> _bubble_0;  // its children "0" and "1"
+  Ref<UserInput> _bubble_1;
   Question _question;
   Ref<GroupTouchGuide> _guide;
 };

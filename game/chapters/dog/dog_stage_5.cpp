@@ -21,8 +21,7 @@ void Dog_Stage_5::Describe(Fields& fields) {
 
 void Dog_Stage_5::Init() {
   _character = ShowChild();
-  _bubble_0 = _character->Find<UserInput>("Bubble/0");
-  _bubble_1 = _character->Find<UserInput>("Bubble/1");
+  _quiz = _character->Find<BubbleQuiz>("Bubble");
   _dog = Find<Skeleton>("Dog");
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
@@ -42,9 +41,7 @@ void Dog_Stage_5::StartStep(Step step) {
     case Step::Quiz:
       _gauge->In(kQuestions);
       _character->Loop("05_dog_safety/think");
-      return ShowQuiz(Then([this] {
-        for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->onPress.Add(Then(&Self::OnPress));
-      }));
+      return ShowQuiz();
     case Step::Practice: return StartPractice();
     case Step::Game: return StartGame();
     case Step::Finale: return Finale();
@@ -56,70 +53,44 @@ void Dog_Stage_5::HandleEvent(const AnimationEvent& event) {
 }
 
 void Dog_Stage_5::OnPress(const Ref<UserInput>& input) {
-  if (!InStep(Step::Quiz)) {
-    if (input != _ball || !canHit) return;
-    if (InStep(Step::Practice)) _tutorial->Hide();
-    HitBall();
-    _handGuide->Pause();
-    return;
-  }
-  _touchGuide->Pause();
-  const bool isRight = input->Name() == std::to_string(_correctIdx);
-  for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(false);
-  isRight ? Agree(input) : Refuse(input);
+  if (InStep(Step::Quiz) || input != _ball || !canHit) return;
+  if (InStep(Step::Practice)) _tutorial->Hide();
+  HitBall();
+  _handGuide->Pause();
 }
 
 // --- The quiz ---
 
 // The right picture is always number 0, and `_correctIdx` is the bubble that shows it.
-void Dog_Stage_5::ShowQuiz(Action callback) {
-  _touchGuide->RemoveAllObject();
+void Dog_Stage_5::ShowQuiz() {
   _correctIdx = Random::Range(0, 2);
-  const auto picture = [this](const Ref<UserInput>& bubble, int number) {
-    UISetter::SetSprite(bubble->Find("Bubble"), _atlas, Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
+  const auto picture = [this](int number) {
+    return _atlas.GetSprite(Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
   };
-  picture(_bubble_0, _correctIdx);
-  picture(_bubble_1, 1 - _correctIdx);
   PlayAll({"dog_13_alarm", "dog_13_{0}_curious"});
-  PopUp(_bubble_0, _correctIdx == 0, std::move(callback));
-  PopUp(_bubble_1, _correctIdx == 1, {});
-}
-
-void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, bool isRight, Action callback) {
-  bubble->SetActive(true);
-  Tween::Kill(bubble);
-  bubble->SetScale(0);
-  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble, isRight, callback] {
-    Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
-    bubble->SetEnabled(true);
-    if (isRight) {
-      _touchGuide->scale = 1.1f;
-      Hint(bubble->Find("Bubble"), "dog_8_object_guide", kNextHint);
-    }
-    callback();
-  }));
+  _touchGuide->soundKey = "dog_8_object_guide";
+  _quiz->Ask({.rightIdx = _correctIdx,
+              .right = picture(0),
+              .wrong = picture(1),
+              .onRight = Then(&Self::Agree),
+              .onWrong = Then(&Self::Refuse)},
+             _touchGuide);
 }
 
 // The wrong bubble goes, and the question waits for the right one.
-void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
+void Dog_Stage_5::Refuse() {
   Play("dog_13_alarm_poof");
-  Spawn(kPuff, PictureOf(bubble));
-  bubble->SetActive(false);
   Play("dog_13_{0}_refuse");
-  _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
+  _character->Play("05_dog_safety/no").OnComplete(Then([this] {
     _character->Loop("05_dog_safety/think");
-    other->SetEnabled(true);
-    _touchGuide->Play(kNextHint);
+    _quiz->Retry();
   }));
   Play("dog_13_x");
   PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
 }
 
-void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
+void Dog_Stage_5::Agree() {
   Play("dog_13_alarm_select");
-  UISetter::Ggulung(bubble);
-  Spawn(kRight, PictureOf(bubble));
-  After(0.5f, [bubble] { Tween::Scale(bubble, 0, 0.5f).Ease(Ease::InBack); });
   UISetter::Ggulung(_gauge->icon);
   _gauge->SetCount(static_cast<float>(_count + 1));
   if (_count < kQuestions - 1) {
@@ -127,10 +98,6 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
   } else {
     Stroke();
   }
-  const auto other = Other(bubble);
-  if (!other->IsActiveSelf()) return;
-  Spawn(kPuff, PictureOf(other));
-  other->SetActive(false);
 }
 
 void Dog_Stage_5::ComeCloser(int n) {
@@ -147,7 +114,7 @@ void Dog_Stage_5::ComeCloser(int n) {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
       ++_count;
-      After(0.5f, [this] { ShowQuiz({}); });
+      After(0.5f, &Self::ShowQuiz);
     }));
   });
 }
