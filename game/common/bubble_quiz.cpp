@@ -49,11 +49,14 @@ void BubbleQuiz::Offer(int idx) {
 void BubbleQuiz::OnBubblePress(int idx) {
   _guide->Pause();
   for (const int either : {0, 1}) Bubble(either)->SetEnabled(false);
-  Pop(1 - _question.rightIdx);
-  if (idx != _question.rightIdx) return _question.onWrong();
+  if (idx != _question.rightIdx) {
+    Pop(idx);
+    return _question.onWrong();
+  }
   UISetter::Ggulung(Bubble(idx));
   ShowEffect(_rightEffect, idx);
   Tween::Scale(Bubble(idx), 0, kGrowSeconds).Delay(0.5f).Ease(Ease::InBack);
+  Pop(1 - idx);
   _question.onRight();
 }
 
