@@ -16,6 +16,7 @@ constexpr const char* kHelp = R"(Options:
   --size WxH        the size of the window (1280x720)
   --language NAME   english, korean, japanese, ...
   --data DIR        where progress is kept
+  --content DIR     the baked content to play, if not the one beside the program
   --settings FILE   the web service and its probe addresses, as JSON
   --scene NAME      start in this scene, such as 6.Wardling_Sea
   --child NAME      the child in that chapter, such as tom
@@ -61,6 +62,7 @@ std::optional<Launch> ParseCommandLine(const std::vector<std::string>& arguments
     };
     // clang-format off
     if (option == "--data") options.dataFolder = value();
+    else if (option == "--content") options.contentFolder = value();
     else if (option == "--seed") options.seed = ParseSeed(value());
     else if (option == "--size") SetSize(options, value());
     else if (option == "--language") options.language = CheckLanguage(value());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app_shell/start_up/data_initializer.h"
 #include "game/common/firebase_manager.h"
 #include "game/common/game_data.h"
 #include "module/services/skip_start_up.h"
@@ -33,8 +34,12 @@ void OpenFirstScene(const Launch& launch) {
   }
   if (launch.scene.empty()) return Scenes::Load(kLogoScene);
   if (!Scenes::Exists(launch.scene)) throw UsageError(Format("there is no scene \"{0}\"", launch.scene));
-  if (std::ranges::count(kStartUpScenes, launch.scene) == 0) Tarvo::Module::Services::SkipStartUp();
-  if (launch.scene != kLogoScene) FirebaseManager::Instance().InitAtOnce();
+  if (launch.scene != kLogoScene) {
+    // A game opened past its logo plays as one that came through it.
+    Tarvo::Module::CommonScene::DataInitializer::ApplyOnce();
+    if (std::ranges::count(kStartUpScenes, launch.scene) == 0) Tarvo::Module::Services::SkipStartUp();
+    FirebaseManager::Instance().InitAtOnce();
+  }
   Scenes::Load(launch.scene);
 }
 

@@ -26,3 +26,7 @@ add_dependencies(content baked-content)
 # The tests' own scenes and pictures are baked together with the game's, into a folder that is never installed.
 wardling_bake(baked-test-content test-content content tests/content)
 add_dependencies(baked-test-content baked-content)
+
+# The game as a build would ship it with the dog chapter's quiet way of luring, for the tests that play that way.
+wardling_bake(baked-quiet-dog-content quiet-dog-content content tests/variants/quiet_dog)
+add_dependencies(baked-quiet-dog-content baked-test-content)

@@ -16,7 +16,7 @@ struct StartUpSettings {
 
 }  // namespace
 
-void DataInitializer::OnCreate() {
+void DataInitializer::ApplyOnce() {
   if (std::exchange(Service<StartUpSettings>()._init, true)) return;
   Native::NativeManager::UseConfiguredUnits();
   platform::Input::SetMultiTouch(false);

@@ -7,8 +7,13 @@
 namespace Tarvo::Module::CommonScene {
 
 class DataInitializer : public Component {
+ public:
+  // The advertising units, one finger app-wide, the version code for the service. Only the first call of a run applies
+  // them; a game opened past its logo calls this before its first scene, as the logo would have.
+  static void ApplyOnce();
+
  protected:
-  void OnCreate() override;
+  void OnCreate() override { ApplyOnce(); }
 };
 
 }  // namespace Tarvo::Module::CommonScene

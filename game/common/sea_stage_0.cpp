@@ -21,7 +21,7 @@ struct Opening {
 
 // In the order of the chapters, from the sea on.
 constexpr std::array<Opening, 9> kOpenings{{
-    {"bgm_drowning_01", {"drowning_sea", "drowning_1_splash"}, "narr_safe_08", {"drowning_1_{0}_cry"}},
+    {"bgm_drowning_01", {"drowning_sea", "drowning_1_splash", "drowning_1_{0}_cry"}, "narr_safe_08"},
     {"bgm_tooth_01", {"tooth_1_{0}_cry"}, "narr_safe_09", {"tooth_1_slide_crash"}, "03_teeth_op_ed/"},
     {"bgm_scrape_01", {"scrape_1_{0}_cry"}, "narr_safe_10", {"scrape_1_fall_down"}, "04_fall_op_ed/"},
     {"bgm_dog_01", {"dog_1_{0}_cry"}, "narr_safe_11", {"dog_1_pull"}},

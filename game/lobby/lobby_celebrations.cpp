@@ -136,7 +136,8 @@ void Lobby_Stage::ArriveOnEventMap(Action callback) {
   _eventContent->EventContentScream();
   FlyInTo(kOnEventMap, Then([this, callback] {
             for (const auto& hero : ActiveHeroes()) {
-              Play(Format("calamity_{0}_surprise", Lower(hero->Name())));
+              // Mabu, who speaks next, cries out for all of them.
+              if (hero->Name() == "Mabu") Play("calamity_mabu_surprise");
               hero->Play("surprise").OnComplete(Then([this, hero, callback] {
                 if (hero->Name() != "Mabu") {
                   hero->Loop("idle_02");

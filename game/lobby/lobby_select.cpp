@@ -11,8 +11,11 @@ namespace Game::Wardling::Scripts::_00_Lobby {
 void Lobby_Stage::OnContentsPress(Ref<Lobby_Content> content) {
   if (_isContentChosen) return;
   Play("con_select");
-  Play("narr_fire_16", Then(&Lobby_Stage::MeveContentsScene, content));
-  Play("narr_fire_17", Then(&Lobby_Stage::MeveContentsScene, content));
+  // Mabu's second line follows the first; the chapter opens once both are heard and the heroes have arrived.
+  Play("narr_fire_16", Then([this, content] {
+         MeveContentsScene(content);
+         Play("narr_fire_17", Then(&Lobby_Stage::MeveContentsScene, content));
+       }));
   EnabledTouch(false);
   _isContentChosen = true;
   for (const auto& other : _contents) {

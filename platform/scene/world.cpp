@@ -1,5 +1,7 @@
 #include "platform/scene/world.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -89,9 +91,12 @@ void World::ReplaceScene(Object& holder) {
 }
 
 void World::DestroyEverything() {
-  // The newest first, so that the managers outlast those who use them. A destruction hook may make one anew.
+  // The scene before what is kept across scenes, and the newest first, so that the managers outlast those who use them,
+  // also one that a scene's object made after the scene had loaded. A destruction hook may make one anew.
+  const auto isScenes = [](const std::unique_ptr<Object>& object) { return !object->_keptAcrossScenes; };
   while (!_root->_children.empty()) {
-    _root->_children.back()->Destroy();
+    const auto scenes = std::find_if(_root->_children.rbegin(), _root->_children.rend(), isScenes);
+    (scenes == _root->_children.rend() ? _root->_children.back() : *scenes)->Destroy();
     DestroyDoomed();
   }
 }

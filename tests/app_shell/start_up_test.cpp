@@ -45,16 +45,30 @@ TEST_F(StartUpTest, WithoutANetworkItGoesFromTheLogoToTheLobby) {
   EXPECT_THAT(Seen("sound", "key"), Contains("eff_button_17"));
 }
 
-TEST_F(StartUpTest, FromTheLogoOnASecondFingerIsIgnored) {
+// A chapter opened by name must take the same fingers as one reached from the logo.
+TEST_F(StartUpTest, FromTheLogoOnOrOpenedPastItASecondFingerIsIgnored) {
+  for (const std::string scene : {"", "2.Splash", "4.Wardling_Lobby", "6.Wardling_Sea"}) {
+    SCOPED_TRACE(scene);
+    Restart();
+    Open(scene);
+    InputFeed::FingerDown(1, {10, 10});
+    InputFeed::FingerDown(2, {20, 20});
+    Frames(2);
+    EXPECT_EQ(Input::Touches().size(), 1);
+    InputFeed::FingerUp(1);
+    InputFeed::FingerDown(3, {30, 30});
+    Frames(2);
+    EXPECT_EQ(Input::Touches().at(0).fingerId, 3);
+  }
+}
+
+TEST_F(StartUpTest, QuittingWhileTheLogoShowsSetsNothingUpAgain) {
   Open("");
-  InputFeed::FingerDown(1, {10, 10});
-  InputFeed::FingerDown(2, {20, 20});
-  Frames(2);
-  EXPECT_EQ(Input::Touches().size(), 1);
-  InputFeed::FingerUp(1);
-  InputFeed::FingerDown(3, {30, 30});
-  Frames(2);
-  EXPECT_EQ(Input::Touches().at(0).fingerId, 3);
+  Frames(5);
+  const auto setUps = [this] { return std::ranges::count(Seen("plugin", "call"), "init"); };
+  ASSERT_EQ(setUps(), 2);
+  driver.reset();
+  EXPECT_EQ(setUps(), 2);
 }
 
 TEST_F(StartUpTest, EveryLanguageGetsThroughConsentToHomeAndItsPopups) {

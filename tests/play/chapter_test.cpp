@@ -35,7 +35,7 @@ int Rounds() {
 class ChapterTest : public PlayTest, public testing::WithParamInterface<Visit> {
  protected:
   void PlayOnce(bool clumsy = false) {
-    Begin(chapter.scene, GetParam().child);
+    Begin(chapter, GetParam().child);
     child->SetClumsy(clumsy);
     PlayToLobby(chapter);
   }
@@ -48,7 +48,7 @@ class ChapterTest : public PlayTest, public testing::WithParamInterface<Visit> {
     std::string recording = SaveRecording(recordingName);
     SCOPED_TRACE("on the second visit, with a mouse");
     ++launch.options.seed;
-    Begin(chapter.scene, GetParam().child);
+    Begin(chapter, GetParam().child);
     driver->UseMouse();
     PlayToLobby(chapter);
     return recording;
@@ -123,7 +123,7 @@ TEST_P(ChapterTest, BackAtAnyMomentLeavesQuietly) {
   constexpr int kFramesBetweenTries = 211;
   // The two children try different moments.
   const int offset = GetParam().child == chapter.children[0] ? 2 : kFramesBetweenTries / 2;
-  Begin(chapter.scene, GetParam().child);
+  Begin(chapter, GetParam().child);
   child->afterEachFrame = [&] {
     if (Time::Frame() % kFramesBetweenTries == offset && Scene() != kLobbyScene) TryBackInACopyOfTheGame();
   };

@@ -27,7 +27,9 @@ void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.scene; }
 std::vector<Visit> AllVisits() {
   std::vector<Visit> visits = {
       {"1.Logo", "", ""}, {kHomeScene, "", ""}, {kLobbyScene, "", kHomeScene}, {kRewardScene, "", kLobbyScene}};
-  for (const Chapter& chapter : Chapters()) visits.push_back({chapter.scene, chapter.children[0], kLobbyScene});
+  for (const Chapter& chapter : Chapters()) {
+    if (chapter.content.empty()) visits.push_back({chapter.scene, chapter.children[0], kLobbyScene});  // as shipped
+  }
   return visits;
 }
 

@@ -110,7 +110,8 @@ void Burn_Stage_1::BringScissors() {
   _charHandRoot->SlideIn("burn_2_arm_in").OnComplete(Then([this] {
     Spawn(kArmIn, _charHandRoot->Position());
     Play("burn_2_arm_alert", Then([this] {
-           PlayAll({"narr_safe_87", "burn_2_blink"});
+           _lines.Say("narr_safe_87");
+           Play("burn_2_blink");
            UISetter::BlinkOutline(_cutLine);
            _hand->SlideIn("burn_2_hand_in").OnComplete(Then(&Burn_Stage_1::ArmScissors));
          }));
@@ -230,7 +231,12 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    _charHandRoot->SlideOut("burn_2_arm_out").Delay(0.5f).OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    _lines.WhenQuiet(Then([this] {
+      _charHandRoot->SlideOut()
+          .Delay(0.5f)
+          .OnStart(Then([this] { _lines.Say("burn_2_arm_out"); }))
+          .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
+    }));
   }));
 }
 
@@ -244,7 +250,8 @@ void Burn_Stage_1::ArmPlug() {
 }
 
 void Burn_Stage_1::PressPlug() {
-  PlayAll({"burn_3_stopper", "burn_3_stopper_particle"});
+  Play("burn_3_stopper_particle");
+  _lines.Say("burn_3_stopper");
   Spawn(kSuccess, _plug->Position());
   _touchGuide->RemoveObject(_plug);
   _touchGuide->Pause();

@@ -7,6 +7,7 @@
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
+#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 #include "game/common/sticker_bar.h"
 
@@ -139,6 +140,7 @@ class Burn_Stage_1 : public GameStage {
   Ref<StickerBar> _stickerBar;
   Ref<Object> _gauze;
   int _checkClearCnt = 0;
+  LineQueue _lines{*this};  // Vuvu's and the narrator's lines, one after another
 
   static constexpr float MAX_DRAG_TIME = 5.625f;
   static constexpr float MAX_WATER_TIME = 4;

@@ -23,6 +23,7 @@ void Burn_Stage_2::Init() {
   _character = ShowChild();
   _characterLeg = _character->Find<Skeleton>("Leg");
   _face = _character->Find<Skeleton>("Face/Head");
+  _vuvu = Find<Skeleton>("BG/0/Vuvu");
   _characterStartPos = _character->LocalPosition();
   _characterStartScale = Vec3(_character->Scale(), 1);
 
@@ -49,8 +50,8 @@ void Burn_Stage_2::Init() {
     layer->releaseCallBack = Then([this] { _handGuideDrag->Play(kNextHint); });
   }
 
-  Play("burn_9_{0}_sick");
-  Play("narr_safe_91", Then(&Burn_Stage_2::StartStep, Step::IceCubes));
+  Play("burn_9_{0}_sick",
+       Then([this] { Speak(_vuvu, "narr_safe_91", "talk", "idle", Then(&Burn_Stage_2::StartStep, Step::IceCubes)); }));
 }
 
 void Burn_Stage_2::StartStep(Step step) {
@@ -189,7 +190,7 @@ void Burn_Stage_2::ZoomIn() {
   Zoom(_character, closeUp, {1, 1}, kBackgroundZoomed, kBackgroundZoom).OnComplete(Then([this] {
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
-    Play("narr_safe_92");
+    _lines.Say("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
   Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
@@ -219,22 +220,24 @@ void Burn_Stage_2::DragIceBag() {
 void Burn_Stage_2::CoolFracture() {
   _bagDotLine->SetActive(false);
   Spawn(kLaid, _handIceBag->Position());
-  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] {
-    Play("burn_11_icepack");
-    Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
-    Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
-      _broke->SetActive(false);
-      UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
-          .Delay(0.1f)
-          .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
-    }));
+  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_2::ShrinkSwelling)); }));
+}
+
+void Burn_Stage_2::ShrinkSwelling() {
+  _lines.Say("burn_11_icepack");
+  Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
+  Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
+    _broke->SetActive(false);
+    UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
+        .Delay(0.1f)
+        .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
   }));
 }
 
 // --- The bandage roll onto the leg, and its layers ---
 
 void Burn_Stage_2::BringBandage() {
-  Play("narr_safe_93");
+  _lines.Say("narr_safe_93");
   _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
   _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
@@ -274,7 +277,7 @@ void Burn_Stage_2::ReadyLayer(int layer) {
   _bandages.at(layer)->Ready(Then([this, layer] {
     const int next = layer + 1;
     if (next == std::ssize(_bandages)) {
-      Play("narr_safe_94");
+      _lines.Say("narr_safe_94");
       After(0.2f, &Burn_Stage_2::StartStep, Step::Cushion_0);
       return;
     }
@@ -341,7 +344,8 @@ void Burn_Stage_2::ZoomOut() {
     Play("burn_13_particle");
     Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
     _character->Loop("07_burn/joy");
-    Play("burn_13_{0}_joy", Then([this] { Play("narr_safe_25", Later(0.2f, &GameStage::Clear)); }));
+    Play("burn_13_{0}_joy",
+         Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
   }));
 }
 

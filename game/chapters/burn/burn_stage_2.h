@@ -7,6 +7,7 @@
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
+#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
@@ -44,6 +45,7 @@ class Burn_Stage_2 : public GameStage {
   void ArmIceBag();
   void DragIceBag();
   void CoolFracture();
+  void ShrinkSwelling();
 
   // The bandages and the cushions
   void BringBandage();
@@ -67,6 +69,7 @@ class Burn_Stage_2 : public GameStage {
   Ref<Skeleton> _character;
   Ref<Skeleton> _characterLeg;
   Ref<Skeleton> _face;  // the child's head in a round window, since the close-up is too near to show it
+  Ref<Skeleton> _vuvu;  // in the room, who says the first and the last line
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
   Ref<Object> _broke;
@@ -85,6 +88,7 @@ class Burn_Stage_2 : public GameStage {
   Ref<SpriteRenderer> _cushionDotLine[2];
   Ref<TouchDragObject> _handCushion[2];
   int _clearCnt = 0;
+  LineQueue _lines{*this};  // Vuvu's and the narrator's lines, one after another
 };
 
 }  // namespace Game::Wardling::Scripts::_07_Burn

@@ -70,7 +70,7 @@ void Burn_Stage_4_Character::Ready(Ref<Burn_Stage_4_Object> beanBag, bool isClea
     _spine->Loop(Animation("idle")).OnComplete(ready);
     return;
   }
-  Sound::Play(Key("burn_15_{0}_safe"));
+  say(Key("burn_15_{0}_safe"));
   _spine->Play(Animation("good"));
   _spine->Queue(Animation("idle"), true).OnComplete(ready);
 }
@@ -102,7 +102,7 @@ void Burn_Stage_4_Character::Move(Ref<Burn_Stage_4_Object> target, bool isTutori
           } else {
             _hurtTimer = After(kHurtAfter, &Burn_Stage_4_Character::Bad);
           }
-          Sound::Play(Key("burn_15_{0}_danger"));
+          cry(Key("burn_15_{0}_danger"));
           _spine->Loop(Animation("bad_0") + targetObject->Name());
           SetTurn(0);
           SetCaution(true);
@@ -140,7 +140,7 @@ void Burn_Stage_4_Character::SetCaution(bool show) {
 void Burn_Stage_4_Character::Bad() {
   SetCaution(false);
   _touch->SetEnabled(false);
-  Sound::Play(Key("burn_15_{0}_hurt"));
+  cry(Key("burn_15_{0}_hurt"));
   Sound::Play("burn_15__crash");
   InstantiateAt(_particleList.at(kHurt), Position() + Vec3{0, 1.1f});
   _spine->Play(Animation("hurt")).OnComplete(Then([this] {
@@ -174,8 +174,7 @@ void Burn_Stage_4_Character::Back(Ref<Burn_Stage_4_Object> beanBag) {
 // --- Carried to safety ---
 
 void Burn_Stage_4_Character::OnPress() {
-  Sound::Stop(Key("burn_15_{0}_danger"));
-  Sound::Play(Key("burn_15_{0}_hold"));
+  cry(Key("burn_15_{0}_hold"));
   SetCaution(false);
   SetPosition({Position().x, Position().y, 0});
   Tween::Kill(this);
@@ -232,8 +231,8 @@ void Burn_Stage_4_Character::Clear() {
   SetRotation(0);
   SetTurn(0);
   if (targetBeanBag) SetPosition(StandingPoint(targetBeanBag));
-  Sound::Play(Key("burn_15_{0}_joy"));
-  Sound::Play("burn_15_particle_01");
+  say(Key("burn_15_{0}_joy"));
+  if (!Sound::IsPlaying("burn_15_particle_01")) Sound::Play("burn_15_particle_01");
   InstantiateAt(_particleList.at(kJoy), Position() + Vec3{0, _isRou ? 2.8f : 2.1f}, this);
   _spine->Loop(Animation("happy"));
 }

@@ -30,6 +30,8 @@ class Burn_Stage_4_Character : public Component {
   Action clearCallback;
   Action pressCallback;
   Action tutorialMoveCallback;
+  // The stage's voice: `say` waits for the line being heard, `cry` is left out while someone speaks.
+  Callback<std::string> say, cry;
 
   static constexpr int SORT_READY = 7;
   static constexpr int SORT_MOVE = 5;

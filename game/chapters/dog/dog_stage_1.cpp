@@ -19,8 +19,7 @@ void Dog_Stage_1::Init() {
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", 0));
   _foodDotLines = Find("FoodDotLine")->GetAllInChildren<SpriteRenderer>(Search::All);
   FindMuzzle();
-  Play("dog_2_{0}_afraid");
-  After(1, &Self::StartStep, Step::Food);
+  Play("dog_2_{0}_afraid", Then(&Self::StartStep, Step::Food));
 }
 
 void Dog_Stage_1::StartStep(Step step) {
@@ -142,13 +141,15 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
 }
 
 void Dog_Stage_1::TurnRuwa() {
-  if (RuwaTurns()) PlayAll({"dog_2_ruwa_block", "dog_2_{0}_afraid"});
+  if (RuwaTurns()) Play("dog_2_ruwa_block", Playing("dog_2_{0}_afraid"));
 }
 
 // --- The muzzle ---
 
 void Dog_Stage_1::OfferMuzzle() {
-  Play("narr_safe_69");
+  // The child's thanks waits for the end of Ruwa's warning as well as for the dog's sleep.
+  _warned = AfterBoth(Playing("dog_4_{0}_stop", Then(&Self::Calm)));
+  Play("narr_safe_69", _warned);
   After(0.2f, Playing("dog_4_growl"));
   BringMuzzle("dog_4_hand_in", "dog_4_muzzle_guide");
 }
@@ -169,14 +170,13 @@ void Dog_Stage_1::Sleep() {
     Play("dog_4_muzzle_particle");
     Spawn(kSleep, _dog->Position() + Vec3{0.8f, 1});
     _character->Loop("05_dog/idle_02");
-    Play("dog_4_{0}_stop", Then(&Self::Calm));
+    _warned();
   });
 }
 
 void Dog_Stage_1::Calm() {
   _ruwa->Loop("05_dog/joy");
-  Play("dog_4_ruwa_praise");
-  ClearAfter(2);
+  Play("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -44,6 +44,7 @@ class Dog_Stage_1 : public DogLureStage {
   Ref<TouchDragObject> _food;
   std::vector<Ref<SpriteRenderer>> _foodDotLines;
   int _clearCnt = 0;
+  Action _warned;  // called when Ruwa's warning has ended, and again when the dog sleeps
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -119,7 +119,7 @@ void Dog_Stage_2::ZoomIn() {
 void Dog_Stage_2::GrowGerms() {
   for (int i = 0; i < Count(_bacteria); ++i) {
     const auto germ = _bacteria[i];
-    Play("virus_up");
+    After(i * 0.1f, Playing("virus_up"));  // each as it begins to grow
     Tween::Scale(germ, 1, 0.5f).Delay(i * 0.1f).Ease(Ease::OutBack).OnComplete(Then([germ] {
       germ->GetSpine()->Loop("idle");
     }));
@@ -214,7 +214,7 @@ void Dog_Stage_2::Dry() {
 }
 
 void Dog_Stage_2::OnDustDie(const Ref<Scrape_Stage_1_Dust>&) {
-  if (InStep(Step::Shower)) Play("dog_6_bubble");
+  if (InStep(Step::Shower)) PlayUnlessPlaying("dog_6_bubble");  // foam rinsed off together pops once
   Log::Info("_clearCnt_0:{0}", ++_clearCnt_0);
   switch (CurrentStep<Step>()) {
     case Step::Soap:
@@ -257,10 +257,9 @@ void Dog_Stage_2::Finish() {
   After(0.5f, [this] {
     UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
         .OnComplete(Then([this] {
-          Play("dog_7_particle");
+          Play("dog_7_particle", Later(0.5f, &GameStage::Clear));
           const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
           Spawn(kSparkle, _character->Position() + by);
-          ClearAfter(2);
         }));
   });
 }

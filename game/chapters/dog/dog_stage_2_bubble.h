@@ -18,12 +18,12 @@ class Dog_Stage_2_Bubble : public _04_Scrape::Rubbed {
 
  protected:
   void OnCreate() override;
-  Kind GetKind() const override { return static_cast<Kind>(_type); }
+  Kind GetKind() const override { return KindOf(_type); }
   void WearOwn() override;
   void ReportDie() override { OnDie(this); }
 
  private:
-  Type _type = Type::Appear;
+  _04_Scrape::RubbedType<Type> _type;
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -288,7 +288,9 @@ void Dog_Stage_3::OfferAntiseptic() {
     UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
         .OnComplete(Then([this] {
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
-          Play("narr_safe_74");
+          // The plaster waits for the end of this line as well as for the bottle to leave.
+          _painted = AfterBoth(Then(&Self::StartStep, Step::Band));
+          Play("narr_safe_74", _painted);
           _red->Parent()->SetActive(true);
           _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
             Arm(_red, {.press = Then(&Self::OnPress),
@@ -310,7 +312,7 @@ void Dog_Stage_3::OnScrachComplete() {
     UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
           _hand->Find("Red")->SetActive(false);
-          StartStep(Step::Band);
+          _painted();
         }));
   });
 }
@@ -318,7 +320,9 @@ void Dog_Stage_3::OnScrachComplete() {
 // --- The plaster ---
 
 void Dog_Stage_3::OfferBand() {
-  Play("narr_safe_75");
+  // The praise waits for the end of this line as well as for the plaster to stick.
+  _stuck = AfterBoth(Playing("narr_safe_24", Then(&Self::StartStep, Step::ZoomOut)));
+  Play("narr_safe_75", _stuck);
   _band->SetActive(true);
   _hand->SlideIn("dog_11_hand_in").Delay(0.3f).OnComplete(Then([this] {
     _band->SetParent(this);
@@ -339,11 +343,11 @@ void Dog_Stage_3::StickBand() {
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);
     UISetter::Ggulung(_band).OnComplete(Then([this] {
-      PlayAll({"narr_safe_24", "dog_11_band_particle"});
+      Play("dog_11_band_particle");
+      _stuck();
       Spawn(kBand, _band->Position());
       _band->SetActive(false);
       UISetter::SetAttachment(_character, Slot("band"), _charName == "bell" ? "bell_band" : "dog_band");
-      After(1.6f, &Self::StartStep, Step::ZoomOut);
     }));
   }));
 }

@@ -78,6 +78,8 @@ class Dog_Stage_3 : public GameStage {
   Ref<Scratch> _scratch;
   Ref<TouchDragObject> _band;
   Vec3 _charBandPos;
+  Action _painted;  // called when the antiseptic line has ended, and again when the bottle has gone
+  Action _stuck;    // called when the plaster line has ended, and again when the plaster sticks
 
  public:
   void Describe(Fields& fields) override;

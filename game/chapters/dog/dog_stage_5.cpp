@@ -21,7 +21,8 @@ void Dog_Stage_5::Describe(Fields& fields) {
 
 void Dog_Stage_5::Init() {
   _character = ShowChild();
-  _quiz = _character->Find<BubbleQuiz>("Bubble");
+  _bubble_0 = _character->Find<UserInput>("Bubble/0");
+  _bubble_1 = _character->Find<UserInput>("Bubble/1");
   _dog = Find<Skeleton>("Dog");
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
@@ -31,8 +32,8 @@ void Dog_Stage_5::Init() {
   _ball = _hands->Find<UserInput>("Ball");
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
-  PlayAll({"bgm_dog_02", "narr_safe_77"});
-  After(1, &Self::StartStep, Step::Quiz);
+  Play("bgm_dog_02");
+  Play("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
 }
 
 void Dog_Stage_5::StartStep(Step step) {
@@ -41,7 +42,9 @@ void Dog_Stage_5::StartStep(Step step) {
     case Step::Quiz:
       _gauge->In(kQuestions);
       _character->Loop("05_dog_safety/think");
-      return ShowQuiz();
+      return ShowQuiz(Then([this] {
+        for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->onPress.Add(Then(&Self::OnPress));
+      }));
     case Step::Practice: return StartPractice();
     case Step::Game: return StartGame();
     case Step::Finale: return Finale();
@@ -53,44 +56,73 @@ void Dog_Stage_5::HandleEvent(const AnimationEvent& event) {
 }
 
 void Dog_Stage_5::OnPress(const Ref<UserInput>& input) {
-  if (InStep(Step::Quiz) || input != _ball || !canHit) return;
-  if (InStep(Step::Practice)) _tutorial->Hide();
-  HitBall();
-  _handGuide->Pause();
+  if (!InStep(Step::Quiz)) {
+    if (input != _ball || !canHit) return;
+    if (InStep(Step::Practice)) _tutorial->Hide();
+    HitBall();
+    _handGuide->Pause();
+    return;
+  }
+  _touchGuide->Pause();
+  const bool isRight = input->Name() == std::to_string(_correctIdx);
+  for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(false);
+  isRight ? Agree(input) : Refuse(input);
 }
 
 // --- The quiz ---
 
 // The right picture is always number 0, and `_correctIdx` is the bubble that shows it.
-void Dog_Stage_5::ShowQuiz() {
+void Dog_Stage_5::ShowQuiz(Action callback) {
+  _touchGuide->RemoveAllObject();
   _correctIdx = Random::Range(0, 2);
-  const auto picture = [this](int number) {
-    return _atlas.GetSprite(Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
+  const auto picture = [this](const Ref<UserInput>& bubble, int number) {
+    UISetter::SetSprite(bubble->Find("Bubble"), _atlas, Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
   };
-  PlayAll({"dog_13_alarm", "dog_13_{0}_curious"});
-  _touchGuide->soundKey = "dog_8_object_guide";
-  _quiz->Ask({.rightIdx = _correctIdx,
-              .right = picture(0),
-              .wrong = picture(1),
-              .onRight = Then(&Self::Agree),
-              .onWrong = Then(&Self::Refuse)},
-             _touchGuide);
+  picture(_bubble_0, _correctIdx);
+  picture(_bubble_1, 1 - _correctIdx);
+  // The bubbles take a press once they are up and the child has finished wondering aloud.
+  const Action asked = AfterBoth(Then([this, callback] {
+    for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(true);
+    _touchGuide->scale = 1.1f;
+    Hint((_correctIdx == 0 ? _bubble_0 : _bubble_1)->Find("Bubble"), "dog_8_object_guide", kNextHint);
+    callback();
+  }));
+  Play("dog_13_alarm");
+  Play("dog_13_{0}_curious", asked);
+  PopUp(_bubble_0, asked);
+  PopUp(_bubble_1, {});
+}
+
+void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
+  bubble->SetActive(true);
+  Tween::Kill(bubble);
+  bubble->SetScale(0);
+  Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([bubble, up] {
+    Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
+    up();
+  }));
 }
 
 // The wrong bubble goes, and the question waits for the right one.
-void Dog_Stage_5::Refuse() {
+void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   Play("dog_13_alarm_poof");
+  Spawn(kPuff, PictureOf(bubble));
+  bubble->SetActive(false);
   Play("dog_13_{0}_refuse");
-  _character->Play("05_dog_safety/no").OnComplete(Then([this] {
+  _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
     _character->Loop("05_dog_safety/think");
-    _quiz->Retry();
+    other->SetEnabled(true);
+    _touchGuide->Play(kNextHint);
   }));
   Play("dog_13_x");
   PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
 }
 
-void Dog_Stage_5::Agree() {
+void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
   Play("dog_13_alarm_select");
+  UISetter::Ggulung(bubble);
+  Spawn(kRight, PictureOf(bubble));
+  After(0.5f, [bubble] { Tween::Scale(bubble, 0, 0.5f).Ease(Ease::InBack); });
   UISetter::Ggulung(_gauge->icon);
   _gauge->SetCount(static_cast<float>(_count + 1));
   if (_count < kQuestions - 1) {
@@ -98,42 +130,50 @@ void Dog_Stage_5::Agree() {
   } else {
     Stroke();
   }
+  const auto other = Other(bubble);
+  if (!other->IsActiveSelf()) return;
+  Spawn(kPuff, PictureOf(other));
+  other->SetActive(false);
 }
 
 void Dog_Stage_5::ComeCloser(int n) {
-  PlayAll({n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", "dog_13_dog_particle"});
+  // The child speaks, then the narrator; the next question waits for both and for the dog.
+  const Action next = AfterBoth(Then([this] { ShowQuiz({}); }));
+  Play(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02", Playing(Format("dog_13_o_0{0}", n), next));
+  Play("dog_13_dog_particle");
   const std::string good = Format("05_dog_safety/good_0{0}", n);
   _character->Loop(good);
   _dog->Loop(good);
-  After(0.5f, Playing(Format("dog_13_o_0{0}", n)));
-  After(1.5f, [this, n] {
+  After(1.5f, [this, n, next] {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
     _dog->Loop("05_dog_safety/run");
-    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this, next] {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
       ++_count;
-      After(0.5f, &Self::ShowQuiz);
+      After(0.5f, next);
     }));
   });
 }
 
 void Dog_Stage_5::Stroke() {
-  Play("dog_13_o_03");
+  // The child praises the dog once the narrator has finished, and then they go.
+  const Action praise = AfterBoth(Playing("dog_13_{0}_03", Later(1, &Self::Leave)));
+  Play("dog_13_o_03", praise);
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
-  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+  Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this, praise] {
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
-    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
+    _dog->Play("05_dog_safety/good_03").OnComplete(Then([this, praise] {
       _gauge->Out();
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/joy");
       _dog->Loop("05_dog_safety/joy");
-      PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
-      After(2, &Self::Leave);
+      Play("dog_13_o_hug");
+      praise();
     }));
   }));
 }

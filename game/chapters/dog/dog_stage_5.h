@@ -5,9 +5,8 @@
 #include "game/common/game_stage.h"
 
 namespace Game::Wardling::Scripts::Common {
-class BubbleQuiz;
 class Tutorial;
-}  // namespace Game::Wardling::Scripts::Common
+}
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
@@ -20,7 +19,7 @@ class Dog_Stage_5 : public GameStage {
  private:
   using Self = Dog_Stage_5;
   enum class Step { Quiz, Practice, Game, Finale };
-  enum Effect { kJoy, kThrow, kFinale, kFinaleRain };
+  enum Effect { kRight, kPuff, kJoy, kThrow, kFinale, kFinaleRain };
 
   void Init() override;
   void StartStep(Step step);
@@ -28,13 +27,16 @@ class Dog_Stage_5 : public GameStage {
   void OnPress(const Ref<UserInput>& input);
 
   // The quiz
-  void ShowQuiz();
-  void Refuse();
-  void Agree();
+  void ShowQuiz(Action callback);
+  void PopUp(const Ref<UserInput>& bubble, Action up);
+  void Refuse(const Ref<UserInput>& bubble);
+  void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
   void Leave();
   void NextStage();
+  Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
+  static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
 
   // The ball game
   void StartPractice();
@@ -55,7 +57,8 @@ class Dog_Stage_5 : public GameStage {
   Ref<Tutorial> _tutorial;
   Ref<Skeleton> _character;
   Ref<Skeleton> _dog;
-  Ref<BubbleQuiz> _quiz;
+  Ref<UserInput> _bubble_0;
+  Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
   Ref<InOutObject> _hands;
   Ref<UserInput> _ball;

@@ -16,8 +16,13 @@ constexpr float kNozzleRightMargin = 2;
 }  // namespace
 
 void Fire_Stage_1::ShowExtinguisher() {
-  Play("narr_safe_108");
-  After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
+  // Said with Ruwa's paws on the screen.
+  After(1, [this] {
+    _extinguisherPopup->Show(Then([this] {
+      _lines.Say("narr_safe_108");
+      ArmPin();
+    }));
+  });
 }
 
 void Fire_Stage_1::ArmPin() {
@@ -47,12 +52,13 @@ void Fire_Stage_1::PullPin(Ref<TouchDragObject> pin) {
 }
 
 void Fire_Stage_1::ThrowPinAway() {
-  UISetter::ObjectOut(_extinguisherPin, kPinGoneX, kHorizontal, 0.6f, "fire_2_pin_out");
-  After(0.2f, [this] { _extinguisherPopup->Hide(Later(0.2f, &Self::StartStep, Step::Spray)); });
+  UISetter::ObjectOut(_extinguisherPin, kPinGoneX, kHorizontal, 0.6f, "fire_2_pin_out").OnComplete(Later(0.2f, [this] {
+    _extinguisherPopup->Hide(Later(0.2f, &Self::StartStep, Step::Spray));
+  }));
 }
 
 void Fire_Stage_1::BringExtinguisher() {
-  Play("narr_fire_24");
+  _lines.Say("narr_fire_24");
   _fires = Find("Scale/Others")->GetAllInChildren<Fire_Stage_1_Fire>();
   for (const auto& fire : _fires) fire->OnDie = Then(&Self::OnFireDie);
   UISetter::ObjectIn(_extinguisher, _extinguisher->Get<InOutObject>()->destPos.y, kVertical, 0.6f)

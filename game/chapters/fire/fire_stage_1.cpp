@@ -22,7 +22,11 @@ void Fire_Stage_1::Init() {
   _hand = Find<InOutObject>("Hand");
   _bottle = _hand->Find<Skeleton>("Bottle");
   _towel = _hand->Find<Skeleton>("Towel");
-  _quiz = Find<BubbleQuiz>("Bubble");
+  _bubble_0 = Find<UserInput>("Bubble/0");
+  _bubble_1 = Find<UserInput>("Bubble/1");
+  correctIdx = 0;
+  _bubble_0->Find<SpriteRenderer>("Bubble")->SetSprite(_atlas.GetSprite(Format("fire_bubble_{0}", correctIdx)));
+  _bubble_1->Find<SpriteRenderer>("Bubble")->SetSprite(_atlas.GetSprite(Format("fire_bubble_{0}", 1 - correctIdx)));
   After(1, &Self::StartStep, Step::Pin);
 }
 
@@ -37,9 +41,9 @@ void Fire_Stage_1::StartStep(Step step) {
   }
 }
 
-// Until the towel is on, when its clock is stopped for good.
+// Until the towel is on, when its clock is stopped for good. The child keeps quiet while someone speaks.
 void Fire_Stage_1::RunSoundRoutine() {
-  Play("fire_2_{0}_afraid");
+  _lines.SayIfQuiet(ForChild("fire_2_{0}_afraid"));
   _runSoundTween = Tween::Timer(this, kAfraidInterval, Then(&Self::RunSoundRoutine));
 }
 

@@ -4,9 +4,9 @@
 
 #include "game/chapters/fire/fire_stage_1_fire.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
-class BubbleQuiz;
 class GamePopup;
 class InOutObject;
 class ShowTouchGuide;
@@ -23,7 +23,7 @@ class Fire_Stage_1 : public GameStage {
  private:
   enum class Step { Pin, Spray, WetTowel, TowelOn, WayOut };
   // Of `_particleList`.
-  enum Effect { kBurst, kSplash };
+  enum Effect { kBurst, kSplash, kPop };
   using Self = Fire_Stage_1;
 
   void Init() override;
@@ -61,8 +61,10 @@ class Fire_Stage_1 : public GameStage {
   // way_out.cpp
   void WidenView();
   void AskWayOut();
-  void ChooseLift();
-  void ChooseStairs();
+  void OfferBubble(Ref<UserInput> bubble);
+  bool IsRight(const Ref<UserInput>& bubble) const;
+  Ref<UserInput> RightBubble() const;
+  void OnBubblePress(Ref<UserInput> input);
   void PlayAnswerThenLesson(std::string_view voice);
   void WalkToDoor();
   void OpenDoor();
@@ -82,11 +84,14 @@ class Fire_Stage_1 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<Skeleton> _bottle;
   Ref<Skeleton> _towel;
-  Ref<BubbleQuiz> _quiz;  // of the lift and the stairs
+  Ref<UserInput> _bubble_0;
+  Ref<UserInput> _bubble_1;
+  int correctIdx = 0;  // names the wrong bubble
   Tween _runSoundTween;
   int _clearCnt = 0;
   float _Move_Speed = 2;  // units a second
   bool _isPlay_Narr_Safe_111 = false;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

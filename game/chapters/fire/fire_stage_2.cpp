@@ -55,15 +55,16 @@ void Fire_Stage_2::StartStep(Step step) {
 void Fire_Stage_2::RunUp() {
   _isTutorialDone = IsTutorialDone();
   InputManager::Instance().SetMovableBoundary(Find<BoxCollider>("Boundary"));
-  Play("narr_safe_112", Then([this] {
-         if (_isTutorialDone) StartStep(Step::Run);
-       }));
-  Play("fire_8_{0}_run_01");
+  _lines.Say("narr_safe_112", Then([this] {
+               if (_isTutorialDone) StartStep(Step::Run);
+             }));
+  _lines.Say(ForChild("fire_8_{0}_run_01"));
   Tween::LocalMoveX(_character, 0, _CHA_MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::BringMonster));
 }
 
 void Fire_Stage_2::BringMonster() {
-  PlayAll({"fire_8_fire_in", "fire_8_fire_fun"});
+  Play("fire_8_fire_in");
+  _lines.Say("fire_8_fire_fun");
   Tween::LocalMoveX(_monster, kMonsterX, _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()
@@ -84,7 +85,7 @@ void Fire_Stage_2::BringTutorialObstacle() {
 }
 
 void Fire_Stage_2::ShowTutorial() {
-  Play("narr_safe_18");
+  _lines.Say("narr_safe_18");
   _scrollerBack->SetTimeScale(0);
   _tutorial->Show(Then([this] {
     _characterInput->SetEnabled(true);
@@ -143,7 +144,7 @@ void Fire_Stage_2::RunRoutine() {
 
 void Fire_Stage_2::RunSoundRoutine() {
   _runSoundTween = Tween::Timer(this, kVoiceInterval, Then([this] {
-                                  Play("fire_8_{0}_run_02");
+                                  if (_lines.IsQuiet()) Play("fire_8_{0}_run_02");  // stopped by a hit
                                   RunSoundRoutine();
                                 }))
                        .SetTimeScale(_track->Speed());
@@ -226,18 +227,19 @@ void Fire_Stage_2::ReachExit() {
 }
 
 void Fire_Stage_2::OnChildOut() {
-  Play("fire_8_close", Playing("fire_8_ruwa_praise"));
+  Play("fire_8_close", Then([this] { _lines.Say("fire_8_ruwa_praise"); }));
   _character->SetActive(false);
   const Ref<Object> exit = Find("BG/Exit");
   exit->Find<Skeleton>("Door")->Play("close").OnComplete(Then([exit] { UISetter::Ggulung(exit); }));
 }
 
 void Fire_Stage_2::OnMonsterAtDoor() {
-  PlayAll({"fire_8_fire_on", "fire_8_fire_angry"});
+  Play("fire_8_fire_on");
+  _lines.Say("fire_8_fire_angry");
   _monster->Loop("angry");
   After(2, [this] {
     Stop("fire_8_fire");
-    Clear();
+    _lines.WhenQuiet(Then(&GameStage::Clear));
   });
 }
 

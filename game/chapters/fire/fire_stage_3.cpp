@@ -52,13 +52,14 @@ void Fire_Stage_3::StartStep(Step step) {
 }
 
 void Fire_Stage_3::RaiseMonster() {
-  PlayAll({"fire_9_fire_in", "fire_9_fire_fun"});
+  Play("fire_9_fire_in");
+  _lines.Say("fire_9_fire_fun");
   After(0.2f, [this] { _monster->Find("18_mini_spread_burst")->SetActive(true); });
   Tween::Scale(_monster, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::BringRuwa));
 }
 
 void Fire_Stage_3::BringRuwa() {
-  Play("fire_9_{0}_scream");
+  _lines.Say(ForChild("fire_9_{0}_scream"));
   PlayThenLoop(_character, "09_fire/surprise", "09_fire/idle_03");
   Play("op_hero_in");
   Tween::LocalMove(_ruwa, _ruwa->Get<InOutObject>()->destPos, 1)
@@ -69,8 +70,10 @@ void Fire_Stage_3::BringRuwa() {
 void Fire_Stage_3::ChallengeMonster() {
   _ruwa->Loop("09_fire/idle");
   After(0.3f, [this] {
-    Speak(_ruwa, "narr_safe_113", "09_fire/talk", "09_fire/idle",
-          Then([this] { _gauge->In(_MAX_TIME, Then(&Self::StartDuel)); }));
+    _lines.WhenQuiet(Then([this] {
+      Speak(_ruwa, "narr_safe_113", "09_fire/talk", "09_fire/idle",
+            Then([this] { _gauge->In(_MAX_TIME, Then(&Self::StartDuel)); }));
+    }));
   });
 }
 
@@ -130,7 +133,8 @@ void Fire_Stage_3::Attack(bool isRuwaAhead) {
 }
 
 void Fire_Stage_3::CastWave() {
-  PlayAll({"fire_9_ruwa_attack_03", "fire_9_ruwa_attack_wave"});
+  Play("fire_9_ruwa_attack_wave");
+  _lines.Say("fire_9_ruwa_attack_03");
   PlayThenLoop(_ruwa, "09_fire/magic", "09_fire/idle");
   _wave->SetActive(true);
   _wave->onEvent.Add(Then(&Self::HandleEvent));
@@ -144,7 +148,8 @@ void Fire_Stage_3::HandleEvent(const AnimationEvent& event) {
 void Fire_Stage_3::PutFireOut() {
   Spawn(kWave, _wave->Position());
   Spawn(kCelebration);
-  PlayAll({"fire_9_fire_die_01", "fire_9_fire_die_02"});
+  Play("fire_9_fire_die_01");
+  _lines.Say("fire_9_fire_die_02");
   Stop("fire_9_fire");
   UISetter::SetParticleEmission(_fullParticle, false);
   if (_monster->AnimationName() != "die") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_09_Fire {
 
@@ -40,6 +41,7 @@ class Fire_Stage_3 : public GameStage {
   Ref<Skeleton> _ruwa;
   Ref<Skeleton> _monster;
   Ref<Skeleton> _wave;
+  LineQueue _lines{*this};
   Ref<UserInput> _monsterInput;
   bool _isAttackPossible = false;
   float _attackTime = 0;  // seconds of Ruwa's attack still to go

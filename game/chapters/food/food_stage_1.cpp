@@ -35,8 +35,8 @@ void Food_Stage_1::Init() {
   _patterns = Find("Patterns")->GetAllInChildren<Food_Stage_1_Pattern>(Search::All);
   for (const auto& pattern : Util::ShuffleArray(_patterns)) pattern->closeCallback = Then(&Food_Stage_1::ClosePattern);
 
-  PlayAll({"narr_safe_79", "poison_2_{0}_ready"});
-  After(1, &Food_Stage_1::StartStep, Step::Massage);
+  // The child's cry, then the narrator, and only then the massage.
+  Play("poison_2_{0}_ready", Playing("narr_safe_79", Then(&Food_Stage_1::StartStep, Step::Massage)));
 }
 
 void Food_Stage_1::StartStep(Step step) {
@@ -169,10 +169,12 @@ void Food_Stage_1::ShowWarmPack() {
 }
 
 void Food_Stage_1::ClosePopup() {
-  Play("narr_safe_80");
-  _popup->Hide(Then([this] {
+  // The second pack comes once the line has ended and the popup has gone.
+  const Action next = AfterBoth(Then(&Food_Stage_1::StartStep, Step::LayPack));
+  Play("narr_safe_80", next);
+  _popup->Hide(Then([this, next] {
     Play("poison_4_{0}_sick");
-    After(0.5f, &Food_Stage_1::StartStep, Step::LayPack);
+    After(0.5f, next);
   }));
 }
 
@@ -217,9 +219,8 @@ void Food_Stage_1::StickPack() {
   Spawn(kSuccess, _hotPack->Position());
   _hotPackDotLine->SetActive(false);
   UISetter::Ggulung(_hotPack).OnComplete(Then([this] {
-    Play("poison_4_{0}_relax");
+    Play("poison_4_{0}_relax", Later(0.3f, &Food_Stage_1::StartStep, Step::Drink));
     _character->Loop("06_food/idle_02");
-    After(1, &Food_Stage_1::StartStep, Step::Drink);
   }));
 }
 
@@ -280,10 +281,10 @@ void Food_Stage_1::TakeWaterAway() {
 // --- Vuvu goes in ---
 
 void Food_Stage_1::AcheAgain() {
-  PlayAll({"poison_5_hotpack_out", "poison_5_{0}_cry"});
+  Play("poison_5_hotpack_out");
+  Play("poison_5_{0}_cry", Then(&Food_Stage_1::CallVuvu));
   Tween::Jump(_hotPack, {5, -7}, 4, 0.5f).Linear();
   _character->Loop("06_food/hurt");
-  After(1, &Food_Stage_1::CallVuvu);
 }
 
 void Food_Stage_1::CallVuvu() {

@@ -1,5 +1,7 @@
 #include "game/chapters/food/food_stage_2.h"
 
+#include <utility>
+
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -35,18 +37,20 @@ void Food_Stage_2::StartStep(Step step) {
 // --- Arrival and tutorial ---
 
 void Food_Stage_2::FlyIn() {
-  PlayAll({"poison_6_vuvu_fly", "poison_6_vuvu_in"});
+  Play("poison_6_vuvu_fly");
+  _lines.Say("poison_6_vuvu_in");
   Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then(&Food_Stage_2::Land));
 }
 
 void Food_Stage_2::Land() {
   _vuvu->Loop(kIdle);
-  After(0.2f, [this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); });
+  After(0.2f,
+        [this] { _lines.WhenQuiet(Then([this] { IsTutorialDone() ? StartStep(Step::Wave) : StartTutorial(); })); });
 }
 
 void Food_Stage_2::StartTutorial() {
   _isNarr83 = true;
-  Play("narr_safe_83");
+  _lines.Say("narr_safe_83");
   _tutorialMonster->TutorialMove(4.53f, Then([this] { _tutorial->Show(Then(&Food_Stage_2::AllowTutorialShot)); }));
 }
 
@@ -74,7 +78,7 @@ void Food_Stage_2::AnnounceWave() {
   if (_isNarr83) {
     ShowReadyGo(bringGauge);
   } else {
-    Play("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
+    _lines.Say("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
   }
 }
 
@@ -94,10 +98,12 @@ Routine Food_Stage_2::RunRoutine() {
   }
 }
 
+// A bubble that bursts two germs at once is one hit.
 void Food_Stage_2::HitBacteria(const Ref<Collider>& bullet) {
+  bool hit = false;
   for (const auto& monster : _monsters) {
     if (!monster->IsLive() || !Util::IsIntersects(bullet, monster->collider)) continue;
-    Play("poison_6_gun_hit");
+    if (!std::exchange(hit, true)) Play("poison_6_gun_hit");
     monster->Hit();
     _gauge->Score(static_cast<float>(++_clearCnt));
     if (_clearCnt < MonsterCount()) continue;
@@ -130,7 +136,7 @@ void Food_Stage_2::OnPress() {
 
 void Food_Stage_2::Fire(Vec2 pos) {
   if (_vuvu->AnimationName() != kIdle) return;
-  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) Play("poison_6_vuvu_attack");
+  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) _lines.SayIfQuiet("poison_6_vuvu_attack");
   Play("poison_6_gun_shot");
   _vuvu->SetTurn(pos.x >= 0 ? 0 : 180);
   if (InStep(Step::Arrive)) {
@@ -182,7 +188,7 @@ void Food_Stage_2::ShowImpact(const Ref<BezierMissile>& bullet, bool isBig) {
 
 void Food_Stage_2::OnDamage(bool attack_02) {
   if (std::exchange(_isDamage, true)) return;
-  Play("poison_6_vuvu_scream");
+  _lines.SayIfQuiet("poison_6_vuvu_scream");
   _vuvu->ClearTrack();
   _isBossStage ? TakeKingsBlow(attack_02) : TakeSpit();
 }
@@ -211,7 +217,8 @@ void Food_Stage_2::TakeSpit() {
 // --- The king ---
 
 void Food_Stage_2::MakeRoomForKing() {
-  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_vuvu_ready", "poison_7_step_back"});
+  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_step_back"});
+  _lines.Say("poison_7_vuvu_ready");
   _vuvu->SetTurn(0);
   Tween::Scale(Find("Zoom"), 1, 0.5f);
   Tween::LocalJump(_vuvu, {1.66f, -0.31f}, 1, 0.5f);
@@ -221,12 +228,13 @@ void Food_Stage_2::MakeRoomForKing() {
 void Food_Stage_2::BringKing() {
   Tween::LocalJump(_vuvu, {3.74f, -0.31f}, 1, 0.5f);
   PlayThenLoop(_vuvu, "06_food/back", kIdle);
-  PlayAll({"poison_7_boss_in", "poison_7_boss_01"});
-  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage));
+  Play("poison_7_boss_in");
+  _lines.Say("poison_7_boss_01");
+  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage), _lines);
 }
 
 void Food_Stage_2::StartBossFight() {
-  Play("poison_7_boss");
+  _lines.Say("poison_7_boss");
   _targetArea->SetPosition({7.8f, 0});
   _isBossStage = true;
   _fireCnt = 0;
@@ -241,14 +249,14 @@ void Food_Stage_2::OnBossDefeated() {
   constexpr float kCollapseSeconds = 2.833f;
   _handGuide->Pause();
   _isPossibleFire = false;
-  Stop("poison_7_boss");
   After(kCollapseSeconds, &Food_Stage_2::Rejoice);
 }
 
 void Food_Stage_2::Rejoice() {
   _vuvu->ClearTrack();
   _vuvu->Loop("06_food/joy");
-  Play("poison_7_vuvu_joy", Playing("narr_safe_84", Later(0.2f, &GameStage::Clear)));
+  _lines.Say("poison_7_vuvu_joy");
+  _lines.Say("narr_safe_84", Later(0.2f, &GameStage::Clear));
 }
 
 void Food_Stage_2::Describe(Fields& fields) {

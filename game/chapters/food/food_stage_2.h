@@ -6,6 +6,7 @@
 #include "game/chapters/food/food_stage_2_boss.h"
 #include "game/chapters/food/food_stage_2_monster.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 #include "game/common/tutorial.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -68,6 +69,7 @@ class Food_Stage_2 : public GameStage {
   bool _isPossibleFire = false;
   bool _isBossStage = false;
   bool _isNarr83 = false;  // the tutorial has said what to do
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_06_Food

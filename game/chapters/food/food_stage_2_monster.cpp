@@ -65,7 +65,7 @@ void Food_Stage_2_Monster::HandleEvent(const AnimationEvent& event) {
 
 void Food_Stage_2_Monster::Hit() {
   if (!_isLive) return;
-  Sound::Play("poison_6_slime_die");
+  if (!Sound::IsPlaying("poison_6_slime_die")) Sound::Play("poison_6_slime_die");  // two that burst together, once
   _isLive = false;
   collider->SetEnabled(false);
   Tween::Kill(this);

@@ -25,8 +25,9 @@ void Food_Stage_3::StartStep(Step step) {
 }
 
 void Food_Stage_3::AskForHelp() {
-  Play("poison_8_{0}_sick");
-  _gauge->In(1, Then(&Food_Stage_3::ArmChild));
+  // The child can be helped once the gauge is in and the narrator has finished.
+  _lines.Say(ForChild("poison_8_{0}_sick"));
+  _gauge->In(1, Then([this] { _lines.WhenQuiet(Then(&Food_Stage_3::ArmChild)); }));
   _handGuide->Play(kFirstHint);
 }
 
@@ -39,7 +40,8 @@ void Food_Stage_3::ArmChild() {
 void Food_Stage_3::OnInputPress() {
   Tween::Kill(_character);
   _character->SetScale(1.03f);
-  PlayAll({"poison_8_press", "poison_8_{0}_strength"});
+  Play("poison_8_press");
+  _lines.SayIfQuiet(ForChild("poison_8_{0}_strength"));
   Spawn(kTouch, _character->Position() + Vec3{0, 1});
   _handGuide->Pause();
   _isPress = true;
@@ -49,7 +51,7 @@ void Food_Stage_3::OnInputPress() {
 void Food_Stage_3::OnInputRelease() {
   Tween::Kill(_character);
   _character->SetScale(1);
-  Play("poison_8_{0}_relax");
+  _lines.SayIfQuiet(ForChild("poison_8_{0}_relax"));
   _handGuide->Play(kNextHint);
   _isPress = false;
   _character->Play("06_food/tired");
@@ -102,12 +104,13 @@ void Food_Stage_3::PressHandle() {
 }
 
 void Food_Stage_3::FlushKingAway() {
-  PlayAll({"poison_8_{0}_joy", "poison_9_toilet_flush"});
+  Play("poison_9_toilet_flush");
+  _lines.Say(ForChild("poison_8_{0}_joy"));
   _character->Loop("06_food/joy");
   const auto bubble = Find<Skeleton>("Bubble");
   Spawn(kFlushWater, bubble->Position() + Vec3{0, -0.2f}, this);
   Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble] {
-    Play("poison_9_toilet_virus");
+    _lines.Say("poison_9_toilet_virus");  // once the child has finished cheering
     bubble->Loop("idle");
     bubble->Find<Skeleton>("King")->SetTimeScale(1);
     ClearAfter(1.8f);

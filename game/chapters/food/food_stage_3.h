@@ -2,6 +2,7 @@
 
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
 
@@ -35,6 +36,7 @@ class Food_Stage_3 : public GameStage {
   Ref<UserInput> _handle;
   bool _isPress = false;
   float _pressTime = 0;  // seconds, over all presses
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_06_Food

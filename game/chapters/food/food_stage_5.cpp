@@ -40,9 +40,9 @@ void Food_Stage_5::StartStep(Step step) {
 void Food_Stage_5::RunIn() {
   const Tween entrance = Tween::LocalMoveX(_character, -4.65f, 1).Linear();
   if (IsTutorialDone(kJumpTutorial)) {
-    Play("narr_safe_85", Then(&Food_Stage_5::StartStep, Step::Run));
+    _lines.Say("narr_safe_85", Then(&Food_Stage_5::StartStep, Step::Run));
   } else {
-    Play("narr_safe_85");
+    _lines.Say("narr_safe_85");
     entrance.OnComplete(Then(&Food_Stage_5::TutorialRunRoutine));
   }
 }
@@ -123,11 +123,13 @@ void Food_Stage_5::OnHit(int kind) {
   if (isBad) {
     _collisionTime = kSickSeconds;
     _isCollision = true;
-    PlayAll({"poison_11_get_food_bad", "poison_11_{0}_bad"});
+    Play("poison_11_get_food_bad");
+    _lines.SayIfQuiet(ForChild("poison_11_{0}_bad"));
     return;
   }
   _collisionTime = 0;
-  PlayAll({"poison_11_get_food", "poison_11_{0}_good"});
+  Play("poison_11_get_food");
+  _lines.SayIfQuiet(ForChild("poison_11_{0}_good"));
   if (!InStep(Step::Run)) return;
   _gauge->Score(static_cast<float>(++_clearCnt));
   if (_clearCnt == MAX_COUNT) StartStep(Step::Win);
@@ -172,7 +174,8 @@ void Food_Stage_5::Celebrate() {
   Play("poison_11_particle");
   Spawn(kCelebration);
   _character->Loop("06_food_safety/happy");
-  Play("poison_11_{0}_joy", Playing("narr_safe_86", Later(0.3f, &GameStage::Clear)));
+  _lines.Say(ForChild("poison_11_{0}_joy"));
+  _lines.Say("narr_safe_86", Later(0.3f, &GameStage::Clear));
 }
 
 void Food_Stage_5::Describe(Fields& fields) {

@@ -95,9 +95,7 @@ void ForeignBody_Correction_Character::PlayOnAfter(std::string_view animation) {
 }
 
 // "{0}" is its name and "{1}" its toy.
-void ForeignBody_Correction_Character::Say(std::string_view key) const {
-  Sound::Play(Format(key, characterName, selectIdx));
-}
+void ForeignBody_Correction_Character::Say(std::string_view key) const { say(Format(key, characterName, selectIdx)); }
 
 void ForeignBody_Correction_Character::Spawn(Effect effect, Vec3 position) {
   InstantiateAt(_particleList.at(effect), position);

@@ -18,8 +18,9 @@ class ForeignBody_Correction_Character : public Component {
   int selectIdx = kBricks;  // its toy
   std::string characterName;
   Ref<Skeleton> spine;
-  bool isReady = true;  // it may be tempted
-  Event<> calback;      // it was stopped in time
+  bool isReady = true;        // it may be tempted
+  Event<> calback;            // it was stopped in time
+  Callback<std::string> say;  // says one of its lines, when its stage lets it
 
   void TakeToy(Action onThanked);
   void Play();

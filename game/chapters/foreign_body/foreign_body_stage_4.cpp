@@ -40,6 +40,7 @@ void ForeignBody_Stage_4::SeatChildren() {
     playmate->SetLocalPosition(kSeats[seat].place);
     playmate->SetScale({kSeats[seat].facing, 1});
     playmate->calback.Add(Then(&Self::OnSuccess));
+    playmate->say = Then(&Self::Remark);
     _charColliders.push_back(playmate->Find<BoxCollider>("Spine"));
   }
 }
@@ -63,10 +64,16 @@ void ForeignBody_Stage_4::OnSuccess() {
   _gauge->Score(_clearCnt);
 }
 
+// Each line is heard whole. In the game, and at its end, a child's remark that would have to wait is left out.
+void ForeignBody_Stage_4::Remark(std::string key) {
+  if (InStep(Step::Game) || InStep(Step::End)) return _lines.SayIfQuiet(std::move(key));
+  _lines.Say(std::move(key));
+}
+
 // --- Giving toys ---
 
 void ForeignBody_Stage_4::OfferToys() {
-  Play("narr_safe_122");
+  _lines.Say("narr_safe_122");
   _touchGuide->soundKey = "gunk_10_toy_guide";
   _stickerBar->pressSoundKey = "gunk_10_toy_select";
   _stickerBar->In(_touchGuide, Then([this] {
@@ -112,7 +119,7 @@ void ForeignBody_Stage_4::PutBarAway() {
 
 void ForeignBody_Stage_4::ShowTutorial() {
   isPlayNarr26 = true;
-  Play("narr_safe_26");
+  _lines.Say("narr_safe_26");
   Find<Tutorial>("Tutorial")->Show(Then([this] {
     _chars[kTutorialSeat]->Bad(true);
     PointAt(Find("Tutorial/Root/Mask")->Position(), 0);
@@ -133,7 +140,7 @@ void ForeignBody_Stage_4::BeginGame() {
 }
 
 void ForeignBody_Stage_4::ShowGauge() {
-  if (!isPlayNarr26) Play("narr_safe_26");
+  if (!isPlayNarr26) _lines.Say("narr_safe_26");
   _gauge->In(kStopsToWin, Later(0.5f, [this] {
                smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2});
                StartRoutine(RunRoutine());
@@ -163,7 +170,8 @@ void ForeignBody_Stage_4::Celebrate() {
   for (const auto& playmate : _chars) playmate->Happy();
   Play("gunk_11_particle");
   Spawn(kCelebration);
-  Play("gunk_11_mabu_joy", Playing("gunk_11_mabu_praise", Later(1, &GameStage::Clear)));
+  _lines.Say("gunk_11_mabu_joy");
+  _lines.Say("gunk_11_mabu_praise", Later(1, &GameStage::Clear));
 }
 
 }  // namespace Game::Wardling::Scripts::_01_ForeignBody

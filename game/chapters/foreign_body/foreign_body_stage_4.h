@@ -5,6 +5,7 @@
 
 #include "game/chapters/foreign_body/foreign_body_correction_character.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 #include "game/common/smart_random.h"
 #include "game/common/sticker_bar.h"
 #include "platform/physics/collider.h"
@@ -23,6 +24,7 @@ class ForeignBody_Stage_4 : public GameStage {
   void SeatChildren();
   void StartStep(Step step);
   void OnSuccess();
+  void Remark(std::string key);
 
   void OfferToys();
   void OnRelease(const Ref<TouchDragObject>& sticker);
@@ -47,6 +49,7 @@ class ForeignBody_Stage_4 : public GameStage {
   int _clearCnt = 0;                             // toys given, and then children stopped
   std::optional<SmartRandom> smartRandom;
   bool isPlayNarr26 = false;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_01_ForeignBody

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_10_Quake {
 
@@ -23,6 +24,7 @@ class QuakeStage : public GameStage {
   Tween PopUp(const Ref<Object>& object, float delay = 0);
 
   Ref<Skeleton> _character;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_10_Quake

@@ -21,7 +21,8 @@ void Quake_Stage_2::Init() {
   _ping = Find<Skeleton>("Map/Next/Ping");
   _pingFront = _ping->Find<Skeleton>("Front");
   _pingCollider = _ping->Get<Collider>();
-  PlayAll({"bgm_quake_02", "narr_safe_119"});
+  Play("bgm_quake_02");
+  _lines.Say("narr_safe_119");
   _handGuideAllSide->Play(0);
   After(1, &Quake_Stage_2::StartStep, Step::Walk);
 }

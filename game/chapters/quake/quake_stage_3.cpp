@@ -59,9 +59,9 @@ void Quake_Stage_3::NextStep() {
 }
 
 void Quake_Stage_3::RunUp() {
-  Play("narr_safe_19", Then([this] {
-         if (IsTutorialDone()) NextStep();
-       }));
+  _lines.Say("narr_safe_19", Then([this] {
+               if (IsTutorialDone()) NextStep();
+             }));
   Tween::LocalMoveX(_character, kRunnerX, kWalkSpeed).SpeedBased().Linear().OnComplete(Then(&Quake_Stage_3::BringVuvu));
 }
 

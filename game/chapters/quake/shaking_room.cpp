@@ -31,7 +31,8 @@ void Quake_Stage_1::RaiseAlarm() {
 }
 
 void Quake_Stage_1::AskWhereToHide() {
-  PlayAll({"narr_safe_115", "op_alarm"});
+  Play("op_alarm");
+  _lines.Say("narr_safe_115");
   _character->Loop("10_quake/idle_02");
   const auto picture = [this](int number) { return SpriteOf(Format("quake_bubble_{0}_{1}", number, _charName)); };
   _quiz->Ask({.rightIdx = 1 - correctIdx,
@@ -44,13 +45,14 @@ void Quake_Stage_1::AskWhereToHide() {
 }
 
 void Quake_Stage_1::ChooseBookcase() {
-  PlayAll({"quake_3_alarm_poof", "quake_3_{0}_wrong"});
+  Play("quake_3_alarm_poof");
+  _lines.Say(ForChild("quake_3_{0}_wrong"));
   PlayThenLoop(_character, "10_quake/no", "10_quake/idle_02", Then([this] { _quiz->Retry(); }));
 }
 
 void Quake_Stage_1::ChooseTable() {
-  for (const std::string_view said : {"narr_safe_115", "quake_3_{0}_wrong"}) Stop(said);
-  PlayAll({"quake_3_alarm_select", "narr_safe_116"});
+  Play("quake_3_alarm_select");
+  _lines.Say("narr_safe_116");
   PlayThenLoop(_character, "10_quake/yes", "10_quake/walk", Then(&Quake_Stage_1::WalkToTable));
 }
 
@@ -62,7 +64,8 @@ void Quake_Stage_1::WalkToTable() {
 }
 
 void Quake_Stage_1::TakeCover() {
-  PlayAll({"quake_3_{0}_sit_01", "quake_3_quake"});
+  Play("quake_3_quake");
+  _lines.Say(ForChild("quake_3_{0}_sit_01"));
   _character->SetLocalPosition(kUnderTable);
   _character->SetOrder(kUnderTableOrder);
   _character->Loop("10_quake/hide");
@@ -70,7 +73,8 @@ void Quake_Stage_1::TakeCover() {
 }
 
 void Quake_Stage_1::Shake() {
-  PlayAll({"quake_3_alert", "quake_3_{0}_sit_02"});
+  Play("quake_3_alert");
+  _lines.Say(ForChild("quake_3_{0}_sit_02"));
   _character->Loop("10_quake/shake");
   _shakeParticle->SetActive(true);
   Jitter(Find("BG/Wall"), {kJitter, kJitter});

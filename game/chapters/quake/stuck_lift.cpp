@@ -67,13 +67,14 @@ void Quake_Stage_2::HearFriends() {
       .Linear()
       .Yoyo(4)
       .OnStart(Then([this] {
-        PlayAll({"quake_7_elon_scream", "quake_7_rou_scream", "quake_7_bell_scream"});
+        for (const char* scream : {"quake_7_elon_scream", "quake_7_rou_scream", "quake_7_bell_scream"})
+          _lines.Say(scream);
       }))
       .OnComplete(Later(1, &Quake_Stage_2::ShowDoor));
 }
 
 void Quake_Stage_2::ShowDoor() {
-  Play("narr_fire_60");
+  _lines.Say("narr_fire_60");
   _popup->Show(Then(&Quake_Stage_2::BringVuvu));
 }
 
@@ -133,7 +134,8 @@ void Quake_Stage_2::Strain() {
     Stop("quake_7_vuvu_tired");
     PlayUnlessPlaying("quake_7_hero_charge");
   }
-  PlayUnlessPlaying("quake_7_vuvu_strength_01");
+  // Vuvu heaves only when nothing else is being said.
+  if (_lines.IsQuiet() && !IsPlaying("quake_7_vuvu_tired")) PlayUnlessPlaying("quake_7_vuvu_strength_01");
   _vuvuParticle->SetActive(true);
 }
 
@@ -143,6 +145,7 @@ void Quake_Stage_2::Rest() {
   if (_vuvu->AnimationName() == "10_quake/power") {
     _vuvu->Loop("10_quake/hard");
     Stop("quake_7_hero_charge");
+    Stop("quake_7_vuvu_strength_01");
     Play("quake_7_vuvu_tired");
   }
   _vuvuParticle->SetActive(false);
@@ -202,12 +205,14 @@ void Quake_Stage_2::Heave() {
   _vuvuParticle->SetActive(false);
   _vuvu->Loop("10_quake/fly_idle");
   Stop("quake_7_hero_charge");
-  PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
+  Play("quake_7_door_open_02");
+  _lines.Say("quake_7_vuvu_strength_02");
   Spawn(kBurstEffect, _vuvu->Position() + Vec3{0, 0.8f});
 }
 
 void Quake_Stage_2::Rejoice() {
-  PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
+  Play("quake_9_vuvu_out");
+  for (const char* joy : {"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy"}) _lines.Say(joy);
   _vuvu->Loop("10_quake/fly_up");
   Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::InBack);
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
@@ -223,7 +228,8 @@ void Quake_Stage_2::FreeFriends() {
     freed->Loop("10_quake/idle_02");
   }
   _popup->Hide(Then([this] {
-    Play("narr_safe_120", Playing("narr_safe_121"));
+    _lines.Say("narr_safe_120");
+    _lines.Say("narr_safe_121");
     After(0.5f, &Quake_Stage_2::StartStep, Step::Chute);
   }));
 }

@@ -53,7 +53,8 @@ void Scrape_Stage_1::Init() {
   _elbowScratch->onPaintComplete.Add(Then(&Self::OnElbowScrachComplete));
   _kneeScratch->onPaintComplete.Add(Then(&Self::OnKneeScrachComplete));
 
-  Play("narr_safe_20", Playing("narr_safe_58"));
+  _lines.Say("narr_safe_20");
+  _lines.Say("narr_safe_58");
   After(1, &Self::StartStep, Step::Case);
 }
 

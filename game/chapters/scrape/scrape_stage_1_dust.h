@@ -8,6 +8,12 @@
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 
+// A template's `type`: the name of a value of `Type`, or a number, counting its values from 0.
+template <class Type>
+struct RubbedType {
+  int number = 0;
+};
+
 // Something that a tool rubs: a drop of water or a germ, or a third kind that each component of this sort wears in its
 // own way. Its stage calls OnCollision at each drag that touches its collider. A germ's rig has "idle" and "hate", and
 // its skeleton's first child is the burst. Scenes never name this class, and no search asks for it: an object may
@@ -26,8 +32,14 @@ class Rubbed : public Component {
   void SetDie() { _die = true; }
 
  protected:
-  // In the order of each component's own `type`: its own kind first.
   enum class Kind { Own, Drop, Germ };
+
+  // A type's first value is the component's own kind and its second a drop; any other is a germ.
+  template <class Type>
+  static Kind KindOf(RubbedType<Type> type) {
+    if (type.number == 0) return Kind::Own;
+    return type.number == 1 ? Kind::Drop : Kind::Germ;
+  }
 
   static constexpr float kWearSeconds = 0.3f;
 
@@ -67,12 +79,20 @@ class Scrape_Stage_1_Dust : public Rubbed {
   void Describe(Fields& fields) override;
 
  protected:
-  Kind GetKind() const override { return static_cast<Kind>(_type); }
+  Kind GetKind() const override { return KindOf(_type); }
   void WearOwn() override;
   void ReportDie() override { OnDie(this); }
 
  private:
-  Type _type = Type::Grain;
+  RubbedType<Type> _type;
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape
+
+template <class Type>
+struct platform::FieldCodec<Game::Wardling::Scripts::_04_Scrape::RubbedType<Type>> {
+  static void Read(Game::Wardling::Scripts::_04_Scrape::RubbedType<Type>& field, const Data& data, const References&) {
+    const std::optional<Type> named = ParseEnum<Type>(data.AsText());
+    field.number = named ? static_cast<int>(*named) : data.AsInt();
+  }
+};

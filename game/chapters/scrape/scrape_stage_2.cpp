@@ -23,6 +23,9 @@ void Scrape_Stage_2::Init() {
   _dotLine_l = Find<SpriteRenderer>("Char/DotLine_L");
   Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _dotLine_r, true, true, true);
   Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _dotLine_l, true, true, true);
+  // The drips run from the nostrils wherever the head goes.
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _blood_r, false, false, false);
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _blood_l, false, false, false);
   _caution = Find("Char/Caution");
   _caution->SetActive(true);
   Tween::Scale(_caution, 1.05f, 0.5f).Linear().Yoyo();
@@ -34,14 +37,14 @@ void Scrape_Stage_2::Init() {
   _icePack = _hand->Find<TouchDragObject>("IcePack");
   ShowSoak();
 
-  Play("narr_safe_63", Then([this] {
-         Play("narr_safe_64");
-         _charInput->SetEnabled(true);
-         _charInput->onPress.Add(Then(&Self::OnInputPress));
-         _charInput->onRelease.Add(Then(&Self::OnInputRelease));
-         _charInput->onDrag.Add(Then(&Self::OnInputDrag));
-         _handGuide_0->Play(0.2f);
-       }));
+  _lines.Say("narr_safe_63", Then([this] {
+               _charInput->SetEnabled(true);
+               _charInput->onPress.Add(Then(&Self::OnInputPress));
+               _charInput->onRelease.Add(Then(&Self::OnInputRelease));
+               _charInput->onDrag.Add(Then(&Self::OnInputDrag));
+               _handGuide_0->Play(0.2f);
+             }));
+  _lines.Say("narr_safe_64");
   After(1, &Self::StartStep, Step::HeadDown);
 }
 
@@ -49,8 +52,8 @@ void Scrape_Stage_2::StartStep(Step step) {
   EnterStep(step);
   switch (step) {
     case Step::HeadDown: return Play("scrape_7_bleed");
-    case Step::RightCotton: return OfferCotton(false);
-    case Step::LeftCotton: return OfferCotton(true);
+    case Step::RightTissue: return OfferTissue(false);
+    case Step::LeftTissue: return OfferTissue(true);
     case Step::Pinch: return BeginPinch();
     case Step::IcePack: return OfferIcePack();
     case Step::Tissue: _charInput->SetEnabled(true); return _handGuide_2->Play(0.2f);
@@ -70,7 +73,7 @@ void Scrape_Stage_2::OnFrame() {
   if (_pressTime >= _MAX_PRESS_TIME) FinishPinch();
 }
 
-// The cotton reddens, and the gauge fills, with all the pinching so far.
+// The tissue reddens with the drips it catches, and the gauge fills, with all the pinching so far.
 void Scrape_Stage_2::ShowSoak() {
   const float share = _pressTime / _MAX_PRESS_TIME;
   for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(share);
@@ -119,17 +122,17 @@ void Scrape_Stage_2::TiltHead() {
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
   _char->Loop("04_fall/head_down");
   After(0.1f, [this] {
-    Play("scrape_7_nose_particle");
+    _lines.Say("scrape_7_nose_particle");
     Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
   });
-  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightCotton));
+  _lines.Say(ForChild("scrape_7_{0}_relax"), Then(&Self::StartStep, Step::RightTissue));
 }
 
 // --- Draggables ---
 
 void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   _touchGuide->Pause();
-  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kShort);
   if (InStep(Step::IcePack)) {
     _icePack->Find("0")->SetActive(false);
@@ -138,15 +141,15 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
 }
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
-  if (!InStep(Step::RightCotton) && !InStep(Step::LeftCotton) && !InStep(Step::IcePack)) return;
+  if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   GiveBackToHand(object, _hand);
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
   switch (CurrentStep<Step>()) {
-    case Step::RightCotton:
-    case Step::LeftCotton:
-      if (Util::IsContains(_collider, _dotLineCollider->Center())) PlugNostril(InStep(Step::LeftCotton));
+    case Step::RightTissue:
+    case Step::LeftTissue:
+      if (Util::IsContains(_collider, _dotLineCollider->Center())) HoldTissue(InStep(Step::LeftTissue));
       return;
     case Step::IcePack:
       if (Util::IsContains(_icePack->TouchCollider(), _dotLineCollider->Center())) LayIcePack();
@@ -155,9 +158,9 @@ void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
   }
 }
 
-// --- Cotton ---
+// --- The tissue: held under the nose, never pushed up it ---
 
-void Scrape_Stage_2::OfferCotton(bool left) {
+void Scrape_Stage_2::OfferTissue(bool left) {
   if (left) {
     _cotton = _hand->Find<TouchDragObject>("Cotton_1");
     _cotton->SetActive(true);
@@ -171,22 +174,23 @@ void Scrape_Stage_2::OfferCotton(bool left) {
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _cotton));
 }
 
-void Scrape_Stage_2::PlugNostril(bool left) {
+void Scrape_Stage_2::HoldTissue(bool left) {
   Disarm(_cotton);
   const Ref<SpriteRenderer>& nostril = left ? _dotLine_l : _dotLine_r;
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  Spawn(kCottonPuff, nostril->Position() - Vec3{0.5f, 0, 0});
+  Spawn(kTissuePuff, nostril->Position() - Vec3{0.5f, 0, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
-  After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftCotton);
+  After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
 }
 
 // --- The pinch ---
 
 void Scrape_Stage_2::BeginPinch() {
-  PlayAll({"narr_safe_65", "scrape_8_hand_in"});
+  _lines.Say("narr_safe_65");
+  Play("scrape_8_hand_in");
   _gauge->In(1);
   Tween::LocalMove(_handBlock_l, _handBlock_l->destPos, kHandsSeconds).Ease(Ease::OutBack);
   Tween::LocalMove(_handBlock_r, _handBlock_r->destPos, kHandsSeconds).Ease(Ease::OutBack).OnComplete(Then([this] {
@@ -196,7 +200,9 @@ void Scrape_Stage_2::BeginPinch() {
 }
 
 void Scrape_Stage_2::Pinch() {
-  PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_{0}_scream", "scrape_8_nose_particle"});
+  PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_nose_particle"});
+  // The child says nothing while the grown-up is still explaining.
+  _lines.SayIfQuiet(ForChild("scrape_8_{0}_scream"));
   _handGuide_1->Pause();
   Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
@@ -257,7 +263,9 @@ void Scrape_Stage_2::OfferIcePack() {
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
-    PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
+    // The tissue comes once the pack has gone and the child has said how it feels.
+    PlayAll({"scrape_9_pack", "scrape_9_pack_particle"});
+    _lines.Say(ForChild("scrape_9_{0}_relax"));
     Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
@@ -267,7 +275,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Child(2)->SetActive(false);
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::StartStep, Step::Tissue));
+        .OnComplete(Then([this] { _lines.WhenQuiet(Then(&Self::StartStep, Step::Tissue)); }));
   }));
 }
 
@@ -275,13 +283,16 @@ void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
   After(0.5f, Playing("scrape_10_tissue_out"));
-  PlayAll({"scrape_10_tissue_particle", "scrape_10_{0}_yap"});
+  Play("scrape_10_{0}_yap");
+  // The child's cheer waits until the advice has been heard whole.
+  Play("scrape_10_tissue_particle", Then([this] {
+         Play("scrape_10_{0}_joy");
+         ClearAfter(2);
+       }));
   Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
-    Play("scrape_10_{0}_joy");
     _char->Loop("04_fall/happy");
-    ClearAfter(2);
   }));
 }
 

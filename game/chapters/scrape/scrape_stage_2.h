@@ -2,20 +2,22 @@
 
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
+#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
 
-// A nosebleed: tilt the head forward with a swipe down, plug each nostril with cotton, pinch the nose until the time is
-// up, cool it with an ice pack and wipe it with a tissue. Held presses of the pinch add up.
+// A nosebleed: tilt the head forward with a swipe down, hold a tissue under each nostril to catch the drips, pinch the
+// soft part of the nose until the time is up, cool it with an ice pack and wipe it gently. Held presses of the pinch
+// add up.
 class Scrape_Stage_2 : public GameStage {
  public:
   void Describe(Fields& fields) override;
 
  private:
   using Self = Scrape_Stage_2;
-  enum class Step { HeadDown, RightCotton, LeftCotton, Pinch, IcePack, Tissue };
-  enum Effect { kBurst, kCottonPuff, kPinch };
+  enum class Step { HeadDown, RightTissue, LeftTissue, Pinch, IcePack, Tissue };
+  enum Effect { kBurst, kTissuePuff, kPinch };
 
   void Init() override;
   void OnFrame() override;
@@ -30,8 +32,8 @@ class Scrape_Stage_2 : public GameStage {
   void OnDrag(const Ref<TouchDragObject>& object);
 
   void TiltHead();
-  void OfferCotton(bool left);
-  void PlugNostril(bool left);
+  void OfferTissue(bool left);
+  void HoldTissue(bool left);
   void BeginPinch();
   void Pinch();
   void LetGo();
@@ -57,11 +59,12 @@ class Scrape_Stage_2 : public GameStage {
   Ref<TouchDragObject> _icePack;
 
   Ref<BoxCollider> _dotLineCollider;  // of the present target
-  Ref<Collider> _collider;            // of the present cotton ball
+  Ref<Collider> _collider;            // of the tissue in hand
   Vec3 _positionBefore;               // where the swipe began
   bool _isPress = false;
   float _pressTime = 0;  // all the pinching so far
   static constexpr float _MAX_PRESS_TIME = 5;
+  LineQueue _lines{*this};  // however quick the child
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/chapters/sea/sea_stage_1_jellyfish.h"
@@ -31,6 +32,8 @@ class Sea_Stage_1 : public GameStage {
   void StartStep(Step step);
   void StartTutorial();
   void StartGame();
+  void StartGameAfterLine();
+  void MabuSays(std::string_view key);
   void ArmNet();
   Routine RunRoutine();
   void EndGame();
@@ -60,6 +63,9 @@ class Sea_Stage_1 : public GameStage {
   Ref<Sea_Stage_1_JellyFish> _tutoFish;
   Vec3 _netStartPosTempTutoaial;
   bool isPlayNarr42 = false;
+  Action _tutorialSpoken;  // the tutorial's line has ended, and the tutorial too
+  bool _isMabuSpeaking = false;
+  std::string _mabuNext;  // what Mabu says once the present words are over
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -90,9 +90,10 @@ void Sea_Stage_2::RuwaHandleEvent(const AnimationEvent& event) {
   });
 }
 
+// Mabu says it on the beach, where the child sees it said, and the close-up opens when it has been.
 void Sea_Stage_2::OpenCloseUp() {
-  Play("narr_safe_44");
-  _popup->Show(Then(&Sea_Stage_2::LetCrabsIn));
+  Speak(_heroMabu, "narr_safe_44", "02_sea/talk_01", "02_sea/idle_01",
+        Then([this] { _popup->Show(Then(&Sea_Stage_2::LetCrabsIn)); }));
 }
 
 void Sea_Stage_2::LetCrabsIn() {
@@ -195,12 +196,15 @@ void Sea_Stage_2::StartCompressions() {
   _heroMabuFront->Loop("02_sea/talk_02");
   Speak(_heroMabu, "narr_safe_45", "02_sea/talk_02", "02_sea/talk_02", Then([this] {
           LoopRescuers("02_sea/push_01");
-          PlayAll({"narr_safe_46", "drowning_3_heart_in"});
-          Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
+          // The friend takes a push once the counter is in and the line is over, so that no cheer is said over it.
+          const Action letPush = AfterBoth(Then([this] {
             _charInput->onPress.Add(Then(&Sea_Stage_2::OnCharPress));
             _charInput->SetEnabled(true);
             PointAt(_char->Position() + Vec3{0.3f, 0.5f});
           }));
+          Play("narr_safe_46", letPush);
+          Play("drowning_3_heart_in");
+          Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(letPush);
         }));
 }
 
@@ -289,10 +293,14 @@ void Sea_Stage_2::BringBlanket() {
 }
 
 void Sea_Stage_2::PlaceBlanket() {
-  StopNattationLoop(ForChild("drowning_3_{0}_cold"));
+  // Mabu's praise waits for the friend's words, which wait for a "Brr!" still being said.
+  const Action praise = AfterBoth(Then([this] {
+    Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
+  }));
+  StopNattationLoop(ForChild("drowning_3_{0}_cold"), Playing("drowning_3_{0}_relax", praise));
   _blanketDrag->Release(false);
   _touchGuide->Pause();
-  PlayAll({"drowning_3_blanket", "drowning_3_{0}_relax"});
+  Play("drowning_3_blanket");
   _char->Loop("02_sea/idle_03");
   _blanket->SetActive(false);
   Play("drowning_3_blanket_particle");
@@ -303,25 +311,30 @@ void Sea_Stage_2::PlaceBlanket() {
   swimsuit->SetActive(true);
   swimsuit->SetPosition(_char->Position() + kSwimsuitBeside);
   const Vec3 dest = _blanket->destPos;
-  Tween::LocalJump(swimsuit, {dest.x - 0.5f, dest.y, dest.z}, 1, 0.3f).Linear().OnComplete(Then([this, swimsuit] {
-    Play("drowning_3_wet_cloth");
-    Spawn(kWetSwimsuit, swimsuit->Position());
-    UISetter::Ggulung(swimsuit);
-    Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
-  }));
+  Tween::LocalJump(swimsuit, {dest.x - 0.5f, dest.y, dest.z}, 1, 0.3f)
+      .Linear()
+      .OnComplete(Then([this, swimsuit, praise] {
+        Play("drowning_3_wet_cloth");
+        Spawn(kWetSwimsuit, swimsuit->Position());
+        UISetter::Ggulung(swimsuit);
+        praise();
+      }));
 }
 
 void Sea_Stage_2::StartNattationLoop(std::string key, float interval) {
   Play(key, Then([this, key, interval] {
+         if (_narrationLoopStop) return std::exchange(_afterNarrationLoop, {})();
          Tween::Timer(this, interval, Then([this, key, interval] {
                         if (!_narrationLoopStop) StartNattationLoop(key, interval);
                       }));
        }));
 }
 
-void Sea_Stage_2::StopNattationLoop(std::string_view key) {
+// The line being said is let finish; then it goes on.
+void Sea_Stage_2::StopNattationLoop(std::string_view key, Action then) {
   _narrationLoopStop = true;
-  Stop(key);
+  if (!IsPlaying(key)) return then();
+  _afterNarrationLoop = std::move(then);
 }
 
 // --- Help arrives ---

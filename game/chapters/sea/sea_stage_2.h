@@ -51,7 +51,7 @@ class Sea_Stage_2 : public GameStage {
   void CallAmbulance();
 
   void StartNattationLoop(std::string key, float interval);
-  void StopNattationLoop(std::string_view key);
+  void StopNattationLoop(std::string_view key, Action then);
 
   Ref<Object> _moveable;
   Ref<Skeleton> _heroMabu, _heroMabuFront, _heroRuwa, _char;
@@ -72,6 +72,7 @@ class Sea_Stage_2 : public GameStage {
   Ref<Skeleton> _ambulance;
   int _clearCnt = 0;
   bool _narrationLoopStop = false;
+  Action _afterNarrationLoop;  // what waits for the last line of the loop to end
   bool _isRuwaGone = false;
   bool _isHandLeaving = false;
 };

@@ -1,6 +1,7 @@
 #include "game/chapters/sea/sea_stage_5.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/common/stage_kit.h"
 #include "module/sound/extension.h"
@@ -18,6 +19,10 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
+constexpr float kGrownUpShoreward = 1.8f;  // from the child nearer the beach
+constexpr float kShallows = 7.2f;          // the grown-up never comes out of the water,
+constexpr float kBeforeTheBuoy = 38.5f;    // nor goes among the jellyfish
+constexpr float kGrownUpHalfWidth = 1;
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -27,6 +32,8 @@ constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "dro
 void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
+  _grownUp = Find("BG/Moveable/GrownUp");
+  _mabu = Find<Skeleton>("BG/Moveable/Mabu");
   _screen = _fixBg->Get<UserInput>();
   _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
   _tom = Find<Skeleton>("BG/Moveable/Chars/tom");
@@ -137,7 +144,6 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
 // It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
 void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
-  swimmer.speed = 0;
   swimmer.isReturning = true;
   PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
@@ -169,7 +175,7 @@ void Sea_Stage_5::MoveFriend() {
     Stop(kSwimSounds[1 - pace]);
     PlayUnlessPlaying(kSwimSounds[pace]);
     Stop(_friendVoices[1 - pace]);
-    PlayUnlessPlaying(_friendVoices[pace]);
+    if (!IsLineSaid()) PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
     Advance(Friend());
     _swimParticle->SetActive(true);
@@ -190,6 +196,9 @@ void Sea_Stage_5::MoveFriend() {
   }
 }
 
+// The child's own calls wait while the narrator or Mabu speaks.
+bool Sea_Stage_5::IsLineSaid() const { return IsPlaying("drowning_6_into_water") || IsPlaying("narr_safe_30"); }
+
 void Sea_Stage_5::StopFriendSounds() {
   for (const std::string_view key : kSwimSounds) Stop(key);
   for (const std::string& key : _friendVoices) Stop(key);
@@ -200,9 +209,11 @@ void Sea_Stage_5::FriendAtBuoy() {
   _moveTime = 0;
   StopFriendSounds();
   _handGuide->Pause();
-  TurnAtBuoy(Friend(), Then([this] { PointAt(_friend->Position() + kHintAbove); }));
+  // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
+  // the hint as after any other stop.
+  TurnAtBuoy(Friend(), {});
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
-  After(1, Playing("narr_safe_30"));
+  After(1, [this] { Speak(_mabu, "narr_safe_30", "hover_talk", "hover"); });
 }
 
 void Sea_Stage_5::FriendAtFinish() {
@@ -267,6 +278,7 @@ void Sea_Stage_5::SwitchOpponentLater(float seconds) {
 
 void Sea_Stage_5::OpponentAtBuoy() {
   _oppponenAutoTween.Cancel();
+  _opponentMoveSpeed = 0;
   TurnAtBuoy(Opponent(), Then([this] {
                _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
                _opponent->Loop(kSwims[0]);
@@ -329,22 +341,36 @@ void Sea_Stage_5::CheckFinish() {
     swimmer->Find("09_mini_fly_up")->SetActive(true);
   }
   Play("drowning_6_particle");
-  const float tom = Sound::Play("drowning_6_tom_joy").length;
-  const float pinky = Sound::Play("drowning_6_pinky_joy").length;
   Spawn(kCelebration);
-  After(std::max(tom, pinky), [this] { Play("drowning_6_praise", Later(0.1f, &GameStage::Clear)); });
+  // Each cheer is heard on its own, then the praise.
+  Play("drowning_6_tom_joy",
+       Playing("drowning_6_pinky_joy", Playing("drowning_6_praise", Later(0.1f, &GameStage::Clear))));
 }
 
 // --- The camera keeps the chosen child in sight ---
 
 void Sea_Stage_5::OnLateFrame() {
-  if (!_cameraTarget) return;
-  const Ref<Camera> camera = Camera::Main();
-  const float x = camera->Position().x;
-  const float followed = x + (_cameraTarget->Position().x - x) * Clamp01(kCameraFollow * Time::Delta());
-  camera->SetPosition({std::clamp(followed, 0.f, kCameraMaxX), 0, -10});
-  const Vec3 fix = _fixBg->Position();
-  _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
+  if (_cameraTarget) {
+    const Ref<Camera> camera = Camera::Main();
+    const float x = camera->Position().x;
+    const float followed = x + (_cameraTarget->Position().x - x) * Clamp01(kCameraFollow * Time::Delta());
+    camera->SetPosition({std::clamp(followed, 0.f, kCameraMaxX), 0, -10});
+    const Vec3 fix = _fixBg->Position();
+    _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
+  }
+  KeepGrownUpClose();
+}
+
+// A grown-up swims along on the beach's side of the children, so close that it could reach them. Where the water
+// is too far for the picture, as when the children are back on the sand of a narrow screen, it waits out of sight
+// rather than half in it.
+void Sea_Stage_5::KeepGrownUpClose() {
+  const float nearer = std::min(_friend->Position().x, _opponent->Position().x);
+  float x = std::clamp(nearer - kGrownUpShoreward, kShallows, kBeforeTheBuoy);
+  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
+  if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
+  const Vec3 at = _grownUp->Position();
+  _grownUp->SetPosition({x, at.y, at.z});
 }
 
 void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {

@@ -59,6 +59,8 @@ class Sea_Stage_5 : public GameStage {
   void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
+  bool IsLineSaid() const;
+  void KeepGrownUpClose();
   void StopFriendSounds();
   void FriendAtBuoy();
   void FriendAtFinish();
@@ -83,6 +85,8 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
+  Ref<Object> _grownUp;  // swims close by the chosen child
+  Ref<Skeleton> _mabu;   // keeps watch by the buoy
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
   Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;

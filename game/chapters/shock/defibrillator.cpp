@@ -168,11 +168,13 @@ void Shock_Stage_1::AnalyseHeart() {
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
     _heroRuwa->Loop("08_shock/wide");
-    Play("shock_5_ruwa_spread");
+    // The narration waits for "Stand clear!" to be heard whole.
+    const Action explain = AfterBoth(Playing("narr_safe_102"));
+    Play("shock_5_ruwa_spread", explain);
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
-    After(1, [this] {
+    After(1, [this, explain] {
       PulsePad(false);
-      Play("narr_safe_102");
+      explain();
     });
   });
 }

@@ -45,6 +45,7 @@ class Shock_Stage_2 : public GameStage {
   void OnUserInputPress(const Ref<UserInput>& input);
   void PowerOff();
   void PowerIsOff();
+  void CheerPowerOff();
 
   // gloves.cpp
   void OfferGloves();
@@ -92,7 +93,9 @@ class Shock_Stage_2 : public GameStage {
   std::vector<Ref<Shock_Stage_2_Water>> _waters;
   Ref<BoxCollider> _collider;  // the key hole, later Ruwa
   Ref<ShowTouchGuide> _handGuideDrag;
-  int _clearCnt = 0;  // switches, gloves, puddles
+  int _clearCnt = 0;      // switches, gloves, puddles
+  Action _cheerPowerOff;  // once the lights are out and the switch box has been explained whole
+  Action _toStick;        // once the gloves are on and have been explained whole
 };
 
 }  // namespace Game::Wardling::Scripts::_08_Shock

@@ -31,14 +31,18 @@ void Shock_Stage_4::StartStep(Step step) {
   switch (step) {
     case Step::Tutorial: {
       if (IsTutorialDone()) return Play("narr_safe_27", Then(&Self::StartStep, Step::Play));
-      Play("narr_safe_27");
-      const Ref<Character> first = Util::OneOf(_characters);
-      return first->Entry(kTutorialLane, DrawAction(badController), _sparks.at(kTutorialLane), false,
-                          Then(&Self::ShowTutorial, first));
+      // The first friend comes once the game has been explained, so that its thanks are not said over it.
+      return Play("narr_safe_27", Then(&Self::SendFirstFriend));
     }
     case Step::Play: return ShowReadyGo(Then(&Self::BeginPlay));
     case Step::Finish: return Finish();
   }
+}
+
+void Shock_Stage_4::SendFirstFriend() {
+  const Ref<Character> first = Util::OneOf(_characters);
+  first->Entry(kTutorialLane, DrawAction(badController), _sparks.at(kTutorialLane), false,
+               Then(&Self::ShowTutorial, first));
 }
 
 void Shock_Stage_4::ShowTutorial(const Ref<Character>& character) {

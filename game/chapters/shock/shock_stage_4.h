@@ -28,6 +28,7 @@ class Shock_Stage_4 : public GameStage {
   void Init() override;
   void StartStep(Step step);
   void OnCharacterStopped();
+  void SendFirstFriend();
   void ShowTutorial(const Ref<Character>& character);
   void BeginPlay();
   Routine RunRoutine();

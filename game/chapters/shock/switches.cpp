@@ -9,6 +9,8 @@ constexpr int kSwitches = 5;
 constexpr float kRunSeconds = 1;
 constexpr float kKeyTurn = 90;
 constexpr int kFlickers = 5;
+constexpr Vec3 kPawOnLever{0, -0.95f};  // the fingers on the switch, under its lever
+constexpr float kPawReach = 0.15f;      // seconds
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void Shock_Stage_2::OpenCover() {
 }
 
 void Shock_Stage_2::ArmSwitches() {
-  Play("narr_safe_105");
+  _cheerPowerOff = AfterBoth(Then(&Self::CheerPowerOff));
+  Play("narr_safe_105", _cheerPowerOff);
   for (const auto& lever : _switchs) {
     lever->SetEnabled(true);
     lever->onPress.Add(Then(&Self::OnUserInputPress));
@@ -80,6 +83,7 @@ void Shock_Stage_2::OnUserInputPress(const Ref<UserInput>& input) {
   PlayAll({"shock_7_switch_off", "shock_7_switch_particle"});
   Spawn(kPress, input->Position());
   input->SetEnabled(false);
+  Tween::Move(_switchPopup->popupBack->Find("Paw"), input->Position() + kPawOnLever, kPawReach);
   UISetter::SetSprite(input->Find("Switch"), _atals, "shock_switch_off");
   UISetter::SetSprite(input->Find("Light"), _atals, "shock_light_off");
   _touchGuide->RemoveObject(input->Find("Switch"));
@@ -110,13 +114,15 @@ void Shock_Stage_2::PowerIsOff() {
   plug->Loop("idle");
   const Ref<Object> smoke = plug->Find("Smoke");
   Spawn(kSmoke, smoke->Position(), smoke);
-  After(0.5f, [this] {
-    _ruwa->Loop("08_shock/joy_02");
-    Play("shock_7_ruwa_joy");
-    After(2, [this] {
-      _ruwa->Loop("08_shock/idle_03");
-      After(0.3f, &Self::StartStep, Step::Gloves);
-    });
+  After(0.5f, _cheerPowerOff);
+}
+
+void Shock_Stage_2::CheerPowerOff() {
+  _ruwa->Loop("08_shock/joy_02");
+  Play("shock_7_ruwa_joy");
+  After(2, [this] {
+    _ruwa->Loop("08_shock/idle_03");
+    After(0.3f, &Self::StartStep, Step::Gloves);
   });
 }
 

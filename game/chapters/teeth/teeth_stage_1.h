@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
 
@@ -25,14 +28,17 @@ class Teeth_Stage_1 : public GameStage {
   void BiteKerChief();
   void CoolCheek();
   void Cheer();
+  void HeroSays(std::string key, Action then = {});
 
   Ref<Skeleton> _char;
+  Ref<Skeleton> _hero;          // who speaks to the child
   Ref<Collider> _charCollider;  // the mouth, then the outline on the cheek
   Ref<SpriteRenderer> _dotLine;
   Ref<InOutObject> _hand;
   Ref<TouchDragObject> _mug;
   Ref<TouchDragObject> _kerChief;
   Ref<TouchDragObject> _icePack;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -45,11 +45,11 @@ Ref<SpriteRenderer> Teeth_Stage_2_Bug::Find() {
   return {};
 }
 
-void Teeth_Stage_2_Bug::Jump() {
-  const std::string_view voice = VoiceOf(_spine->SkinName());
-  if (!voice.empty()) Sound::Play(voice);
-  _spine->Play("jump");
+std::string_view Teeth_Stage_2_Bug::Voice() const {
+  return isCorrect ? std::string_view() : VoiceOf(_spine->SkinName());
 }
+
+void Teeth_Stage_2_Bug::Jump() { _spine->Play("jump"); }
 
 void Teeth_Stage_2_Bug::Describe(Fields& fields) { fields("isCorrect", isCorrect); }
 

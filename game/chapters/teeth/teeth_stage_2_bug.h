@@ -16,8 +16,10 @@ class Teeth_Stage_2_Bug : public Component {
   bool isCorrect = false;
   Ref<BoxCollider> collider;
 
-  // Once for each block: gives the tooth's sprite, or nothing for a creature, which then names itself.
+  // Once for each block: gives the tooth's sprite, or nothing for a creature, which then jumps up.
   Ref<SpriteRenderer> Find();
+  // What the creature is called, which the stage says as it jumps; empty for the tooth.
+  std::string_view Voice() const;
   // By its skin; empty for a skin that has no voice.
   static std::string_view VoiceOf(std::string_view skin);
 

@@ -38,21 +38,25 @@ void Teeth_Stage_6::StartStep(Step step) {
 
 Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Character>& original) {
   const Ref<Teeth_Stage_6_Character> copy = Instantiate(original, _charRoot);
+  copy->lines = &_lines;
   copy->SetActive(true);
   return copy;
 }
 
+// Where a child starts, in the frame of the copies.
+Vec3 Teeth_Stage_6::LaneTop(int lane) const { return _charRoot->ToLocal(_starPos[lane]->Position()); }
+
 // --- The tutorial: the first child waits on the slide until it is tapped ---
 
+// The first child comes down once the game has been explained.
 void Teeth_Stage_6::StartTutorial() {
-  Play("narr_safe_26");
   isStartPlayNarr = true;
-  After(0, [this] {
-    const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->TutorialCreate(_starPos[kMiddleLane]->Position(), kTutorialPose, kTutorialOrder,
-                              Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
-    character->calback = Then(&Self::PressCharacter);
-  });
+  _lines.Say("narr_safe_26", Then([this] {
+               const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
+               character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder,
+                                         Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
+               character->calback = Then(&Self::PressCharacter);
+             }));
 }
 
 void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) {
@@ -73,7 +77,7 @@ void Teeth_Stage_6::StartGame() {
     ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
   };
   if (isStartPlayNarr) return begin();
-  Play("narr_safe_26", Then(begin));
+  _lines.Say("narr_safe_26", Then(begin));
 }
 
 // No pose and no lane comes twice in a row; the templates take turns in their shuffled order.
@@ -89,7 +93,7 @@ Routine Teeth_Stage_6::RunRoutine() {
     while (lane == previousLane) lane = Random::Range(0, static_cast<int>(_starPos.size()));
     previousLane = lane;
     const auto character = Copy(_characters[count % _characters.size()]);
-    character->Create(_starPos[lane]->Position(), pose, 7 - lane);
+    character->Create(LaneTop(lane), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
     ++count;
     co_await Wait::Seconds(Util::OneOf(kSlideIntervals));
@@ -116,7 +120,7 @@ void Teeth_Stage_6::Finish() {
   After(1, [this] {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->ClearCreate(_starPos[kMiddleLane]->Position(), kFinishOrder, Then(&Self::Celebrate));
+    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
   });
 }
 
@@ -125,7 +129,8 @@ void Teeth_Stage_6::Celebrate() {
   Tween::Scale(this, kFinishZoom, 0.5f).Linear();
   Play("tooth_11_particle");
   Spawn(kFinishEffect);
-  Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));
+  _lines.Say(ForChild("tooth_11_{0}_finish"));
+  _lines.Say("tooth_11_prise", Later(0.5f, &GameStage::Clear));
 }
 
 void Teeth_Stage_6::Describe(Fields& fields) {

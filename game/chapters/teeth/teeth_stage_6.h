@@ -4,6 +4,7 @@
 
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 #include "platform/scene/routine.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -34,6 +35,7 @@ class Teeth_Stage_6 : public GameStage {
   void StartGame();
   Routine RunRoutine();
   Ref<Teeth_Stage_6_Character> Copy(const Ref<Teeth_Stage_6_Character>& original);
+  Vec3 LaneTop(int lane) const;
   void PressCharacter();
   void Finish();
   void Celebrate();
@@ -44,6 +46,7 @@ class Teeth_Stage_6 : public GameStage {
   Ref<Object> _charRoot;
   int _clearCnt = 0;
   bool isStartPlayNarr = false;
+  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

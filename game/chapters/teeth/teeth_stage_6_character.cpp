@@ -8,6 +8,7 @@ namespace {
 
 enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
+// In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
 constexpr Vec3 kRunOffTo{-1.16f, -7.75f};
 constexpr float kSlideSpeed = 3.5f;
@@ -26,14 +27,14 @@ void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
   _input = Get<UserInput>();
   _input->onPress.Add(Then(&Self::OnPress));
   _spine->SetDefaultMix(0);
-  SetPosition(startPos);
+  SetLocalPosition(startPos);
   Get<SortingGroup>()->SetOrder(sortingLayer);
 }
 
 void Teeth_Stage_6_Character::TakePose(int badIdx) {
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    Sound::Play(Format("tooth_11_{0}_fun", _spineName));
+    lines->SayIfQuiet(Format("tooth_11_{0}_fun", _spineName));  // left out while another speaks
   });
   _spine->Loop(Format("03_teeth_safety/bad_0{0}", badIdx));
   const Rect bounds = _spine->LocalBounds();
@@ -44,7 +45,7 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
 }
 
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
-  tween = Tween::Move(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
+  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
   return tween;
 }
 
@@ -84,7 +85,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   _input->SetEnabled(false);
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    Sound::Play(Format("tooth_11_{0}_yeh", _spineName));
+    lines->Say(Format("tooth_11_{0}_yeh", _spineName));
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
@@ -99,7 +100,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
 void Teeth_Stage_6_Character::LandUnsafe() {
   InstantiateAt(_particleList.at(kCrashEffect), Position() + Vec3{-0.45f, 0.7f});
   Sound::Play("tooth_11_crash");
-  Sound::Play(Format("tooth_11_{0}_scream", _spineName));
+  lines->Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
 // The tapped, and the cleared, are happy at the bottom; the others hurt.
@@ -109,7 +110,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
   _spine->Play(_isSuccess ? "03_teeth_safety/happy" : "03_teeth_safety/hit").OnComplete(Then([this, then]() mutable {
     Get<SortingGroup>()->SetOrder(kRunOrder);
     _spine->Loop("03_teeth_safety/run");
-    Tween::Move(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
+    Tween::LocalMove(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
       const Action done = then ? then.Take() : outCalback.Take();
       Destroy();
       done();
@@ -119,7 +120,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
 
 void Teeth_Stage_6_Character::OnPress() {
   Sound::Play("tooth_11_correct");
-  Sound::Play(Format("tooth_11_{0}_joy", _spineName));
+  lines->Say(Format("tooth_11_{0}_joy", _spineName));
   InstantiateAt(_particleList.at(kTapEffect), Position() + Vec3{-0.2f, 1}, this);
   const auto burst = Find<ParticleScaler>("12_mini_spread_burst");
   burst->ParticleScaleChange(0.7f);

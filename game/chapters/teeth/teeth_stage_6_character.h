@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/game.h"
+#include "game/common/line_queue.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/tween/tween.h"
 
@@ -15,6 +16,8 @@ class Teeth_Stage_6_Character : public Component {
  public:
   Action calback;     // it was tapped
   Action outCalback;  // it has run off and is destroyed
+  // The stage's, so that the children on the slide cry one at a time, each heard whole.
+  LineQueue* lines = nullptr;
 
   void Create(Vec3 startPos, int badIdx, int sortingLayer);
   // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.

@@ -16,10 +16,13 @@ constexpr Vec3 kCupPlace{0, -0.67f};
 
 // --- The search ---
 
+// It can be taken once the search has been asked for.
 void Teeth_Stage_2::OfferMagnifier() {
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_5_hand_in").OnComplete(Then([this] {
-    _magnifierInput->SetEnabled(true);
-    Hint(_magnifier, "tooth_6_object_guide");
+    _lines.WhenQuiet(Then([this] {
+      _magnifierInput->SetEnabled(true);
+      Hint(_magnifier, "tooth_6_object_guide");
+    }));
   }));
 }
 
@@ -44,12 +47,16 @@ void Teeth_Stage_2::OnMagnifierRelease() {
   _magnifier->SetScale(1);
 }
 
-// Only the first block under the lens counts in each move; a creature's block is then done with.
+// Only the first block under the lens counts in each move; a creature's block is then done with. A creature names
+// itself as it jumps up, unless another is doing so: sweeping over several, the child hears one name.
 void Teeth_Stage_2::OnMagnifierDrag() {
   for (const auto& block : _bugs) {
     if (!Util::IsIntersects(block->collider, _magnifierCollider)) continue;
     _dirtyTooth = block->Find();
-    if (_dirtyTooth) FoundTooth(block);
+    if (_dirtyTooth) return FoundTooth(block);
+    if (const std::string_view voice = block->Voice(); !voice.empty()) {
+      After(1, [this, voice] { _lines.SayIfQuiet(std::string(voice)); });
+    }
     return;
   }
 }
@@ -65,7 +72,8 @@ void Teeth_Stage_2::FoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
 void Teeth_Stage_2::ShowFoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
   _magnifier->SetPosition(block->Position());
   _magnifierInput->SetPosition(block->Position());
-  PlayAll({"tooth_5_find", "narr_dino_11"});
+  Play("tooth_5_find");
+  _lines.Say("narr_dino_11");
   Spawn(kFound, block->Position() - Vec3{4.7f, 0});
   After(1, [this, block] {
     Tween::Kill(_magnifier);
@@ -113,7 +121,7 @@ void Teeth_Stage_2::LiftTooth() {
 
 void Teeth_Stage_2::BringTooth() {
   _picker->SetActive(false);
-  Play("narr_safe_53");
+  _lines.Say("narr_safe_53");
   After(0.5f, [this] {
     _teethHand->SetActive(true);
     Tween::LocalMoveY(_teethHand, _teethHand->destPos.y, 0.5f).Linear();
@@ -141,8 +149,9 @@ void Teeth_Stage_2::DropSticker() {
   _stickerBar->QuizResult(_stickerBar->selectStickerResourcesName == "teeth_quiz_2", Then(&Self::ShowCup));
 }
 
+// The praise waits for the question, which a quick child may answer before it is over.
 void Teeth_Stage_2::ShowCup() {
-  Play("narr_safe_54");
+  _lines.Say("narr_safe_54");
   _cupRoot->SetActive(true);
   Tween::Scale(_cupRoot, 1, 0.3f).Linear();
   Tween::Jump(_cupRoot, kCupPlace, 2, 0.3f).Linear().OnComplete(Then([this] {

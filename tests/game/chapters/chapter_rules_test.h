@@ -1,10 +1,16 @@
 // The base of a chapter's own tests: the real game, started in the chapter's scene with one child.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "module/sound/sound_manager.h"
+#include "platform/core/time.h"
 #include "tests/play/players/play_test_base.h"
 
 namespace tests {
@@ -13,13 +19,67 @@ class ChapterRulesTest : public PlayTest {
  protected:
   ChapterRulesTest(std::string_view folder, std::string childName)
       : chapter(ChapterIn(folder)), _childName(std::move(childName)) {}
-  void SetUp() override { Begin(chapter.scene, _childName); }
+  void SetUp() override { Begin(chapter, _childName); }
 
   void PlayUntilTouchable(std::string_view what) {
     PlayUntil(chapter, [&] { return child->CanTouch(what); });
   }
   void PlayUntilHeard(std::string_view soundKey) {
     PlayUntil(chapter, [&] { return child->Heard(soundKey); });
+  }
+
+  // Plays the chapter to the lobby and lists each line of its own that began before the line before it had ended.
+  // The shared ending's cheer and the ready-go banner are not the chapter's.
+  std::vector<std::string> LinesOverEachOther() {
+    std::vector<std::string> overlaps;
+    size_t looked = 0;
+    long lineEnds = 0;
+    std::string lastLine;
+    child->afterEachFrame = [&] {
+      for (; looked < records.size(); ++looked) {
+        const TraceRecord& sound = records[looked];
+        if (sound.kind != "sound" || Stage() == "Sea_Stage_3" || sound["key"].starts_with("ready_go")) continue;
+        const auto* row = Tarvo::Module::Sound::SoundManager::Instance().GetSoundSourceByKey(sound["key"]);
+        if (!row || row->type != Tarvo::Module::Sound::ESoundType::Narration) continue;
+        if (sound.frame < lineEnds)
+          overlaps.push_back(Format("{0} over {1}, frame {2}", sound["key"], lastLine, sound.frame));
+        lineEnds = std::max(lineEnds, sound.frame + std::lround(std::stof(sound["length"]) * Time::kFrameRate));
+        lastLine = sound["key"];
+      }
+    };
+    PlayToLobby(chapter);
+    child->afterEachFrame = {};
+    return overlaps;
+  }
+
+  // The sounds heard twice in one frame so far: one moment sounded twice.
+  std::vector<std::string> SoundsTwiceInAFrame() const {
+    std::vector<std::string> twice;
+    for (size_t i = 1; i < records.size(); ++i) {
+      const TraceRecord& sound = records[i];
+      if (sound.kind != "sound") continue;
+      const auto same = [&](const TraceRecord& other) {
+        return other.kind == "sound" && other.frame == sound.frame && other["key"] == sound["key"];
+      };
+      if (std::any_of(records.begin(), records.begin() + static_cast<long>(i), same)) {
+        twice.push_back(Format("{0}, frame {1}", sound["key"], sound.frame));
+      }
+    }
+    return twice;
+  }
+
+  // Of each pair, the first was heard whole by the time the second began.
+  void ExpectHeardWholeFirst(std::initializer_list<std::pair<std::string_view, std::string_view>> inOrder) const {
+    const auto first = [&](std::string_view key) {
+      return std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+    };
+    for (const auto& [earlier, later] : inOrder) {
+      const auto line = first(earlier);
+      const auto next = first(later);
+      ASSERT_TRUE(line != records.end() && next != records.end()) << earlier << ", " << later;
+      const float secondsBetween = static_cast<float>(next->frame - line->frame) / Time::kFrameRate;
+      EXPECT_GE(secondsBetween, std::stof((*line)["length"])) << later << " is said over " << earlier;
+    }
   }
 
   const Chapter& chapter;

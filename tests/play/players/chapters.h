@@ -20,6 +20,7 @@ struct Chapter {
   std::string clearEvent;
   std::array<std::string, 2> children;
   std::map<std::string, Turn> stages;  // by class; one that is only watched needs no entry
+  std::string content;                 // the build folder of the baked content that ships it; empty: the game's
 };
 
 // `const bool kEntered = EnterChapter({...});`

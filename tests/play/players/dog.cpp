@@ -82,11 +82,13 @@ std::map<std::string, Turn> StagesWith(const char* lureStage, Turn lure) {
 
 const bool kEntered = EnterChapter(
     {"dog", "9.Wardling_Dog", "contents_dogbite_clear", {"jackjack", "bell"}, StagesWith("Dog_Stage_1", Lure)});
+// The same chapter, as a build that lures quietly ships it.
 const bool kEnteredQuiet = EnterChapter({"dog_quiet",
-                                         "9.Wardling_Dog_Quiet",
+                                         "9.Wardling_Dog",
                                          "contents_dogbite_clear",
                                          {"bell", "jackjack"},
-                                         StagesWith("Dog_Stage_1_0", LureQuietly)});
+                                         StagesWith("Dog_Stage_1_0", LureQuietly),
+                                         "quiet-dog-content"});
 
 }  // namespace
 }  // namespace tests

@@ -42,6 +42,11 @@ void PlayTest::Begin(const std::string& scene, const std::string& childName) {
   child = std::make_unique<Player>(*driver, records, launch.options.seed);
 }
 
+void PlayTest::Begin(const Chapter& chapter, const std::string& childName) {
+  launch.options.contentFolder = BuildPath(chapter.content.empty() ? "content" : chapter.content);
+  Begin(chapter.scene, childName);
+}
+
 void PlayTest::Record(const TraceRecord& record) {
   GameTest::Record(record);
   if (record.kind == "scene" || record.kind == "stage") {
@@ -112,6 +117,7 @@ std::string PlayTest::SavePlay(const std::string& name, const std::string& comma
   if (!launch.scene.empty()) arguments += " --scene " + launch.scene;
   if (!launch.child.empty()) arguments += " --child " + launch.child;
   arguments += Format(" --seed {0}", options.seed);
+  if (options.contentFolder != BuildPath("content")) arguments += " --content " + options.contentFolder;
   if (options.width != Options().width || options.height != Options().height) {
     arguments += Format(" --size {0}x{1}", options.width, options.height);
   }

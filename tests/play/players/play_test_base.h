@@ -19,6 +19,7 @@ class PlayTest : public GameTest {
 
   // Starts the game anew on the same data folder, with a new player. An empty scene starts from the logo.
   void Begin(const std::string& scene, const std::string& childName = "");
+  void Begin(const Chapter& chapter, const std::string& childName);  // in the content that ships it
 
   // Takes turns until `done`. Throws, saying what is on the screen, on an error, on missing content, and after a minute
   // in which nothing new was heard or seen.

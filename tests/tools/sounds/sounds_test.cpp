@@ -107,6 +107,8 @@ TEST_F(SoundBakeTest, MistakesAreReportedByFileAndLine) {
       {"a: {play: piano, notes: . .}", "silent"},
       {"a: {effect: beep, gain: 30}", "clips"},
       {"a: {effect: beep, sox: gain 40}", "clips"},
+      {"a: {effect: beep, gain: -20}", "lost under the music"},
+      {"a: {effect: beep, loop: true, gain: -20}", "lost under the music"},
       {"a: {effect: beep, overlap: 0}", "overlap must not be 0"},
       {"a: {effect: beep, volume: 0}", "volume is above 0"},
       {"taken: beep", "already defined"},

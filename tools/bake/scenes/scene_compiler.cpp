@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "tools/bake/variables.h"
 
@@ -146,10 +147,20 @@ void BakeScenes(Bake& bake) {
     bake.Publish("prefab", prefab.Key(), bake.AddData(compiler.CompilePrefab(prefab)), prefab.Where());
   });
 
+  // A scene marked `instead` takes the place of the one of the same name in another source folder.
   std::vector<Data> scenes = bake.ReadAll(".scene.yaml");
+  const auto isInstead = [](const Data& scene) { return scene["instead"] && scene["instead"].AsBool(); };
+  std::set<std::string> replaced;
+  for (const Data& scene : scenes) {
+    if (isInstead(scene)) replaced.insert(scene.Require("scene").AsText());
+  }
+  std::erase_if(scenes, [&](const Data& scene) {
+    return !isInstead(scene) && replaced.contains(scene.Require("scene").AsText());
+  });
   bake.InParallel(scenes.size(), [&](size_t i) {
     const Data name = scenes[i].Require("scene");
     scenes[i].Remove("scene");
+    scenes[i].Remove("instead");
     bake.Publish("scene", name.AsText(), bake.AddData(compiler.CompileScene(scenes[i])), name.Where());
   });
 }

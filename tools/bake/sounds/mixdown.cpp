@@ -24,6 +24,8 @@ constexpr float kFullScale = -0.5f;   // the encoder overshoots a little
 constexpr float kDeclick = 0.002f;    // seconds
 constexpr float kBreath = 0.12f;      // after a line, so that the next one does not tread on it
 constexpr float kLoopOverlap = 0.2f;  // the share of a loop's tail that lies over its start, unless it has a cycle
+// An effect is heard over the music when it is as loud as the music, or when its peaks rise this far above that.
+constexpr float kPeakOverMusic = 8;
 
 // One sounding of a layer.
 struct Hit {
@@ -135,6 +137,11 @@ Samples Master(Mixdown mixdown, ClipKind kind) {
   const float peak = std::min(level.loudness - samples.Loudness(), level.peak) + mixdown.gain;
   if (peak > kFullScale) throw std::runtime_error("the sound clips: lower its gain");
   if (peak < kSilence) throw std::runtime_error("the sound is silent: raise its gain");
+  const float music = kLevels[static_cast<size_t>(ClipKind::Music)].loudness;
+  const bool isEffect = kind == ClipKind::Effect || kind == ClipKind::Loop;
+  if (isEffect && samples.Loudness() + peak < music && peak < music + kPeakOverMusic) {
+    throw std::runtime_error("the sound is lost under the music: raise its gain");
+  }
   samples.Scale(FromDecibels(peak));
   return std::move(samples);
 }

@@ -16,7 +16,7 @@ struct Mixdown {
 
 Mixdown Render(const platform::Data& sound, const Studio& studio);
 
-// Ready to be encoded. Throws when it is silent or clips.
+// Ready to be encoded. Throws when it is silent, clips, or is an effect that the music would drown.
 Samples Master(Mixdown mixdown, ClipKind kind);
 
 int Kilobits(ClipKind kind);

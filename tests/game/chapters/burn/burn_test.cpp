@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/time.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -94,9 +96,33 @@ TEST_F(BurnTest, TheHurtChildsFaceIsInViewBesideEachCloseUp) {
   EXPECT_FALSE(child->Sees("Char/elon/Face"));
 }
 
+// A quick child acts before a line is over; what Vuvu or the narrator says next waits for it, so no two are heard at
+// once.
+TEST_F(BurnTest, EachLineOfBothTreatmentsIsHeardWholeBeforeTheNext) {
+  constexpr std::array kLines{"burn_2_arm_alert",   "narr_safe_87",        "burn_2_arm_out",  "burn_3_stopper",
+                              "burn_4_lever_wrong", "narr_safe_88",        "burn_5_cool_02",  "burn_6_hand_in",
+                              "burn_6_hand_out",    "burn_7_hand_cooling", "narr_safe_89",    "narr_safe_90",
+                              "burn_9_elon_sick",   "narr_safe_91",        "burn_10_hand_in", "narr_safe_92",
+                              "burn_11_icepack",    "narr_safe_93",        "narr_safe_94",    "burn_13_elon_joy",
+                              "narr_safe_25"};
+  PlayToStage(chapter, "Sea_Stage_3");
+  double heardUntil = 0;
+  std::string last;
+  int lines = 0;
+  for (const TraceRecord& record : records) {
+    if (record.kind != "sound" || std::ranges::find(kLines, record["key"]) == kLines.end()) continue;
+    const double start = static_cast<double>(record.frame) / Time::kFrameRate;
+    EXPECT_GE(start + 0.02, heardUntil) << record["key"] << " begins while " << last << " is heard";
+    heardUntil = start + std::stod(record["length"]);
+    last = record["key"];
+    ++lines;
+  }
+  EXPECT_GE(lines, 18);
+}
+
 TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   PlayUntilHeard("ready_go_out");
-  EXPECT_TRUE(child->Heard("burn_15_elon_hold"));  // the tutorial's rescue
+  EXPECT_TRUE(child->Heard("burn_15_safe_particle"));  // the tutorial's rescue; the friend's cry keeps out of the line
   ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") > 1; }, 10));
   child->Wait(3.5f);
   EXPECT_GE(TimesHeard("_hurt"), 1);

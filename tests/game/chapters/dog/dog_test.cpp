@@ -152,5 +152,23 @@ TEST_F(DogTest, FoamFadesInAtItsLastContactAndStays) {
   EXPECT_FALSE(dust->GetDie());
 }
 
+// Each line is heard whole, in order: the next one waits for it, however quick the child.
+TEST_F(DogTest, NoLineIsSpokenOverAnother) { EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty()); }
+
+// A build that lures the dog quietly ships it in the dog chapter's own scene: the chapter's events, the chapter's
+// entries and the chapter's practice, which a later visit finds done.
+class QuietDogTest : public ChapterRulesTest {
+ protected:
+  QuietDogTest() : ChapterRulesTest("dog_quiet", "bell") {}
+};
+
+TEST_F(QuietDogTest, LuresQuietlyInTheDogChaptersOwnScene) {
+  PlayToLobby(chapter);
+  EXPECT_THAT(Seen("stage", "name"), testing::Contains("Dog_Stage_1_0"));
+  EXPECT_THAT(Seen("analytics", "name"), testing::Contains("contents_dogbite_start"));
+  EXPECT_THAT(Seen("store", "key"),
+              testing::IsSupersetOf({"Wardling_game_enter_9.Wardling_Dog", "Wardling_tutorial_9.Wardling_Dog_0"}));
+}
+
 }  // namespace
 }  // namespace tests

@@ -30,6 +30,16 @@ TEST_F(FireTest, ThePinMovesFreelyAndLocksAtItsEndHoweverFastItIsPulled) {
   EXPECT_EQ(TimesHeard("fire_2_pin_particle"), 1);
 }
 
+// The close-up stays open until the pin has flown out of it, and the spraying waits until it has closed.
+TEST_F(FireTest, TheCloseUpClosesOnlyOnceThePinHasFlownOut) {
+  PlayUntilHeard("fire_2_pin_out");
+  ASSERT_TRUE(child->WaitUntil([&] { return !child->Sees("Handle/Pin"); }, 1));
+  EXPECT_FALSE(child->Heard("popup_close"));
+  child->Wait(0.25f);
+  EXPECT_TRUE(child->Heard("popup_close"));
+  EXPECT_FALSE(child->Heard("narr_fire_24"));
+}
+
 TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   PlayUntilTouchable("Nozzle");
   const ObjectReport flame = See("Others/Fire_Curtain");

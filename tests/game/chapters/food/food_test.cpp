@@ -41,6 +41,27 @@ TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
   EXPECT_FALSE(child->CanTouch(kPack));
 }
 
+// Each line is heard whole, in order: the next one waits for it, and a cry in the game keeps quiet while one is spoken.
+// And each moment sounds once: a bubble that bursts two germs is one hit.
+TEST_F(FoodTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  EXPECT_THAT(SoundsTwiceInAFrame(), testing::IsEmpty());
+}
+
+// The cold pack in the popup answers a press; the warm one that the hand brings is taken without a sound.
+TEST_F(FoodTest, OnlyTheColdPackSoundsWhenItIsTaken) {
+  PlayUntilTouchable("Panel/HotPack");
+  ASSERT_TRUE(child->Grab("Panel/HotPack"));
+  child->Release();
+  EXPECT_EQ(TimesHeard("poison_3_hotpack_select"), 1);
+
+  PlayUntilTouchable("Stage_1/HotPack");
+  const long before = TimesHeard("poison_3_hotpack_select");
+  ASSERT_TRUE(child->Grab("Stage_1/HotPack"));
+  child->Release();
+  EXPECT_EQ(TimesHeard("poison_3_hotpack_select"), before);
+}
+
 TEST_F(FoodTest, PushingAddsUpOverPressesAndAFullGaugeNeedsNoLettingGo) {
   constexpr const char* kChild = "Stage_3/Char";
   PlayUntilTouchable(kChild);

@@ -62,6 +62,21 @@ TEST_F(ForeignBodyTest, AChildTakesOnlyOneToy) {
   EXPECT_EQ(child->All("Items/*").size(), 2);
 }
 
+// A quick child never makes a line start over the one before it.
+TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
+  PlayToLobby(chapter);
+  ExpectHeardWholeFirst({
+      {"gunk_2_touch_point", "gunk_3_mabu_yap"},
+      {"gunk_3_mabu_yap", "narr_safe_37"},
+      {"narr_safe_37", "gunk_3_mabu_praise"},
+      {"narr_safe_122", "gunk_10_elon_joy"},
+      {"narr_safe_122", "gunk_10_pinky_joy"},
+      {"narr_safe_122", "gunk_10_tom_joy"},
+      {"narr_safe_26", "gunk_11_elon_stop"},
+      {"gunk_11_mabu_joy", "gunk_11_mabu_praise"},
+  });
+}
+
 TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
   PlayUntilTouchable("Chars/*");
   child->Wait(10);

@@ -20,11 +20,14 @@ struct Wearing {
   const char* type;
   float maxHp;
   int contactsToDie;
+  bool isGerm = false;
 };
 
 TEST_F(ScrapeTest, EachTargetWearsDownByItsOwnRuleAndDiesOnce) {
+  // A type given by number counts from the grain; any past the drop is a germ.
   for (const Wearing& wearing :
-       {Wearing{"Grain", 30, 30}, Wearing{"Drop", 30, 23}, Wearing{"Drop", 10, 9}, Wearing{"Germ", 0.5f, 30}}) {
+       {Wearing{"Grain", 30, 30}, Wearing{"Drop", 30, 23}, Wearing{"Drop", 10, 9}, Wearing{"Germ", 0.5f, 30, true},
+        Wearing{"1", 10, 9}, Wearing{"3", 0.5f, 30, true}, Wearing{"7", 0.5f, 30, true}}) {
     SCOPED_TRACE(wearing.type);
     const Ref<Object> target =
         Add("/Target: {Skeleton: {rig: scrape/germ, animation: idle}, SpriteRenderer: [scrape/fall_dust_0, 1], "
@@ -40,11 +43,12 @@ TEST_F(ScrapeTest, EachTargetWearsDownByItsOwnRuleAndDiesOnce) {
       }
       child->Wait(0.5f);  // a grain fades, and a germ shrinks, before it is gone
     };
+    const int laughsBefore = TimesHeard("virus_die");
     rub(wearing.contactsToDie - 1);
     EXPECT_EQ(deaths, 0);
     // Half a second of rubbing starts a germ's laugh of 0.7 s once, not at every contact.
-    if (std::string_view(wearing.type) == "Germ") {
-      EXPECT_EQ(TimesHeard("virus_die"), 1);
+    if (wearing.isGerm) {
+      EXPECT_EQ(TimesHeard("virus_die") - laughsBefore, 1);
     }
     rub(1);
     EXPECT_EQ(deaths, 1);
@@ -106,7 +110,7 @@ TEST_F(ScrapeTest, OnlyALongSwipeDownTipsTheHeadForward) {
 }
 
 TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
-  PlayUntil(chapter, [&] { return child->Heard("narr_safe_65") && child->CanTouch("Stage_2/Char"); });
+  PlayUntil(chapter, [&] { return child->Heard("scrape_8_hand_in") && child->CanTouch("Stage_2/Char"); });
   for (int press = 0; press < 4; ++press) {
     child->Hold("Stage_2/Char", 1);
     child->Wait(0.3f);
@@ -147,6 +151,26 @@ TEST_F(ScrapeTest, TheHelmetKeepsThePadsThatAreOnAlready) {
   for (const char* slot : {"elbow_l", "elbow_r", "glove_l", "glove_r"})
     EXPECT_EQ(bell->FindSlot(std::string("bell_") + slot).Attachment(), std::string("b_") + slot) << slot;
   EXPECT_NE(bell->FindSlot("bell_knee_l").Attachment(), "b_knee_l");
+}
+
+// A quick child never makes a line start over the one before it.
+TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
+  PlayToLobby(chapter);
+  ExpectHeardWholeFirst({
+      {"scrape_1_bell_cry", "narr_safe_10"},
+      {"narr_safe_58", "narr_safe_44"},
+      {"narr_safe_59", "scrape_3_mabu_rinse"},
+      {"narr_safe_64", "scrape_7_bell_relax"},
+      {"scrape_7_bell_relax", "scrape_7_nose_particle"},
+      {"scrape_7_nose_particle", "narr_safe_65"},
+      {"scrape_9_bell_relax", "scrape_10_bell_yap"},
+      {"scrape_10_tissue_particle", "scrape_10_bell_joy"},
+      {"narr_safe_49", "scraper_12_bell_wear_01"},
+      {"scraper_12_bell_wear_01", "scraper_12_bell_wear_02"},
+      {"scraper_12_bell_wear_02", "scraper_12_bell_wear_03"},
+      {"scraper_12_bell_wear_03", "narr_repair_53"},
+      {"narr_repair_53", "scraper_13_bell_yap"},
+  });
 }
 
 TEST_F(ScrapeTest, VisitsTakeTurnsBetweenTheTwoTracks) {

@@ -1,7 +1,11 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
 
 #include "game/common/game_data.h"
+#include "module/sound/sound_source_data.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -29,6 +33,54 @@ TEST_F(SeaTest, TheNetCountsTwentyCatchesWithAVoiceAtEveryFifth) {
   PlayToStage(chapter, "Sea_Stage_2");
   EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 21);  // with the one to learn on
   EXPECT_EQ(TimesHeard("drowning_2_mabu_catch"), 4);
+}
+
+// Help is called for line by line: Mabu's question, then the call for an ambulance while Ruwa telephones, then
+// Mabu's next words once she has flown off; each begins when the one before has ended, before any crab can be tapped.
+TEST_F(SeaTest, HelpIsCalledForOneLineAfterAnotherBeforeTheCrabsCome) {
+  PlayUntilTouchable("Crab/Crab_*");
+  struct Heard {
+    long frame = -1;
+    long end = -1;
+  };
+  std::map<std::string, Heard> lines;
+  long called = -1;  // when Ruwa first takes up the telephone
+  for (const TraceRecord& record : records) {
+    if (record.kind == "sound") {
+      lines.try_emplace(record["key"], record.frame, record.frame + std::lround(std::stof(record["length"]) * 60));
+    } else if (record.kind == "animation" && record["path"].ends_with("Ruwa") && record["name"] == "02_sea/call") {
+      if (called < 0) called = record.frame;
+    }
+  }
+  const Heard question = lines["narr_safe_43"], call = lines["narr_fire_32"], next = lines["narr_safe_44"];
+  ASSERT_GE(question.frame, 0);
+  EXPECT_GE(call.frame, question.end);
+  EXPECT_EQ(called, call.frame);                            // Ruwa telephones as it is said,
+  EXPECT_GE(lines["drowning_2_ruwa_out"].frame, call.end);  // and stays until it has been
+  EXPECT_GE(next.frame, call.end);
+}
+
+// Every line of the chapter is heard whole: none begins before the one before it has ended. The cheer that the shared
+// ending sings in chorus, and the ready-go banner's own words, belong to the game frame and are left out.
+TEST_F(SeaTest, NoLineBeginsBeforeTheLineBeforeItHasEnded) {
+  PlayToLobby(chapter);
+  auto table = Tarvo::Module::Sound::SoundSourceData::Load("sea");
+  const auto isLine = [&](const std::string& key) {
+    const auto* row = table.GetSoundSourceByKey(key);
+    return row && row->type == Tarvo::Module::Sound::ESoundType::Narration && !key.starts_with("ready_go");
+  };
+  std::string stage, last;
+  long lastEnd = 0;
+  int heard = 0;
+  for (const TraceRecord& record : records) {
+    if (record.kind == "stage") stage = record["name"];
+    if (record.kind != "sound" || stage == "Sea_Stage_3" || !isLine(record["key"])) continue;
+    EXPECT_GE(record.frame, lastEnd) << record["key"] << " in " << stage << " begins while " << last << " is said";
+    last = record["key"];
+    lastEnd = record.frame + std::lround(std::stof(record["length"]) * 60);
+    ++heard;
+  }
+  EXPECT_GT(heard, 30);
 }
 
 // Quick taps on all three crabs leave none to point at, and the hint stays away until the scissors come.
@@ -59,6 +111,14 @@ TEST_F(SeaTest, TheCounterReadsTenTwentyThirtyThenStartsAgainForTwoBreaths) {
   EXPECT_EQ(TimesHeard("drowning_3_air_pump"), 2);
 }
 
+// One press, one sound: the blanket's press is sounded by the stage alone.
+TEST_F(SeaTest, APressOnTheBlanketIsHeardOnce) {
+  PlayUntilTouchable("Moveable/Blanket");
+  const long before = TimesHeard("drowning_2_scissors_select");
+  child->Tap("Moveable/Blanket");
+  EXPECT_EQ(TimesHeard("drowning_2_scissors_select"), before + 1);
+}
+
 TEST_F(SeaTest, EachChildTakesADifferentRingFromTheBarIntoTheRace) {
   PlayToStage(chapter, "Sea_Stage_5");
   const auto& data = Game::Wardling::Scripts::Common::GameData::Instance();
@@ -82,6 +142,24 @@ TEST_F(SeaTest, OneTapSwimsOneUnitAndQuickTapsSwimFaster) {
   for (int tap = 0; tap < 3; ++tap) child->Tap("BG/Fix");
   child->Wait(0.1f);
   EXPECT_TRUE(child->Heard("drowning_6_swim_02"));
+}
+
+// Turned for home at the buoy, the child has stopped: the hint waits as long as after any other stop, and the
+// paddling is silent until the next tap.
+TEST_F(SeaTest, AfterTheTurnAtTheBuoyTheHintWaitsAsAfterAnyStop) {
+  PlayToStage(chapter, "Sea_Stage_5");
+  PlayUntilTouchable("BG/Fix");
+  for (int tap = 0; tap < 1000 && !child->Heard("drowning_6_tom_surprise"); ++tap) {
+    child->Tap("BG/Fix");
+    child->Wait(0.1f);
+  }
+  ASSERT_TRUE(child->WaitUntil([&] { return See("Chars/tom").scale.x > 0; }, 3));  // facing home
+  for (int look = 0; look < 14; ++look) {
+    EXPECT_FALSE(child->Sees("HandGuide/Hand")) << "at " << look * 0.25f << " s after the turn";
+    EXPECT_EQ(See("Chars/tom").animation, "02_sea_safety/idle_02");
+    child->Wait(0.25f);
+  }
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Sees("HandGuide/Hand"); }, 1.5f));
 }
 
 // The other child may be far out when the chosen one is home: it is brought into sight, and swims home from there.

@@ -66,6 +66,19 @@ TEST_F(ShockTest, TheDefibrillatorChecksUntilItsLineHasEnded) {
   EXPECT_GE(secondsBetween, std::stof((*line)["length"]));
 }
 
+// A quick child never makes a line start over the one before it, nor the next stage's first line over a stage's last.
+TEST_F(ShockTest, EachLineIsHeardWholeBeforeTheNext) {
+  PlayToLobby(chapter);
+  ExpectHeardWholeFirst({
+      {"narr_safe_98", "narr_safe_99"},
+      {"shock_5_ruwa_spread", "narr_safe_102"},
+      {"narr_safe_105", "shock_7_ruwa_joy"},
+      {"shock_8_glove_in", "shock_8_ruwa_curious"},
+      {"shock_9_ruwa_praise", "shock_10_elon_thanks"},
+      {"narr_safe_27", "shock_11_elon_joy_01"},
+  });
+}
+
 // A cuff follows the finger down like a ratchet: never up, and only below the lowest point reached.
 TEST_F(ShockTest, AGloveIsPulledOnlyDownwards) {
   PlayUntilTouchable("Right/Ring");

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "module/sound/sound_source_data.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -112,6 +115,47 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
   child->Wait(3);
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
+}
+
+// The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
+TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  constexpr float kScreenTop = 3.6f;  // at 16:9
+  constexpr float kChildHeight = 1.5f;
+  std::set<std::string> arrived;
+  PlayUntil(chapter, [&] {
+    for (const ObjectReport& slider : child->All("CharRoot/*")) {
+      if (!arrived.insert(slider.path).second) continue;
+      EXPECT_LE(slider.position.y + kChildHeight, kScreenTop) << slider.path << " starts above the screen";
+    }
+    return arrived.size() >= 5;
+  });
+}
+
+// A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
+// child cries, only once the line before has ended. The shared ready-go banner counts down over itself, and is left
+// out.
+TEST_F(TeethTest, NoLineIsSpokenOverAnother) {
+  PlayToLobby(chapter);
+  auto table = Tarvo::Module::Sound::SoundSourceData::Load("teeth");
+  struct Line {
+    long from = 0, to = 0;
+    std::string key;
+  };
+  std::vector<Line> lines;
+  std::string stage;
+  for (const TraceRecord& record : records) {
+    if (record.kind == "stage") stage = record["name"];
+    if (record.kind != "sound" || !stage.starts_with("Teeth_") || record["key"].starts_with("ready_go")) continue;
+    const auto* row = table.GetSoundSourceByKey(record["key"]);
+    if (!row || row->type != Tarvo::Module::Sound::ESoundType::Narration) continue;
+    lines.push_back({record.frame, record.frame + std::lround(std::stod(record["length"]) * 60), record["key"]});
+  }
+  ASSERT_GT(lines.size(), 30u);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i - 1].to, lines[i].from + 1)
+        << lines[i - 1].key << " is still heard when " << lines[i].key << " begins";
+  }
 }
 
 }  // namespace
