@@ -1,12 +1,18 @@
 #include "game/common/ending_stage.h"
 
 #include "game/common/in_out_object.h"
+#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::Common {
 namespace {
 
 constexpr float kPosterTilt = -20;
 constexpr Vec3 kFlownOff{8, 5.24f};
+
+bool HasWords(std::string_view key) {
+  const Sound::SoundSource* row = SoundManager::Instance().GetSoundSourceByKey(key);
+  return row && row->type == Sound::ESoundType::Narration;
+}
 
 }  // namespace
 
@@ -21,12 +27,23 @@ void EndingStage::Thank(const Script& script) {
   PlayVoice("{0}_{1}_thanks", Then(&EndingStage::Rejoice));
 }
 
+// The cheers with words are heard one after another, those without over them; the stage goes on once the last line
+// has ended.
 void EndingStage::Rejoice() {
-  for (const std::string_view key : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy", "{0}_particle"}) PlayVoice(key);
+  for (const std::string_view pattern : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy"}) {
+    const std::string key = Format(pattern, _script.voicePrefix, _charName);
+    if (HasWords(key)) {
+      _lines.Say(key);
+    } else {
+      Play(key);
+    }
+  }
+  PlayVoice("{0}_particle");
   Spawn(0);
   LoopHeroes("common_op_ed/happy");
   _character->Loop(_script.happy);
-  After(2, _script.lesson.empty() ? Later(1, &GameStage::Clear) : Then(&EndingStage::FlyOff));
+  const Action next = _script.lesson.empty() ? Later(1, &GameStage::Clear) : Then(&EndingStage::FlyOff);
+  After(2, [this, next] { _lines.WhenQuiet(next); });
 }
 
 void EndingStage::FlyOff() {

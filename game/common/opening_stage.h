@@ -13,6 +13,7 @@ class OpeningStage : public StoryStage {
   void FlyHeroesIn(Action then);
   // The alarm: the bubble pops up, and pulses from then on.
   void ShowBubble(Action onShown);
+  // After the lines asked for before it.
   void Narrate(const Ref<Skeleton>& hero, std::string_view key, Action then);
 
   Ref<Object> _bubbleRoot;

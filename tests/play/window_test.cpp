@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr const char* kChapter = "ForeignBody";
+// A screen that keeps this still for so many frames has come to rest.
+constexpr long kRestFrames = 9;
 
 // The screen seen at every eighth pixel each way.
 class Glance {
@@ -70,7 +73,8 @@ class Glance {
   }
 
   // Alike but for rounding, and for the odd edge that the two drew otherwise.
-  bool LooksLike(const Glance& other) const { return Unlike(other) <= 0.005; }
+  static constexpr double kAlike = 0.005;
+  bool LooksLike(const Glance& other) const { return Unlike(other) <= kAlike; }
 
   bool IsBlack() const {
     return std::ranges::all_of(_colours, [](const auto& colour) { return colour == std::array<uint8_t, 3>{}; });
@@ -109,6 +113,15 @@ class Timeline {
   }
 
   const Glance& Last() const { return *_pictures.rbegin()->second; }
+  // The picture last kept at or before the end of `frame`.
+  const Glance& At(long frame) const { return *std::prev(_pictures.upper_bound(frame))->second; }
+
+  // Whether a picture kept after the end of `after` and before that of `frame` was unlike the picture of `frame`.
+  bool ChangedBefore(long after, long frame) const {
+    const Glance& last = At(frame);
+    return std::any_of(_pictures.upper_bound(after), _pictures.lower_bound(frame),
+                       [&](const auto& picture) { return !picture.second->LooksLike(last); });
+  }
 
  private:
   std::map<long, std::shared_ptr<const Glance>> _pictures;
@@ -118,6 +131,9 @@ class Timeline {
 struct Move {
   long frame;
   std::string xdotool;  // none for a wait
+  bool presses = false;
+  bool changes = false;  // whether the driver's screen changed between the last press and this one
+  bool still = false;    // whether the driver's screen had come to rest before this press
 };
 
 // The driver's pointer commands as xdotool's.
@@ -140,20 +156,46 @@ class Follower {
   bool Start() {
     if (!Eventually([&] { return !Glance::Of(_screen).IsBlack(); })) return false;
     _start = Clock::now() - kFrame;
+    _resting = Glance::Of(_screen);
     return true;
   }
 
-  // Until the game has shown the picture of `frame`.
-  void WaitFor(long frame) {
+  // Until the game has shown the picture of `frame`. A busy machine slows the window's frames, and a press made while
+  // the last one still plays out would be lost. Where the window was found lately, its clock is to be trusted; else a
+  // press waits for the picture that the driver showed before it, and where the driver's screen changed since the last
+  // press, for a change before that picture. Where the picture never comes, as where clouds drift on their own clock
+  // apart from the driver's, it is enough that the window's screen is near it and has come to rest. A press held back
+  // for long would let idle hints come that the driver never had, and their random picks would part the two games; so
+  // a press waits long only where the window still moves while the driver's screen had come to rest.
+  void WaitFor(const Move& move) {
+    if (move.presses && !_awaited) Await(move);
     for (;;) {
       Look();
-      const Clock::time_point due = _start + (frame + kLate) * kFrame + 1ms;
-      if (Clock::now() >= due) return;
-      std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), 2ms));
+      const Clock::time_point due = _start + (move.frame + kLate) * kFrame + 1ms;
+      const Clock::time_point now = Clock::now();
+      const bool ready = _shown || now - _foundAt <= kTrusted;
+      const bool behind = move.still && now - _restingSince < kAtRest;
+      const Clock::duration patience = behind ? kPatience : kPatienceAtRest;
+      if (now >= due && (!move.presses || ready || now >= due + patience)) {
+        if (move.presses) Pressed(now, due);
+        return;
+      }
+      std::this_thread::sleep_for(now < due ? std::min<Clock::duration>(due - now, 2ms) : 2ms);
     }
   }
 
+  // The press to wait for once the present one has been made.
+  void Await(const Move& press) {
+    _awaited = &_timeline.At(press.frame);
+    _changed = !press.changes;
+    _shown = false;
+  }
+
   int Found() const { return _found; }
+  // Presses made on time, held back for their picture, and made without it.
+  std::string Presses() const {
+    return Format("{0} on time, {1} held back, {2} without their picture", _onTime, _heldBack, _unseen);
+  }
 
  private:
   static constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(1s) / Time::kFrameRate;
@@ -161,17 +203,42 @@ class Follower {
   static constexpr long kFar = 60;
   // A press a frame late does what the driver's did; a press a frame early may come before its button is ready.
   static constexpr long kLate = 1;
+  static constexpr Clock::duration kPatience = 3s;
+  static constexpr Clock::duration kPatienceAtRest = 300ms;
+  static constexpr Clock::duration kTrusted = 10 * kFrame;
+  static constexpr Clock::duration kAtRest = kRestFrames * kFrame;
+  static constexpr double kNearby = 0.03;
+
+  void Pressed(Clock::time_point now, Clock::time_point due) {
+    const bool trusted = now - _foundAt <= kTrusted;
+    ++(_shown || trusted ? (now > due + kFrame ? _heldBack : _onTime) : _unseen);
+    _awaited = nullptr;
+    // What follows a press keeps its distance from it.
+    if (now > due) _start += now - due;
+  }
 
   void Look() {
     const Clock::time_point now = Clock::now();
     const long around = (now - _start) / kFrame;
     const Glance seen = Glance::Of(_screen);
+    if (!seen.LooksLike(_resting)) {
+      _resting = seen;
+      _restingSince = now;
+    }
+    if (_awaited) {
+      const double unlike = seen.Unlike(*_awaited);
+      const bool alike = unlike <= Glance::kAlike;
+      const bool near = unlike <= kNearby && now - _restingSince >= kAtRest;
+      _shown = _shown || (_changed && (alike || near));
+      _changed = _changed || !alike;
+    }
     // Near where it should be, as a picture may come again in a few frames; further only after a long frame.
     auto changed = _timeline.Changed(seen, around, kNear);
     if (!changed) changed = _timeline.Changed(seen, around, kFar);
     if (!changed || *changed == _lastChange) return;
     _lastChange = *changed;
     _start = now - *changed * kFrame;
+    _foundAt = now;
     ++_found;
   }
 
@@ -180,6 +247,12 @@ class Follower {
   Clock::time_point _start;
   long _lastChange = 0;
   int _found = 0;
+  Clock::time_point _foundAt;
+  Glance _resting;  // what the window has shown, give or take rounding, since `_restingSince`
+  Clock::time_point _restingSince;
+  const Glance* _awaited = nullptr;  // the picture before the next press
+  bool _changed = false, _shown = false;
+  int _onTime = 0, _heldBack = 0, _unseen = 0;
 };
 
 std::string KeepPicture(const VirtualDisplay& screen) {
@@ -226,7 +299,7 @@ class WindowTest : public PlayTest {
     timeline.Add(Time::Frame(), Glance::Of(TakeScreenshot()));
     std::vector<Move> moves;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
-      moves.push_back({Time::Frame(), AsXdotool(lines[i])});
+      moves.push_back({Time::Frame(), AsXdotool(lines[i]), lines[i].starts_with("down")});
       const bool pressesNext = lines[i + 1].starts_with("down");
       if (!lines[i].starts_with("wait ")) {
         driver->Run(lines[i]);
@@ -241,6 +314,12 @@ class WindowTest : public PlayTest {
       }
     }
     moves.push_back({Time::Frame(), {}});
+    long lastPress = 0;
+    for (Move& move : moves | std::views::filter(&Move::presses)) {
+      move.changes = timeline.ChangedBefore(lastPress, move.frame);
+      move.still = !timeline.ChangedBefore(move.frame - kRestFrames, move.frame);
+      lastPress = move.frame;
+    }
     for (const std::string& key : kEarnedKeys) earned[key] = Store::GetInt(key);
     return moves;
   }
@@ -266,9 +345,11 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
   Process mouse({"env", screen.Variable(), "xdotool", "-"}, true);
   Follower follower(screen, timeline);
   ASSERT_TRUE(follower.Start());
-  for (const Move& move : moves) {
-    follower.WaitFor(move.frame);
-    if (!move.xdotool.empty()) mouse.Send(move.xdotool);
+  for (auto move = moves.begin(); move != moves.end(); ++move) {
+    follower.WaitFor(*move);
+    if (!move->xdotool.empty()) mouse.Send(move->xdotool);
+    const auto next = std::find_if(move + 1, moves.end(), std::mem_fn(&Move::presses));
+    if (move->presses && next != moves.end()) follower.Await(*next);
   }
   // Clouds drift and children fidget apart from the driver's, on their own clocks.
   constexpr double kSameScreen = 0.1;
@@ -276,8 +357,10 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
   EXPECT_TRUE(Eventually([&] { return (unlike = Glance::Of(screen).Unlike(timeline.Last())) <= kSameScreen; }))
       << "the window did not come back to the lobby as the driver did: " << unlike * 100 << "% of it is unlike, in "
       << KeepPicture(screen);
-  std::printf("The window was found again in %d new pictures, and at the end %.1f%% of it was unlike the driver's.\n",
-              follower.Found(), unlike * 100);
+  std::printf(
+      "The window was found again in %d new pictures, its presses were %s, and at the end %.1f%% of it was "
+      "unlike the driver's.\n",
+      follower.Found(), follower.Presses().c_str(), unlike * 100);
   mouse.Stop();
   EXPECT_EQ(window.Stop(), 0);
 

@@ -1,6 +1,9 @@
 // The room's first two steps: the extinguisher's pin, and spraying out every flame.
+#include <algorithm>
 #include "game/chapters/fire/fire_stage_1.h"
+
 #include "game/common/stage_kit.h"
+#include "platform/render/particle_emitter.h"
 
 namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
@@ -12,6 +15,7 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
+constexpr float kJetReach = 1.8f;  // to the right of where it starts, about as far as its drops fly
 
 }  // namespace
 
@@ -75,6 +79,7 @@ void Fire_Stage_1::ArmNozzle() {
 void Fire_Stage_1::StartSpraying() {
   _touchGuide->Pause();
   UISetter::SetActive(_nozzle->particle, true);
+  AimJet();
   _extinguisher->Loop("on");
   PlayAll({"fire_3_extinguisher_on", "fire_3_extinguisher_work"});
 }
@@ -93,6 +98,28 @@ void Fire_Stage_1::Spray() {
   for (const auto& fire : _fires) {
     if (Util::IsIntersects(fire->collider, _collider)) fire->OnCollision();
   }
+  AimJet();
+}
+
+// The jet is drawn only while it reaches a flame and not the child's face, so that it never crosses the child while
+// Ruwa carries the nozzle past. What it puts out stays as it is.
+void Fire_Stage_1::AimJet() {
+  const bool aimed =
+      std::ranges::any_of(_fires, [this](const auto& fire) { return Util::IsIntersects(fire->collider, _collider); }) &&
+      !JetReachesChild();
+  for (const auto& emitter : _nozzle->particle->GetAllInChildren<ParticleEmitter>(Search::All)) {
+    emitter->SetEmission(aimed);
+    if (!aimed) emitter->Clear();  // its drops go where the nozzle goes
+  }
+}
+
+bool Fire_Stage_1::JetReachesChild() const {
+  const Ref<Collider> face = _character->Get<Collider>();
+  const Vec2 start = _nozzle->particle->Position().XY();
+  for (float along = 0; along <= kJetReach; along += 0.25f) {
+    if (face->Contains(start + Vec2{along, 0})) return true;
+  }
+  return false;
 }
 
 void Fire_Stage_1::OnFireDie(Ref<Fire_Stage_1_Fire> /*fire*/) {

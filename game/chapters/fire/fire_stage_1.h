@@ -43,6 +43,8 @@ class Fire_Stage_1 : public GameStage {
   void StartSpraying();
   void StopSpraying();
   void Spray();
+  void AimJet();
+  bool JetReachesChild() const;
   void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
   void PutExtinguisherAway();
 

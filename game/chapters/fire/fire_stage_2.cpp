@@ -48,7 +48,7 @@ void Fire_Stage_2::StartStep(Step step) {
   if (!EnterStep(step)) return;
   switch (step) {
     case Step::Intro: return RunUp();
-    case Step::Run: return ShowReadyGo(Then(&Self::StartRun));
+    case Step::Run: return _lines.WhenQuiet(Then([this] { ShowReadyGo(Then(&Self::StartRun)); }));
   }
 }
 

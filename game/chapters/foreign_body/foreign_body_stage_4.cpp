@@ -136,7 +136,8 @@ void ForeignBody_Stage_4::EndTutorial() {
 
 void ForeignBody_Stage_4::BeginGame() {
   for (const auto& playmate : _chars) playmate->Play();
-  ShowReadyGo(Then(&Self::ShowGauge));
+  // "Ready?" waits for the tutorial's word to be heard whole.
+  _lines.WhenQuiet(Then([this] { ShowReadyGo(Then(&Self::ShowGauge)); }));
 }
 
 void ForeignBody_Stage_4::ShowGauge() {

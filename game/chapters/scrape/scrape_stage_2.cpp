@@ -283,12 +283,13 @@ void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
   After(0.5f, Playing("scrape_10_tissue_out"));
-  Play("scrape_10_{0}_yap");
-  // The child's cheer waits until the advice has been heard whole.
-  Play("scrape_10_tissue_particle", Then([this] {
-         Play("scrape_10_{0}_joy");
-         ClearAfter(2);
-       }));
+  Play("scrape_10_tissue_particle");
+  // The child, then the grown-up's advice, then the child's cheer, each heard whole.
+  _lines.Say(ForChild("scrape_10_{0}_yap"));
+  _lines.Say("scrape_10_mabu_wipe", Then([this] {
+               Play("scrape_10_{0}_joy");
+               ClearAfter(2);
+             }));
   Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);

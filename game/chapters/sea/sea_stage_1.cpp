@@ -55,9 +55,7 @@ void Sea_Stage_1::StartStep(Step step) {
 // --- One jellyfish to learn on ---
 
 void Sea_Stage_1::StartTutorial() {
-  // The jellyfish to learn on may be caught while Mabu still speaks: the game then waits for the line's end.
-  _tutorialSpoken = AfterBoth(Then(&Sea_Stage_1::StartGameAfterLine));
-  Play("narr_safe_42", _tutorialSpoken);
+  _lines.Say("narr_safe_42");
   isPlayNarr42 = true;
   After(0.5f, [this] {
     _tutoFish->In(false, true);
@@ -85,13 +83,10 @@ void Sea_Stage_1::CatchTutorialFish() {
 
 // --- Twenty jellyfish ---
 
+// The jellyfish to learn on may be caught while Mabu still speaks: the banner then waits for the line's end.
 void Sea_Stage_1::StartGame() {
-  if (isPlayNarr42) return _tutorialSpoken();
-  Play("narr_safe_42", Then(&Sea_Stage_1::StartGameAfterLine));
-}
-
-void Sea_Stage_1::StartGameAfterLine() {
-  ShowReadyGo(Then([this] { _gauge->In(kGoal, Then(&Sea_Stage_1::ArmNet)); }));
+  if (!isPlayNarr42) _lines.Say("narr_safe_42");
+  _lines.WhenQuiet(Then([this] { ShowReadyGo(Then([this] { _gauge->In(kGoal, Then(&Sea_Stage_1::ArmNet)); })); }));
 }
 
 void Sea_Stage_1::ArmNet() {
@@ -159,7 +154,8 @@ void Sea_Stage_1::Catch(const Ref<Sea_Stage_1_JellyFish>& fish) {
   fish->Hit();
   const int count = ++_hitCount;
   if (count == kGoal) StartStep(Step::Done);
-  if (count % 5 == 0) MabuSays("drowning_2_mabu_catch");
+  // A cheer and a cry that come together are said one after the other.
+  if (count % 5 == 0) _lines.Say("drowning_2_mabu_catch");
 
   const Ref<Skeleton> copy = FlyingCopy(fish, _netInput->Position());
   After(0.2f, [this, copy, count] {
@@ -184,24 +180,11 @@ Ref<Skeleton> Sea_Stage_1::FlyingCopy(const Ref<Sea_Stage_1_JellyFish>& fish, Ve
   return copy;
 }
 
-// One thing at a time: a cheer and a cry that come together are said one after the other.
-void Sea_Stage_1::MabuSays(std::string_view key) {
-  if (_isMabuSpeaking) {
-    _mabuNext = key;
-    return;
-  }
-  _isMabuSpeaking = true;
-  Play(key, Then([this] {
-         _isMabuSpeaking = false;
-         if (!_mabuNext.empty()) MabuSays(std::exchange(_mabuNext, {}));
-       }));
-}
-
 void Sea_Stage_1::MabuHit() {
   InputManager::Instance().InputRelease();
   _netInput->SetEnabled(false);
   if (!InStep(Step::Game)) return;
-  MabuSays("drowning_2_mabu_shock");
+  _lines.Say("drowning_2_mabu_shock");
   const Ref<Object> sea = Find("BG");
   Tween::PunchPosition(sea, {0.1f, 0.1f}, 2, 10, 1).Linear();
   mabu->Loop("hit");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/chapters/sea/sea_stage_1_jellyfish.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class Tutorial;
@@ -32,8 +32,6 @@ class Sea_Stage_1 : public GameStage {
   void StartStep(Step step);
   void StartTutorial();
   void StartGame();
-  void StartGameAfterLine();
-  void MabuSays(std::string_view key);
   void ArmNet();
   Routine RunRoutine();
   void EndGame();
@@ -63,9 +61,7 @@ class Sea_Stage_1 : public GameStage {
   Ref<Sea_Stage_1_JellyFish> _tutoFish;
   Vec3 _netStartPosTempTutoaial;
   bool isPlayNarr42 = false;
-  Action _tutorialSpoken;  // the tutorial's line has ended, and the tutorial too
-  bool _isMabuSpeaking = false;
-  std::string _mabuNext;  // what Mabu says once the present words are over
+  LineQueue _lines{*this};  // Mabu's words, one after another
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -196,22 +196,23 @@ void Sea_Stage_2::StartCompressions() {
   _heroMabuFront->Loop("02_sea/talk_02");
   Speak(_heroMabu, "narr_safe_45", "02_sea/talk_02", "02_sea/talk_02", Then([this] {
           LoopRescuers("02_sea/push_01");
-          // The friend takes a push once the counter is in and the line is over, so that no cheer is said over it.
-          const Action letPush = AfterBoth(Then([this] {
+          _lines.Say("narr_safe_46");
+          Play("drowning_3_heart_in");
+          Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
             _charInput->onPress.Add(Then(&Sea_Stage_2::OnCharPress));
             _charInput->SetEnabled(true);
             PointAt(_char->Position() + Vec3{0.3f, 0.5f});
           }));
-          Play("narr_safe_46", letPush);
-          Play("drowning_3_heart_in");
-          Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(letPush);
         }));
 }
 
 void Sea_Stage_2::StartBreaths() {
+  // The pushes may have been made while the narrator still spoke: Mabu waits for the words.
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    _heroMabuFront->Loop("02_sea/talk_02");
-    Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    _lines.WhenQuiet(Then([this] {
+      _heroMabuFront->Loop("02_sea/talk_02");
+      Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    }));
   }));
 }
 
@@ -228,7 +229,8 @@ void Sea_Stage_2::ShowCounter() {
 void Sea_Stage_2::OnCharPress() {
   _charInput->SetEnabled(false);
   if (InStep(Step::Compressions)) {
-    PlayAll({"drowning_3_mabu_cpr", "drowning_3_heartbeat"});
+    _lines.SayIfQuiet("drowning_3_mabu_cpr");  // not over the narrator's words
+    Play("drowning_3_heartbeat");
     CountPress("push", kPushes);
   } else if (InStep(Step::Breaths)) {
     Play("drowning_3_air_pump");
@@ -293,11 +295,9 @@ void Sea_Stage_2::BringBlanket() {
 }
 
 void Sea_Stage_2::PlaceBlanket() {
-  // Mabu's praise waits for the friend's words, which wait for a "Brr!" still being said.
-  const Action praise = AfterBoth(Then([this] {
-    Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
-  }));
-  StopNattationLoop(ForChild("drowning_3_{0}_cold"), Playing("drowning_3_{0}_relax", praise));
+  // The friend's words wait for a "Brr!" still being said, and Mabu's praise for the friend's words.
+  StopNattationLoop();
+  _lines.Say(ForChild("drowning_3_{0}_relax"));
   _blanketDrag->Release(false);
   _touchGuide->Pause();
   Play("drowning_3_blanket");
@@ -311,31 +311,27 @@ void Sea_Stage_2::PlaceBlanket() {
   swimsuit->SetActive(true);
   swimsuit->SetPosition(_char->Position() + kSwimsuitBeside);
   const Vec3 dest = _blanket->destPos;
-  Tween::LocalJump(swimsuit, {dest.x - 0.5f, dest.y, dest.z}, 1, 0.3f)
-      .Linear()
-      .OnComplete(Then([this, swimsuit, praise] {
-        Play("drowning_3_wet_cloth");
-        Spawn(kWetSwimsuit, swimsuit->Position());
-        UISetter::Ggulung(swimsuit);
-        praise();
-      }));
+  Tween::LocalJump(swimsuit, {dest.x - 0.5f, dest.y, dest.z}, 1, 0.3f).Linear().OnComplete(Then([this, swimsuit] {
+    Play("drowning_3_wet_cloth");
+    Spawn(kWetSwimsuit, swimsuit->Position());
+    UISetter::Ggulung(swimsuit);
+    _lines.WhenQuiet(Then([this] {
+      Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
+    }));
+  }));
 }
 
 void Sea_Stage_2::StartNattationLoop(std::string key, float interval) {
-  Play(key, Then([this, key, interval] {
-         if (_narrationLoopStop) return std::exchange(_afterNarrationLoop, {})();
-         Tween::Timer(this, interval, Then([this, key, interval] {
-                        if (!_narrationLoopStop) StartNattationLoop(key, interval);
-                      }));
-       }));
+  _lines.Say(key, Then([this, key, interval] {
+               if (_narrationLoopStop) return;
+               Tween::Timer(this, interval, Then([this, key, interval] {
+                              if (!_narrationLoopStop) StartNattationLoop(key, interval);
+                            }));
+             }));
 }
 
-// The line being said is let finish; then it goes on.
-void Sea_Stage_2::StopNattationLoop(std::string_view key, Action then) {
-  _narrationLoopStop = true;
-  if (!IsPlaying(key)) return then();
-  _afterNarrationLoop = std::move(then);
-}
+// No more is said; the line being said is let finish, and what is said next waits for it.
+void Sea_Stage_2::StopNattationLoop() { _narrationLoopStop = true; }
 
 // --- Help arrives ---
 

@@ -6,6 +6,7 @@
 #include "game/chapters/sea/sea_stage_2_counter.h"
 #include "game/chapters/sea/sea_stage_2_crab.h"
 #include "game/common/game_stage.h"
+#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
@@ -51,7 +52,7 @@ class Sea_Stage_2 : public GameStage {
   void CallAmbulance();
 
   void StartNattationLoop(std::string key, float interval);
-  void StopNattationLoop(std::string_view key, Action then);
+  void StopNattationLoop();
 
   Ref<Object> _moveable;
   Ref<Skeleton> _heroMabu, _heroMabuFront, _heroRuwa, _char;
@@ -72,7 +73,7 @@ class Sea_Stage_2 : public GameStage {
   Ref<Skeleton> _ambulance;
   int _clearCnt = 0;
   bool _narrationLoopStop = false;
-  Action _afterNarrationLoop;  // what waits for the last line of the loop to end
+  LineQueue _lines{*this};  // the lines that may come while another is said
   bool _isRuwaGone = false;
   bool _isHandLeaving = false;
 };

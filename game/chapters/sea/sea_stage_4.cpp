@@ -35,8 +35,10 @@ void Sea_Stage_4::StartStep(Step step) {
   if (!EnterStep(step)) return;
   switch (step) {
     case Step::Bubbles:
-      // The bubbles rise once the line is over, so that no child's "Hup!" is said over it.
-      return _gauge->In(MaxCnt, Then([this] { Play("narr_safe_48", Then([this] { StartRoutine(RunRoutine()); })); }));
+      return _gauge->In(MaxCnt, Then([this] {
+                          _lines.Say("narr_safe_48");
+                          StartRoutine(RunRoutine());
+                        }));
     case Step::Tubes: return OfferTubes();
   }
 }
@@ -58,7 +60,11 @@ void Sea_Stage_4::PopBubble(int type) {
   if (_pinky->AnimationName() == "02_sea_safety/idle_01") {
     const std::string dance = Format("02_sea_safety/dance_0{0}", type + 1);
     for (const auto& child : {_pinky, _tom}) PlayThenLoop(child, dance, "02_sea_safety/idle_01");
-    Play("drowning_4_pinky_ready", Playing("drowning_4_tom_ready"));  // one after the other, each heard
+    // One after the other, each heard; left out while another line is said.
+    if (_lines.IsQuiet()) {
+      _lines.Say("drowning_4_pinky_ready");
+      _lines.Say("drowning_4_tom_ready");
+    }
   }
   UISetter::Ggulung(_gauge->icon);
   _gauge->SetCount(static_cast<float>(++_clearCnt));
@@ -82,15 +88,12 @@ void Sea_Stage_4::FinishWarmUp() {
 void Sea_Stage_4::OfferTubes() {
   _clearCnt = 0;
   Tween::LocalMoveX(_moveable, kAside, 0.5f).Linear().OnComplete(Then([this] {
-    // The rings come once the line is over, so that no child's joy is said over it.
-    Play("narr_safe_49", Then([this] {
-           Play("drowning_5_bar_in");
-           _touchGuide->soundKey = "drowning_5_tube_guide";
-           _stickerBar->pressSoundKey = "drowning_5_tube_select";
-           _stickerBar->In(_touchGuide, Then([this] {
-                             Arm(_stickerBar->selectSticker, {.release = Then(&Sea_Stage_4::OnRelease)});
-                           }));
-         }));
+    _lines.Say("narr_safe_49");
+    Play("drowning_5_bar_in");
+    _touchGuide->soundKey = "drowning_5_tube_guide";
+    _stickerBar->pressSoundKey = "drowning_5_tube_select";
+    _stickerBar->In(_touchGuide,
+                    Then([this] { Arm(_stickerBar->selectSticker, {.release = Then(&Sea_Stage_4::OnRelease)}); }));
   }));
 }
 
@@ -118,15 +121,16 @@ void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {
   Spawn(kTubePlaced, _stickerBar->selectSticker->Position());
   const std::string name = child->Name();
   (name == _charName ? GameData::Instance().selectIdx_0 : GameData::Instance().selectIdx_1) = tube;
-  // The next ring is offered once this child has said its line; the last one leaves when it is said.
-  Play(Format("drowning_5_{0}_joy", name), Then([this] {
-         if (_clearCnt <= 1) return _stickerBar->ReadySticker();
-         _stickerBar->Out(Later(1, &GameStage::Clear));
-       }));
+  _lines.Say(Format("drowning_5_{0}_joy", name));
   UISetter::SetAttachment(child, Format("{0}_tube_{1}", name, tube), Format("tube_{0}", tube));
   PlayThenLoop(child, "02_sea_safety/joy", "02_sea_safety/idle_01");
-  if (_clearCnt == 2) _touchGuide->Pause();
+  if (_clearCnt == 2) {
+    _touchGuide->Pause();
+    // The race waits for the last child's words.
+    _stickerBar->Out(Then([this] { _lines.WhenQuiet(Later(1, &GameStage::Clear)); }));
+  }
   _stickerBar->RemoveSelectSticker();
+  if (_clearCnt <= 1) _stickerBar->ReadySticker();
 }
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

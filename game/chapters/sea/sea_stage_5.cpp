@@ -91,7 +91,7 @@ void Sea_Stage_5::EnterWater() {
   _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
   _screen->SetEnabled(true);
   PointAt(_friend->Position() + kHintAbove);
-  Play("drowning_6_into_water");
+  _lines.Say("drowning_6_into_water");
 }
 
 // --- Tapping ---
@@ -197,7 +197,7 @@ void Sea_Stage_5::MoveFriend() {
 }
 
 // The child's own calls wait while the narrator or Mabu speaks.
-bool Sea_Stage_5::IsLineSaid() const { return IsPlaying("drowning_6_into_water") || IsPlaying("narr_safe_30"); }
+bool Sea_Stage_5::IsLineSaid() const { return !_lines.IsQuiet(); }
 
 void Sea_Stage_5::StopFriendSounds() {
   for (const std::string_view key : kSwimSounds) Stop(key);
@@ -208,12 +208,14 @@ void Sea_Stage_5::FriendAtBuoy() {
   DeactivateBoost();
   _moveTime = 0;
   StopFriendSounds();
-  _handGuide->Pause();
   // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
   // the hint as after any other stop.
   TurnAtBuoy(Friend(), {});
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
-  After(1, [this] { Speak(_mabu, "narr_safe_30", "hover_talk", "hover"); });
+  After(1, [this] {
+    _mabu->Loop("hover_talk");
+    _lines.Say("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
+  });
 }
 
 void Sea_Stage_5::FriendAtFinish() {
@@ -343,8 +345,9 @@ void Sea_Stage_5::CheckFinish() {
   Play("drowning_6_particle");
   Spawn(kCelebration);
   // Each cheer is heard on its own, then the praise.
-  Play("drowning_6_tom_joy",
-       Playing("drowning_6_pinky_joy", Playing("drowning_6_praise", Later(0.1f, &GameStage::Clear))));
+  _lines.Say("drowning_6_tom_joy");
+  _lines.Say("drowning_6_pinky_joy");
+  _lines.Say("drowning_6_praise", Later(0.1f, &GameStage::Clear));
 }
 
 // --- The camera keeps the chosen child in sight ---

@@ -22,7 +22,11 @@ void Teeth_Stage_1::Init() {
   _kerChief = _hand->Find<TouchDragObject>("KerChief");
   _icePack = _hand->Find<TouchDragObject>("IcePack");
   _hero = Find<Skeleton>("Mabu");
-  HeroSays("narr_safe_20");
+  // The mug can be taken once Mabu has said to call a grown-up, while the narrator asks for it.
+  HeroSays("narr_safe_20", Then([this] {
+             _grownUpCalled = true;
+             if (_handIn) ArmProp(_mug);
+           }));
   _lines.Say("narr_safe_50");
   After(1, &Self::StartStep, Step::Mug);
 }
@@ -32,7 +36,8 @@ void Teeth_Stage_1::StartStep(Step step) {
   switch (step) {
     case Step::Mug:
       BringHand(_hand, "tooth_2_hand_in").OnComplete(Then([this] {
-        _lines.WhenQuiet(Then(&Self::ArmProp, _mug));
+        _handIn = true;
+        if (_grownUpCalled) ArmProp(_mug);
         _touchGuide->soundKey = "tooth_2_cup_guide";
       }));
       return;
@@ -54,7 +59,7 @@ void Teeth_Stage_1::StartStep(Step step) {
   }
 }
 
-// Once the hand has arrived and the line that asks for the prop has been heard; the prop stays when the hand leaves.
+// Once the hand has arrived and the line that asks for the prop is heard; the prop stays when the hand leaves.
 void Teeth_Stage_1::ArmProp(const Ref<TouchDragObject>& prop) {
   Arm(prop, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   prop->SetParent(this);

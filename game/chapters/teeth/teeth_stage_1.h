@@ -38,6 +38,8 @@ class Teeth_Stage_1 : public GameStage {
   Ref<TouchDragObject> _mug;
   Ref<TouchDragObject> _kerChief;
   Ref<TouchDragObject> _icePack;
+  bool _grownUpCalled = false;  // Mabu's first words are said
+  bool _handIn = false;         // the mug's hand has arrived
   LineQueue _lines{*this};
 };
 

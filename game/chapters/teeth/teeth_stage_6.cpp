@@ -48,15 +48,17 @@ Vec3 Teeth_Stage_6::LaneTop(int lane) const { return _charRoot->ToLocal(_starPos
 
 // --- The tutorial: the first child waits on the slide until it is tapped ---
 
-// The first child comes down once the game has been explained.
+// The first child comes down as the game is explained: its cry is left out while the line is heard, and its joy
+// at the tap waits for the line's end.
 void Teeth_Stage_6::StartTutorial() {
+  _lines.Say("narr_safe_26");
   isStartPlayNarr = true;
-  _lines.Say("narr_safe_26", Then([this] {
-               const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-               character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder,
-                                         Then(&Self::ShowTutorial, character), Then(&Self::StartStep, Step::Game));
-               character->calback = Then(&Self::PressCharacter);
-             }));
+  After(0, [this] {
+    const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
+    character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder, Then(&Self::ShowTutorial, character),
+                              Then(&Self::StartStep, Step::Game));
+    character->calback = Then(&Self::PressCharacter);
+  });
 }
 
 void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) {

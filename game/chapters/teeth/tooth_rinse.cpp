@@ -13,6 +13,7 @@ constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutY = -8;
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{-8, 6};
+constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
@@ -83,7 +84,7 @@ void Teeth_Stage_2::EndRinse() {
   _handDirtyTooth->SetMaskInteraction(MaskInteraction::None);
   Tween::LocalMove(_handDirtyTooth, {0, -1}, 0.3f);
   Tween::Rotate(_handDirtyTooth, 0, 0.6f).Delay(0.6f);
-  Tween::LocalMoveY(_handDirtyTooth, 2.3f, 0.6f)
+  Tween::LocalMoveY(_handDirtyTooth, kRisenToothY, 0.6f)
       .Ease(Ease::OutBack)
       .Delay(0.6f)
       .OnStart(Playing("tooth_6_tooth_up"))
@@ -113,9 +114,8 @@ void Teeth_Stage_2::OfferMilk() {
   _milk->SetActive(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
   _lines.Say("tooth_7_hand_in");
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then([this] {
-    _lines.WhenQuiet(Then(&Self::ArmFromHand, _milk));
-  }));
+  // The pouring says nothing, so the milk can be poured while it is asked for.
+  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then(&Self::ArmFromHand, _milk));
 }
 
 void Teeth_Stage_2::OfferCleanTooth() {

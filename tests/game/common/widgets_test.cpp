@@ -109,9 +109,19 @@ TEST_F(Stickers, StayInWhenTheScreenChangesItsShape) {
 
 using Widgets = StageTest;
 
+// "Ready?", "Steady!" and "Go!" are each heard whole before the next.
 TEST_F(Widgets, ReadyGoCallsBackWhenItHasLeft) {
   Add("/ReadyGo: {prefab: common/ready_go}")->Get<ReadyGo>()->Show(Count());
   EXPECT_NEAR(SecondsUntilCall(), 2.6f, 2 * kTwoFrames);
+  std::vector<TraceRecord> heard;
+  for (const TraceRecord& record : records) {
+    if (record.kind == "sound") heard.push_back(record);
+  }
+  ASSERT_EQ(heard.size(), 3);
+  for (size_t i = 1; i < heard.size(); ++i) {
+    EXPECT_LE(heard[i - 1].frame + std::stof(heard[i - 1]["length"]) * Time::kFrameRate, heard[i].frame)
+        << heard[i - 1]["key"];
+  }
 }
 
 TEST_F(Widgets, AQuizWaitsForTheRightBubble) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "game/common/ui_gauge.h"
+#include "platform/core/time.h"
+#include "platform/render/particle_emitter.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -60,6 +62,27 @@ TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
 }
 
+// Carried past the child, the jet is not drawn: it shows only while it reaches a flame.
+TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
+  PlayUntilTouchable("Nozzle");
+  const auto drops = [&] {
+    int count = 0;
+    for (const char* part : {"Drops", "Spots"}) {
+      count +=
+          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
+    }
+    return count;
+  };
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.5f}));
+  EXPECT_GT(drops(), 0);
+  child->Bring("Nozzle/Collider", Place("Char/tom", {0, 2}));
+  EXPECT_EQ(drops(), 0);
+  child->Wait(0.5f);
+  EXPECT_EQ(drops(), 0);
+  child->Release();
+}
+
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
 TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
   PlayUntilTouchable("Bubble/0");
@@ -78,6 +101,12 @@ TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
 
 TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
   PlayUntilHeard("ready_go_out");
+  // The tutorial's line is heard whole before the banner's "Ready?".
+  const auto first = [&](std::string_view key) {
+    return *std::find_if(records.begin(), records.end(), [&](const TraceRecord& r) { return r["key"] == key; });
+  };
+  const TraceRecord& line = first("narr_safe_18");
+  EXPECT_GE(first("ready_go_in").frame, line.frame + std::stof(line["length"]) * platform::Time::kFrameRate);
   const Ref<UIGauge> gauge = Find<UIGauge>("Scene/Root/Stage_2/Gauge/HorizontalGauge");
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("fire_8_crash"); }, 20));
   child->Wait(0.1f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/common/game_data.h"
+#include "module/sound/sound.h"
 #include "module/sound/sound_source_data.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
@@ -81,6 +82,21 @@ TEST_F(SeaTest, NoLineBeginsBeforeTheLineBeforeItHasEnded) {
     ++heard;
   }
   EXPECT_GT(heard, 30);
+}
+
+// What the child is asked to touch can be touched while the line that asks is still said: the words that come of the
+// touch wait for that line, not the touch.
+TEST_F(SeaTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
+  struct Asked {
+    const char* line;
+    const char* touched;
+  };
+  for (const Asked& asked : {Asked{"narr_safe_46", "Moveable/Char/tom"}, Asked{"narr_safe_48", "BubbleRoot/*"},
+                             Asked{"narr_safe_49", "StickerBar/Items/*"}}) {
+    PlayUntilHeard(asked.line);
+    PlayUntilTouchable(asked.touched);
+    EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying(asked.line)) << asked.touched << " only after " << asked.line;
+  }
 }
 
 // Quick taps on all three crabs leave none to point at, and the hint stays away until the scissors come.

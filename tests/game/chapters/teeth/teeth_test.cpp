@@ -132,6 +132,37 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   });
 }
 
+// Nothing floats or is cut off: the found tooth shows only with the glove that holds it, the rinsed tooth stays in its
+// cup, and the close-up at the end keeps the children waiting at the slide whole on the screen.
+TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
+  constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
+  constexpr float kToothHalfHeight = 0.7f;
+  constexpr float kCupHalfHeight = 1.4f;
+  constexpr float kPlaymateHeight = 3.2f, kPlaymateHalfBreadth = 1;  // at scale 1
+  bool lifted = false, rinsed = false;
+  PlayUntil(chapter, [&] {
+    // The hand is lifted out of the way while the quiz's bar leaves.
+    if (!lifted && child->Heard("stickerbar_out")) {
+      lifted = true;
+      if (See("TeethHand/DirtyTooth").position.y - kToothHalfHeight < kScreenTop) {
+        EXPECT_LT(See("TeethHand/Glove").position.y, kScreenTop) << "the tooth shows without its glove";
+      }
+    }
+    if (!rinsed && child->Heard("tooth_6_tooth_shine")) {
+      rinsed = true;
+      EXPECT_LT(See("TeethRoot/DirtyTooth").position.y - kToothHalfHeight,
+                See("Stage_2/Cup").position.y + kCupHalfHeight);
+    }
+    return child->Heard("tooth_11_prise");
+  });
+  EXPECT_TRUE(lifted && rinsed);
+  for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/Waiting"}) {
+    const ObjectReport figure = See(playmate);
+    EXPECT_GT(figure.position.x - kPlaymateHalfBreadth * figure.scale.x, kScreenLeft) << playmate;
+    EXPECT_LT(figure.position.y + kPlaymateHeight * figure.scale.y, kScreenTop) << playmate;
+  }
+}
+
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
 // child cries, only once the line before has ended. The shared ready-go banner counts down over itself, and is left
 // out.
