@@ -12,10 +12,12 @@ constexpr float kHintScale = 1.1f;
 
 }  // namespace
 
-Ref<UserInput> BubbleQuiz::Bubble(int idx) const { return Find<UserInput>(ToText(idx)); }
+Ref<UserInput> BubbleQuiz::Bubble(int idx) const { return idx == 0 ? _bubble_0 : _bubble_1; }
 
 void BubbleQuiz::Ask(Question question, const Ref<GroupTouchGuide>& guide) {
   DropCallbacks();
+  _bubble_0 = Find<UserInput>("0");
+  _bubble_1 = Find<UserInput>("1");
   _question = std::move(question);
   _guide = guide;
   _guide->RemoveAllObject();
@@ -24,7 +26,7 @@ void BubbleQuiz::Ask(Question question, const Ref<GroupTouchGuide>& guide) {
     bubble->Find<SpriteRenderer>("Bubble")->SetSprite(idx == _question.rightIdx ? _question.right : _question.wrong);
     bubble->SetEnabled(false);
     bubble->SetActive(true);
-    bubble->onPress.Add(Then(&BubbleQuiz::OnPress, idx));
+    bubble->onPress.Add(Then(&BubbleQuiz::OnBubblePress, idx));
     Tween::Kill(bubble);
     Tween::Scale(bubble, 1, kGrowSeconds)
         .From(0.f)
@@ -44,14 +46,17 @@ void BubbleQuiz::Offer(int idx) {
   _guide->Play(GameStage::kNextHint);
 }
 
-void BubbleQuiz::OnPress(int idx) {
+void BubbleQuiz::OnBubblePress(int idx) {
   _guide->Pause();
   for (const int either : {0, 1}) Bubble(either)->SetEnabled(false);
-  Pop(1 - _question.rightIdx);
-  if (idx != _question.rightIdx) return _question.onWrong();
+  if (idx != _question.rightIdx) {
+    Pop(idx);
+    return _question.onWrong();
+  }
   UISetter::Ggulung(Bubble(idx));
   ShowEffect(_rightEffect, idx);
   Tween::Scale(Bubble(idx), 0, kGrowSeconds).Delay(0.5f).Ease(Ease::InBack);
+  Pop(1 - idx);
   _question.onRight();
 }
 

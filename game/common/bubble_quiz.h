@@ -28,12 +28,14 @@ class BubbleQuiz : public Component {
  private:
   Ref<UserInput> Bubble(int idx) const;
   void Offer(int idx);
-  void OnPress(int idx);
+  void OnBubblePress(int idx);
   void Pop(int idx);
   void ShowEffect(const Ref<Object>& effect, int idx);
 
   Ref<Object> _rightEffect;
   Ref<Object> _popEffect;
+  Ref<UserInput> _bubble_0;  // its children "0" and "1"
+  Ref<UserInput> _bubble_1;
   Question _question;
   Ref<GroupTouchGuide> _guide;
 };

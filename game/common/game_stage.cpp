@@ -6,6 +6,7 @@
 #include "game/common/in_out_object.h"
 #include "game/common/ready_go.h"
 #include "game/common/show_touch_guide.h"
+#include "game/common/tutorial.h"
 #include "game/common/ui_gauge.h"
 #include "module/input/input_manager.h"
 #include "module/sound/sound.h"
@@ -14,6 +15,12 @@
 #include "platform/scene/scenes.h"
 
 namespace Game::Wardling::Scripts::Common {
+namespace {
+
+constexpr float kHandHopSeconds = 0.3f;
+constexpr float kZoomSeconds = 0.3f;
+
+}  // namespace
 
 void GameStage::Begin(Action onCleared) {
   clearStage = std::move(onCleared);
@@ -127,9 +134,45 @@ void GameStage::SendHandOut(const Ref<InOutObject>& hand, std::string_view sound
   hand->SlideOut(ForChild(soundKey)).OnComplete(Then([this] { isHandOut = false; }));
 }
 
+void GameStage::TakeFromHand(const Ref<InOutObject>& hand) {
+  _touchGuide->Pause();
+  UISetter::HandOut(hand, hand->startPos.y, kVertical, kHandHopSeconds);
+}
+
+void GameStage::GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand) {
+  ReturnHome(object);
+  UISetter::HandIn(hand, hand->destPos.y, kVertical, kHandHopSeconds);
+}
+
+Tween GameStage::Zoom(const Ref<Node>& child, Vec3 childPlace, Vec2 childScale, Vec3 roomPlace, float roomScale) {
+  const Ref<Object> room = Find("BG/0");
+  Tween::Scale(room, roomScale, kZoomSeconds).Linear();
+  Tween::LocalMove(room, roomPlace, kZoomSeconds).Linear();
+  Tween::LocalMove(child, childPlace, kZoomSeconds).Linear();
+  return Tween::Scale(child, childScale, kZoomSeconds).Linear();
+}
+
+void GameStage::ShowCloseUp() {
+  const auto closeUp = Find<SpriteRenderer>("BG/1");
+  closeUp->SetActive(true);
+  closeUp->SetAlpha(0);
+  After(kZoomSeconds, [closeUp] { closeUp->SetAlpha(1); });
+}
+
+void GameStage::LeaveCloseUp() {
+  Find("BG/1")->SetActive(false);
+  Find("BG/0")->SetActive(true);
+}
+
 bool GameStage::IsTutorialDone(int idx) { return GameData::Instance().IsFinishTutorial(idx); }
 
 void GameStage::FinishTutorial(int idx) { GameData::Instance().FinishTutorial(idx); }
+
+void GameStage::CloseTutorial(const Ref<Tutorial>& tutorial, int idx) {
+  tutorial->Hide();
+  _handGuide->Pause();
+  FinishTutorial(idx);
+}
 
 void GameStage::ShowReadyGo(Action then) { Find<ReadyGo>("ReadyGo")->Show(std::move(then)); }
 

@@ -14,6 +14,7 @@ namespace Game::Wardling::Scripts::Common {
 
 class InOutObject;
 class ShowTouchGuide;
+class Tutorial;
 class UIGauge;
 
 // The base of every stage, with the short forms that let one read like its story (docs/stages.md).
@@ -127,11 +128,26 @@ class GameStage : public Component {
   Tween BringHand(const Ref<InOutObject>& hand, std::string_view soundKey = {});
   // For the press handler: does nothing when the hand is leaving or gone.
   void SendHandOut(const Ref<InOutObject>& hand, std::string_view soundKey = {});
+  // For the press and release handlers of what the hand holds out. Held, the hint waits and the hand drops out of the
+  // way; let go short of where it goes, the thing goes home and the hand comes back under it.
+  void TakeFromHand(const Ref<InOutObject>& hand);
+  void GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand);
+
+  // --- A close-up, between the room ("BG/0") and its close-up picture ("BG/1") ---
+
+  // The room and the child move and scale together, in 0.3 s. The tween is the child's scaling.
+  Tween Zoom(const Ref<Node>& child, Vec3 childPlace, Vec2 childScale, Vec3 roomPlace, float roomScale);
+  // The close-up picture shows from the moment a zoom in is over.
+  void ShowCloseUp();
+  // Back in the room.
+  void LeaveCloseUp();
 
   // --- Timed games ---
 
   static bool IsTutorialDone(int idx = 0);
   static void FinishTutorial(int idx = 0);
+  // The practice is over: the dimmer goes, the hint hand waits, and the tutorial is done for good.
+  void CloseTutorial(const Ref<Tutorial>& tutorial, int idx = 0);
   void ShowReadyGo(Action then);  // the child "ReadyGo"
 
   int _curretnStep = -1;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/common/game.h"
 #include "module/screen_effect/screen_data.h"
@@ -36,6 +37,9 @@ class UISetter {
   static void SetColor(const Ref<Renderer>& renderer, Color color);           // channels from 0 to 255
   static void SetColor(const Ref<Renderer>& renderer, std::string_view hex);  // a bad text makes it invisible
   static void SetParticleEmission(const Ref<Node>& particle, bool value);
+  // A dotted outline of where something goes: it blinks in twice and stays.
+  static Tween BlinkOutline(const Ref<SpriteRenderer>& outline);
+  static void BlinkOutlines(const std::vector<Ref<SpriteRenderer>>& outlines);
 
   // --- Motions. A sound starts with its motion, after any delay. ---
 

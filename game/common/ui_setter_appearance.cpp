@@ -40,4 +40,12 @@ void UISetter::SetParticleEmission(const Ref<Node>& particle, bool value) {
   for (const auto& emitter : particle->GetAllInChildren<ParticleEmitter>()) emitter->SetEmission(value);
 }
 
+Tween UISetter::BlinkOutline(const Ref<SpriteRenderer>& outline) {
+  return Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+}
+
+void UISetter::BlinkOutlines(const std::vector<Ref<SpriteRenderer>>& outlines) {
+  for (const auto& outline : outlines) BlinkOutline(outline);
+}
+
 }  // namespace Game::Wardling::Scripts::Common

@@ -108,17 +108,15 @@ void Burn_Stage_1::StartStep(Step step) {
 // --- The scissors to the dotted line ---
 
 void Burn_Stage_1::BringScissors() {
-  UISetter::ObjectIn(_charHandRoot, _charHandRoot->destPos.y, kVertical, kSlide, "burn_2_arm_in")
-      .OnComplete(Then([this] {
-        Spawn(kArmIn, _charHandRoot->Position());
-        Play("burn_2_arm_alert", Then([this] {
-               _lines.Say("narr_safe_87");
-               Play("burn_2_blink");
-               Tween::Fade(_cutLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
-               UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_2_hand_in")
-                   .OnComplete(Then(&Burn_Stage_1::ArmScissors));
-             }));
-      }));
+  _charHandRoot->SlideIn("burn_2_arm_in").OnComplete(Then([this] {
+    Spawn(kArmIn, _charHandRoot->Position());
+    Play("burn_2_arm_alert", Then([this] {
+           _lines.Say("narr_safe_87");
+           Play("burn_2_blink");
+           UISetter::BlinkOutline(_cutLine);
+           _hand->SlideIn("burn_2_hand_in").OnComplete(Then(&Burn_Stage_1::ArmScissors));
+         }));
+  }));
 }
 
 void Burn_Stage_1::ArmScissors() {
@@ -235,7 +233,7 @@ void Burn_Stage_1::FinishCut() {
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
     _lines.WhenQuiet(Then([this] {
-      UISetter::ObjectOut(_charHandRoot, _charHandRoot->startPos.y, kVertical, kSlide)
+      _charHandRoot->SlideOut()
           .Delay(0.5f)
           .OnStart(Then([this] { _lines.Say("burn_2_arm_out"); }))
           .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));

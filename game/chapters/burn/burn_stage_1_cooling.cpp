@@ -24,8 +24,7 @@ void Burn_Stage_1::BringShower() {
   _showerHead->SetActive(true);
   UISetter::ObjectIn(_charHandRoot, 0, kVertical, kSlide, "burn_5_arm_in").OnComplete(Later(0.2f, [this] {
     _gauge->In(1, {}, false);
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_5_hand_in")
-        .OnComplete(Then(&Burn_Stage_1::ArmShower));
+    _hand->SlideIn("burn_5_hand_in").OnComplete(Then(&Burn_Stage_1::ArmShower));
   }));
 }
 
@@ -93,14 +92,14 @@ void Burn_Stage_1::FinishShower() {
 void Burn_Stage_1::BringTray() {
   _hand->SetLocalPosition({kTrayHand.x, _hand->startPos.y});
   _tray->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide)
+  _hand->SlideIn()
       .OnStart(Then([this] { _lines.Say("burn_6_hand_in"); }))
       .OnComplete(Then(&Burn_Stage_1::ArmJewellery));
 }
 
 void Burn_Stage_1::ArmJewellery() {
   Play("burn_6_blink");
-  for (const Ref<SpriteRenderer>& outline : _handBlink) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_handBlink);
   for (const Ref<TouchDragObject>& jewel : {_ring, _bracelet}) {
     jewel->SetParent(this);
     Arm(jewel, {.press = Then(&Burn_Stage_1::TakeJewel),
@@ -145,7 +144,7 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
     _lines.WhenQuiet(Then([this] {
-      UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, kSlide)
+      _hand->SlideOut()
           .Delay(0.2f)
           .OnStart(Then([this] { _lines.Say("burn_6_hand_out"); }))
           .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));

@@ -9,7 +9,6 @@ namespace {
 using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
 
 constexpr float kSlide = 0.6f;
-constexpr float kQuickSlide = 0.3f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 constexpr Vec3 kBackgroundZoomed{-0.92f, 2.76f};
@@ -74,7 +73,7 @@ void Burn_Stage_2::StartStep(Step step) {
 // --- Four ice cubes into the bag ---
 
 void Burn_Stage_2::BringTray() {
-  UISetter::ObjectIn(_mold, _mold->destPos.x, !kVertical, kSlide, "burn_9_ice_in").OnComplete(Then([this] {
+  _mold->SlideIn("burn_9_ice_in", kHorizontal).OnComplete(Then([this] {
     for (const Ref<TouchDragObject>& cube : _ices) {
       cube->InitObject(Then(&Burn_Stage_2::PressCube), Then(&Burn_Stage_2::ReleaseCube), Then(&Burn_Stage_2::DragCube),
                        TouchDragObject::EObjectType::NormalObject, 1.2f, 13);
@@ -139,20 +138,14 @@ void Burn_Stage_2::DropIn(const Ref<TouchDragObject>& cube) {
     _handGuideDrag->Play(kNextHint);
     return;
   }
-  UISetter::ObjectOut(_mold, _mold->startPos.x, !kVertical, kSlide, "burn_9_ice_out")
-      .Delay(0.5f)
-      .OnComplete(Then([this] {
-        Tween::LocalMoveX(_bag, 0, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::StartStep, Step::Water));
-      }));
+  _mold->SlideOut("burn_9_ice_out", kHorizontal).Delay(0.5f).OnComplete(Then([this] {
+    Tween::LocalMoveX(_bag, 0, 0.3f).Linear().OnComplete(Then(&Burn_Stage_2::StartStep, Step::Water));
+  }));
 }
 
 // --- A cup of water, which makes it an ice bag ---
 
-void Burn_Stage_2::BringCup() {
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_10_hand_in")
-      .Delay(0.2f)
-      .OnComplete(Then(&Burn_Stage_2::ArmCup));
-}
+void Burn_Stage_2::BringCup() { _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup)); }
 
 void Burn_Stage_2::ArmCup() {
   _cup->SetParent(this);
@@ -192,29 +185,22 @@ void Burn_Stage_2::MakeIceBag() {
 // --- The ice bag on the swelling ---
 
 void Burn_Stage_2::ZoomIn() {
-  const Ref<Object> room = Find("BG/0");
-  Tween::Scale(room, kBackgroundZoom, kZoom).Linear();
-  Tween::LocalMove(room, kBackgroundZoomed, kZoom).Linear();
-  const auto closeUp = Find<SpriteRenderer>("BG/1");
-  closeUp->SetActive(true);
-  closeUp->SetAlpha(0);
-  After(kZoom, [closeUp] { closeUp->SetAlpha(1); });
-  Tween::LocalMove(_character, _charName == "rou" ? kRouZoomed : kOtherZoomed, kZoom).Linear();
-  Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
-  Tween::Scale(_character, 1, kZoom).Linear().OnComplete(Then([this] {
+  ShowCloseUp();
+  const Vec3 closeUp = _charName == "rou" ? kRouZoomed : kOtherZoomed;
+  Zoom(_character, closeUp, {1, 1}, kBackgroundZoomed, kBackgroundZoom).OnComplete(Then([this] {
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
     _lines.Say("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
+  Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
 }
 
 void Burn_Stage_2::BringIceBag() {
   Play("burn_11_blink");
-  Tween::Fade(_bagDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_11_hand_in")
-      .OnComplete(Then(&Burn_Stage_2::ArmIceBag));
+  _hand->SlideIn("burn_11_hand_in").OnComplete(Then(&Burn_Stage_2::ArmIceBag));
 }
 
 void Burn_Stage_2::ArmIceBag() {
@@ -254,9 +240,7 @@ void Burn_Stage_2::BringBandage() {
   _lines.Say("narr_safe_93");
   _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_12_hand_in")
-      .Delay(0.2f)
-      .OnComplete(Then(&Burn_Stage_2::ArmBandage));
+  _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
 }
 
 void Burn_Stage_2::ArmBandage() {
@@ -309,10 +293,9 @@ void Burn_Stage_2::ReadyLayer(int layer) {
 void Burn_Stage_2::BringCushion() {
   const int i = CushionIndex();
   Play("burn_13_blink");
-  Tween::Fade(_cushionDotLine[i], 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_cushionDotLine[i]);
   _handCushion[i]->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, kSlide, "burn_13_hand_in")
-      .OnComplete(Then(&Burn_Stage_2::ArmCushion));
+  _hand->SlideIn("burn_13_hand_in").OnComplete(Then(&Burn_Stage_2::ArmCushion));
 }
 
 void Burn_Stage_2::ArmCushion() {
@@ -355,14 +338,9 @@ void Burn_Stage_2::RaiseLeg() {
 
 void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
-  Find("BG/1")->SetActive(false);
   _face->Parent()->SetActive(false);
-  const Ref<Object> room = Find("BG/0");
-  room->SetActive(true);
-  Tween::Scale(room, 1, kZoom).Linear();
-  Tween::LocalMove(room, {}, kZoom).Linear();
-  Tween::LocalMove(_character, _characterStartPos, kZoom).Linear();
-  Tween::Scale(_character, _characterStartScale.XY(), kZoom).Linear().OnComplete(Later(0.3f, [this] {
+  LeaveCloseUp();
+  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("burn_13_particle");
     Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
     _character->Loop("07_burn/joy");
@@ -378,22 +356,9 @@ void Burn_Stage_2::LoopChild(std::string_view animation) {
 // --- What comes out of the carrying hand ---
 
 void Burn_Stage_2::Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag) {
-  GameStage::Arm(prop, {.press = Then(&Burn_Stage_2::TakeFromHand),
-                        .release = Then(&Burn_Stage_2::ReturnToHand),
+  GameStage::Arm(prop, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),
+                        .release = Then([this](const Ref<TouchDragObject>& held) { GiveBackToHand(held, _hand); }),
                         .drag = std::move(drag)});
-}
-
-void Burn_Stage_2::TakeFromHand() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kQuickSlide);
-}
-
-void Burn_Stage_2::ReturnToHand(const Ref<TouchDragObject>& prop) {
-  prop->ComeBack(Then([this, prop] {
-    _touchGuide->Play(kNextHint);
-    UISetter::Ggulung(prop);
-  }));
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kQuickSlide);
 }
 
 void Burn_Stage_2::Describe(Fields& fields) {

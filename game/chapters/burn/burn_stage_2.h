@@ -61,8 +61,6 @@ class Burn_Stage_2 : public GameStage {
   void LoopChild(std::string_view animation);
 
   // The carrying hand, for all the props after the ice cubes
-  void TakeFromHand();
-  void ReturnToHand(const Ref<TouchDragObject>& prop);
   void Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag);
 
   int CushionIndex() const { return InStep(Step::Cushion_0) ? 0 : 1; }

@@ -62,9 +62,7 @@ void Burn_Stage_4::ShowHowToRescue() {
 
 void Burn_Stage_4::OnRescued() {
   if (InStep(Step::Tutorial)) {
-    _tutorial->Hide();
-    _handGuide->Pause();
-    FinishTutorial();
+    CloseTutorial(_tutorial);
     _lines.WhenQuiet(Later(2, &Burn_Stage_4::StartStep, Step::Game));
     return;
   }

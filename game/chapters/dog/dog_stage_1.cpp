@@ -5,8 +5,6 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;  // the dog is past the child and Ruwa
-constexpr float kDogWalk = 0.8f;
 constexpr int kLaidOrder = 6;
 constexpr int kHeldOrder = 12;
 constexpr float kFallToY = -6;
@@ -15,18 +13,12 @@ constexpr float kFallSpeed = 6;
 }  // namespace
 
 void Dog_Stage_1::Init() {
-  _ruwa = Find<Skeleton>("Ruwa");
-  _character = ShowChild();
-  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
-  _dog = Find<Skeleton>("Dog");
+  FindFigures();
   _dog->onEvent.Add(Then(&Self::DogHandleEvent));
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", 0));
   _foodDotLines = Find("FoodDotLine")->GetAllInChildren<SpriteRenderer>(Search::All);
-  _popup = Find<GamePopup>("Popup");
-  _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
-  _muzzle = _hand->Find<TouchDragObject>("Muzzle");
+  FindMuzzle();
   _lines.Say(ForChild("dog_2_{0}_afraid"), Then(&Self::StartStep, Step::Food));
 }
 
@@ -45,14 +37,11 @@ void Dog_Stage_1::DogHandleEvent(const AnimationEvent& event) {
 
 // --- The food ---
 
-void Dog_Stage_1::OfferBowl() {
-  UISetter::ObjectIn(_bowl, _bowl->destPos.x, kHorizontal, InOutObject::kSlideSeconds, "dog_2_feed_in")
-      .OnComplete(Then(&Self::BlinkOutlines));
-}
+void Dog_Stage_1::OfferBowl() { _bowl->SlideIn("dog_2_feed_in", kHorizontal).OnComplete(Then(&Self::BlinkOutlines)); }
 
 void Dog_Stage_1::BlinkOutlines() {
   Play("dog_2_feed_blink");
-  for (const auto& outline : _foodDotLines) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_foodDotLines);
   const auto bowl = _bowl->Get<UserInput>();
   bowl->onPress.Add(Then(&Self::OnBowlPress));
   bowl->SetEnabled(true);
@@ -80,25 +69,14 @@ void Dog_Stage_1::OnBowlPress() {
   _touchGuide->Pause();
 }
 
-void Dog_Stage_1::OnPress(const Ref<TouchDragObject>& dragged) {
-  _touchGuide->Pause();
-  if (InStep(Step::Muzzle) && dragged == _muzzle) {
-    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-  }
-}
+void Dog_Stage_1::OnPress(const Ref<TouchDragObject>&) { _touchGuide->Pause(); }
 
 void Dog_Stage_1::OnRelease(const Ref<TouchDragObject>& dragged) {
-  if (InStep(Step::Food)) return DropFood(dragged);
-  _muzzle->ComeBack(Then([this] {
-    _touchGuide->Play(kNextHint);
-    UISetter::Ggulung(_muzzle);
-  }));
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
+  if (InStep(Step::Food)) DropFood(dragged);
 }
 
 void Dog_Stage_1::OnDrag(const Ref<TouchDragObject>& dragged) {
-  if (InStep(Step::Food)) return MoveFood(dragged);
-  MoveMuzzle();
+  if (InStep(Step::Food)) MoveFood(dragged);
 }
 
 // Let go anywhere but on an outline, a piece tumbles out of sight.
@@ -140,8 +118,7 @@ void Dog_Stage_1::LayFood(const Ref<TouchDragObject>& piece, int outline, int nu
 void Dog_Stage_1::FoodLaid(const Ref<TouchDragObject>&, int number) {
   if (number != kPieces) return _touchGuide->Play(kNextHint);
   _touchGuide->RemoveAllObject();
-  UISetter::ObjectOut(_bowl, _bowl->startPos.x, kHorizontal, InOutObject::kSlideSeconds, "dog_2_feed_out")
-      .OnComplete(Later(0.5f, &Self::LeadDogAway));
+  _bowl->SlideOut("dog_2_feed_out", kHorizontal).OnComplete(Later(0.5f, &Self::LeadDogAway));
 }
 
 void Dog_Stage_1::LeadDogAway() {
@@ -158,27 +135,15 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
     Play("dog_2_eat");
     _dog->Play("05_dog/eat_once").OnComplete(Then([this, pos, callback] {
       callback();
-      if (pos == kPieces - 1) GoHome();
+      if (pos == kPieces - 1) SendDogHome(Later(0.5f, &Self::StartStep, Step::Muzzle));
     }));
   }));
 }
 
-// Once the dog is past them, Ruwa turns to keep between it and the child.
 void Dog_Stage_1::TurnRuwa() {
-  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
+  if (!RuwaTurns()) return;
   _lines.Say("dog_2_ruwa_block");
   _lines.Say(ForChild("dog_2_{0}_afraid"));
-  _ruwa->SetTurn(180);
-  _isTurn = true;
-}
-
-void Dog_Stage_1::GoHome() {
-  _dog->Loop("05_dog/walk");
-  Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk).Linear().OnComplete(Then([this] {
-    _dog->SetActive(false);
-    Find("DogHouse/DogBody")->SetActive(true);
-    After(0.5f, &Self::StartStep, Step::Muzzle);
-  }));
 }
 
 // --- The muzzle ---
@@ -186,16 +151,7 @@ void Dog_Stage_1::GoHome() {
 void Dog_Stage_1::OfferMuzzle() {
   _lines.Say("narr_safe_69");
   After(0.2f, Playing("dog_4_growl"));
-  _popup->Show(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_4_hand_in")
-        .OnComplete(Then(&Self::ArmMuzzle));
-  }));
-}
-
-void Dog_Stage_1::ArmMuzzle() {
-  _muzzle->SetParent(this);
-  Arm(_muzzle, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
-  Hint(_muzzle, "dog_4_muzzle_guide");
+  BringMuzzle("dog_4_hand_in", "dog_4_muzzle_guide");
 }
 
 // It takes only when the head lies inside the muzzle's own strap, not under the whole of what the finger holds.
@@ -203,14 +159,9 @@ void Dog_Stage_1::MoveMuzzle() {
   const Vec3 head = _dogHead->Center();
   if (!Util::IsContains(_muzzle->Find<BoxCollider>("Collider"), head)) return;
   Play("dog_4_muzzle_stick");
-  _touchGuide->RemoveObject(_muzzle);
-  _muzzle->SetEnabled(false);
-  _muzzle->SetActive(false);
   Spawn(kStick, head);
   Play("dog_4_muzzle");
-  _dogHead->Get<Skeleton>()->Loop("house_02");
-  Find<Skeleton>("DogHouse/DogBody/Head")->Loop("05_dog/rest_02");
-  After(1, [this] { _popup->Hide(Then(&Self::Sleep)); });
+  PutOnMuzzle(Then(&Self::Sleep));
 }
 
 void Dog_Stage_1::Sleep() {

@@ -2,18 +2,14 @@
 
 #include <vector>
 
-#include "game/common/game_stage.h"
+#include "game/chapters/dog/dog_lure_stage.h"
 #include "game/common/line_queue.h"
-
-namespace Game::Wardling::Scripts::Common {
-class GamePopup;
-}
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
 // The dog stands by the frightened child. Food dragged from the bowl onto three outlines leads it away into its house,
 // and a muzzle on its head in the popup lets it sleep.
-class Dog_Stage_1 : public GameStage {
+class Dog_Stage_1 : public DogLureStage {
  private:
   using Self = Dog_Stage_1;
   enum class Step { Food, Muzzle };
@@ -38,26 +34,16 @@ class Dog_Stage_1 : public GameStage {
   void LeadDogAway();
   void moveDog(int pos, Action callback);
   void TurnRuwa();
-  void GoHome();
   void DogHandleEvent(const AnimationEvent& event);
 
   void OfferMuzzle();
-  void ArmMuzzle();
-  void MoveMuzzle();
+  void MoveMuzzle() override;
   void Sleep();
   void Calm();
 
-  Ref<Skeleton> _character;
-  Ref<Skeleton> _ruwa;
-  Ref<Skeleton> _dog;
   Ref<InOutObject> _bowl;
   Ref<TouchDragObject> _food;
   std::vector<Ref<SpriteRenderer>> _foodDotLines;
-  Ref<GamePopup> _popup;
-  Ref<BoxCollider> _dogHead;
-  Ref<InOutObject> _hand;
-  Ref<TouchDragObject> _muzzle;
-  bool _isTurn = false;
   int _clearCnt = 0;
   LineQueue _lines{*this};
 };

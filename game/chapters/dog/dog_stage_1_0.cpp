@@ -5,24 +5,16 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;
-constexpr float kDogWalk = 0.8f;
 constexpr int kHeldOrder = 12;
 
 }  // namespace
 
 void Dog_Stage_1_0::Init() {
-  _ruwa = Find<Skeleton>("Ruwa");
-  _character = ShowChild();
-  Util::AttachToBone(_ruwa, "friend", _character->Parent(), true, true, true);
-  _dog = Find<Skeleton>("Dog");
+  FindFigures();
   _bowl = Find<InOutObject>("Bowl");
   _food = _bowl->Find<TouchDragObject>("Food_0");
   _foodDotLine = Find<SpriteRenderer>("FoodDotLine/0");
-  _popup = Find<GamePopup>("Popup");
-  _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
-  _muzzle = _hand->Find<TouchDragObject>("Muzzle");
+  FindMuzzle();
   After(1, &Self::StartStep, Step::Food);
 }
 
@@ -33,18 +25,17 @@ void Dog_Stage_1_0::StartStep(Step step) {
       _ruwa->Loop("05_dog/talk");
       After(3, &Self::OfferBowl);
       return;
-    case Step::Muzzle: return OfferMuzzle();
+    case Step::Muzzle: return BringMuzzle({}, {});
   }
 }
 
 void Dog_Stage_1_0::OfferBowl() {
   _ruwa->Loop("05_dog/idle");
-  UISetter::ObjectIn(_bowl, _bowl->destPos.x, kHorizontal, InOutObject::kSlideSeconds)
-      .OnComplete(Then(&Self::ArmPiece, kFirstHint));
+  _bowl->SlideIn({}, kHorizontal).OnComplete(Then(&Self::ArmPiece, kFirstHint));
 }
 
 void Dog_Stage_1_0::ArmPiece(float hintDelay) {
-  Tween::Fade(_foodDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_foodDotLine);
   Arm(_food, {.press = Then(&Self::OnPress),
               .release = Then(&Self::OnRelease),
               .drag = Then(&Self::OnDrag),
@@ -57,10 +48,6 @@ void Dog_Stage_1_0::ArmPiece(float hintDelay) {
 // While held, a treat lies as its outline does.
 void Dog_Stage_1_0::OnPress(const Ref<TouchDragObject>& dragged) {
   _touchGuide->Pause();
-  if (InStep(Step::Muzzle)) {
-    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-    return;
-  }
   _foodOriginRotation = dragged->Rotation();
   dragged->SetRotation(_foodDotLine->Rotation());
 }
@@ -68,11 +55,9 @@ void Dog_Stage_1_0::OnPress(const Ref<TouchDragObject>& dragged) {
 void Dog_Stage_1_0::OnRelease(const Ref<TouchDragObject>& dragged) {
   if (InStep(Step::Food)) Tween::Rotate(dragged, _foodOriginRotation, 0.3f).Linear();
   ReturnHome(dragged);
-  if (InStep(Step::Muzzle)) UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
 }
 
 void Dog_Stage_1_0::OnDrag(const Ref<TouchDragObject>&) {
-  if (InStep(Step::Muzzle)) return MoveMuzzle();
   if (Util::IsIntersects(_food->TouchCollider(), _foodDotLine->Get<Collider>())) LayPiece();
 }
 
@@ -89,33 +74,19 @@ void Dog_Stage_1_0::LayPiece() {
 
 // The dog comes for each treat as soon as it lies there.
 void Dog_Stage_1_0::FetchPiece() {
-  if (_clearCnt == kLastPiece) UISetter::ObjectOut(_bowl, _bowl->startPos.x, kHorizontal, InOutObject::kSlideSeconds);
+  if (_clearCnt == kLastPiece) _bowl->SlideOut({}, kHorizontal);
   _dog->Loop("05_dog/walk");
   Tween::Move(_dog, Find(Format("DogPos/{0}", _clearCnt))->Position(), kDogWalk)
       .Linear()
-      .OnUpdate(Then(&Self::TurnRuwa))
+      .OnUpdate(Then(&Self::RuwaTurns))
       .OnComplete(Then([this] {
         _food->SetActive(false);
         _dog->Play("05_dog/eat").OnComplete(Then(&Self::PieceEaten));
       }));
 }
 
-void Dog_Stage_1_0::TurnRuwa() {
-  if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return;
-  _ruwa->SetTurn(180);
-  _isTurn = true;
-}
-
 void Dog_Stage_1_0::PieceEaten() {
-  if (_clearCnt > 1) {
-    _dog->Loop("05_dog/walk");
-    Tween::Move(_dog, Find("DogPos/3")->Position(), kDogWalk).Linear().OnComplete(Then([this] {
-      _dog->SetActive(false);
-      Find("DogHouse/DogBody")->SetActive(true);
-      After(0.5f, &Self::StartStep, Step::Muzzle);
-    }));
-    return;
-  }
+  if (_clearCnt > 1) return SendDogHome(Later(0.5f, &Self::StartStep, Step::Muzzle));
   _dog->Loop("05_dog/idle");
   ++_clearCnt;
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", _clearCnt));
@@ -125,35 +96,13 @@ void Dog_Stage_1_0::PieceEaten() {
 
 // --- The muzzle ---
 
-void Dog_Stage_1_0::OfferMuzzle() {
-  _popup->Show(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds)
-        .OnComplete(Then(&Self::ArmMuzzle));
-  }));
-}
-
-void Dog_Stage_1_0::ArmMuzzle() {
-  _muzzle->SetParent(this);
-  Arm(_muzzle, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
-  _touchGuide->soundKey.clear();
-  _touchGuide->AddObject(_muzzle);
-  _touchGuide->Play(kFirstHint);
-}
-
 void Dog_Stage_1_0::MoveMuzzle() {
   if (!Util::IsIntersects(_muzzle->TouchCollider(), _dogHead)) return;
-  _touchGuide->RemoveObject(_muzzle);
-  _muzzle->SetEnabled(false);
-  _muzzle->SetActive(false);
-  _dogHead->Get<Skeleton>()->Loop("house_02");
-  Find<Skeleton>("DogHouse/DogBody/Head")->Loop("05_dog/rest_02");
-  After(1, [this] {
-    _popup->Hide(Later(0.5f, [this] {
-      _ruwa->Loop("05_dog/joy");
-      _character->Loop("05_dog/idle_02");
-      ClearAfter(2);
-    }));
-  });
+  PutOnMuzzle(Later(0.5f, [this] {
+    _ruwa->Loop("05_dog/joy");
+    _character->Loop("05_dog/idle_02");
+    ClearAfter(2);
+  }));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

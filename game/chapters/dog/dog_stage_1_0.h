@@ -1,16 +1,12 @@
 #pragma once
 
-#include "game/common/game_stage.h"
-
-namespace Game::Wardling::Scripts::Common {
-class GamePopup;
-}
+#include "game/chapters/dog/dog_lure_stage.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
 // The quiet way of luring the dog: no words, sounds or effects. Three treats lie ready in the bowl and go to their
 // outlines one at a time, and the dog eats each as soon as it lands. Then the muzzle, as in the other way.
-class Dog_Stage_1_0 : public GameStage {
+class Dog_Stage_1_0 : public DogLureStage {
  private:
   using Self = Dog_Stage_1_0;
   enum class Step { Food, Muzzle };
@@ -27,24 +23,13 @@ class Dog_Stage_1_0 : public GameStage {
   void OnDrag(const Ref<TouchDragObject>& dragged);
   void LayPiece();
   void FetchPiece();
-  void TurnRuwa();
   void PieceEaten();
 
-  void OfferMuzzle();
-  void ArmMuzzle();
-  void MoveMuzzle();
+  void MoveMuzzle() override;
 
-  Ref<Skeleton> _character;
-  Ref<Skeleton> _ruwa;
-  Ref<Skeleton> _dog;
   Ref<InOutObject> _bowl;
   Ref<TouchDragObject> _food;
   Ref<SpriteRenderer> _foodDotLine;
-  Ref<GamePopup> _popup;
-  Ref<BoxCollider> _dogHead;
-  Ref<InOutObject> _hand;
-  Ref<TouchDragObject> _muzzle;
-  bool _isTurn = false;
   float _foodOriginRotation = 0;
   int _clearCnt = 0;
 };

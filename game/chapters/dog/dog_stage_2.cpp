@@ -13,7 +13,6 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kZoomSeconds = 0.3f;
 constexpr float kToolOutX = 9.5f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 
@@ -98,7 +97,7 @@ void Dog_Stage_2::StartStep(Step step) {
   _clearCnt_0 = 0;
   _clearCnt_1 = 0;
   switch (step) {
-    case Step::Soap: return Zoom();
+    case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
       _collider->SetEnabled(false);
@@ -112,18 +111,11 @@ void Dog_Stage_2::StartStep(Step step) {
 
 // --- The soap ---
 
-void Dog_Stage_2::Zoom() {
-  const auto far = Find("BG/0");
-  Tween::Scale(far, 2.5f, kZoomSeconds).Linear();
-  Tween::LocalMoveY(far, 4.2f, kZoomSeconds).Linear();
-  const auto near = Find<SpriteRenderer>("BG/1");
-  near->SetActive(true);
-  near->SetAlpha(0);
-  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+void Dog_Stage_2::ZoomIn() {
+  ShowCloseUp();
   Play("dog_5_zoom");
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{0.36f, -1.09f} : Vec3{1.39f, -2.89f};
-  Tween::LocalMove(_character, closeUp, kZoomSeconds).Linear();
-  Tween::Scale(_character, 1, kZoomSeconds).Linear().OnComplete(Then(&Self::GrowGerms));
+  Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
 void Dog_Stage_2::GrowGerms() {
@@ -134,10 +126,8 @@ void Dog_Stage_2::GrowGerms() {
       germ->GetSpine()->Loop("idle");
     }));
   }
-  After(Count(_bacteria) * 0.1f, [this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
-        .OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider()));
-  });
+  After(Count(_bacteria) * 0.1f,
+        [this] { _hand->SlideIn("dog_5_hand_in").OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
 }
 
 void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea) {
@@ -156,20 +146,14 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
     UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
         .OnComplete(Then([this, nextTool, cleaningArea] {
-          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_in")
-              .Delay(0.5f)
-              .OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+          _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
         }));
   });
 }
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
-  if (_hand->IsActiveSelf() && !isHandOut) {
-    isHandOut = true;
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_5_hand_out")
-        .OnComplete(Then([this] { isHandOut = false; }));
-  }
+  SendHandOut(_hand, "dog_5_hand_out");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");

@@ -28,7 +28,7 @@ class Dog_Stage_2 : public GameStage {
   void StartStep(Step step);
   void CreateDust();
 
-  void Zoom();
+  void ZoomIn();
   void GrowGerms();
   void ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea);
   void ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,

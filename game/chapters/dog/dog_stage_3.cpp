@@ -8,7 +8,6 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kZoomSeconds = 0.3f;
 constexpr float kHeldGauzeScale = 1 / 0.65f;
 constexpr float kGauzeTilt = -30;
 constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
@@ -79,7 +78,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
         _touchGuide->SetOriginScale({1, 1});
         _touchGuide->AddObject(_red);
         Tween::Rotate(_red, -120, 0.3f);
-        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_out");
+        _hand->SlideOut("dog_10_hand_out");
       } else {
         Play("dog_10_antiseptic_select");
       }
@@ -93,10 +92,7 @@ void Dog_Stage_3::OnRelease(const Ref<TouchDragObject>& dragged) {
   switch (CurrentStep<Step>()) {
     case Step::Kit: dragged->ComeBack(Then([this] { _touchGuide->Play(kNextHint); })); return;
     case Step::Gauze:
-    case Step::Band:
-      ReturnHome(dragged);
-      UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-      return;
+    case Step::Band: return GiveBackToHand(dragged, _hand);
     case Step::Antiseptic:
       _touchGuide->Play(kNextHint);
       _scratch->isTouchReady = false;
@@ -122,15 +118,13 @@ void Dog_Stage_3::OnDrag(const Ref<TouchDragObject>& dragged) {
 
 void Dog_Stage_3::OpenKit() {
   Play("dog_8_case_open");
-  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(Then([this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_in")
-        .OnComplete(Then(&Self::ArmKit));
-  }));
+  _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(
+      Then([this] { _hand->SlideIn("dog_8_hand_in").OnComplete(Then(&Self::ArmKit)); }));
 }
 
 void Dog_Stage_3::ArmKit() {
   Play("dog_8_blink");
-  for (const auto& place : _handBlink) Tween::Fade(place, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutlines(_handBlink);
   for (const auto& object : _aidObjects) {
     Arm(object, {.press = Then(&Self::OnPress),
                  .release = Then(&Self::OnRelease),
@@ -169,10 +163,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
     UISetter::Ggulung(object).OnComplete(Then([this, object, count] {
       object->sprite->SetOrder(kOnTrayOrder);
       if (count < kRightThings) return _touchGuide->Play(kNextHint);
-      After(0.2f, [this] {
-        UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "dog_8_hand_out")
-            .OnComplete(Then(&Self::CloseKit));
-      });
+      After(0.2f, [this] { _hand->SlideOut("dog_8_hand_out").OnComplete(Then(&Self::CloseKit)); });
     }));
   }));
 }
@@ -198,27 +189,15 @@ void Dog_Stage_3::CloseKit() {
 
 // --- The gauze ---
 
-void Dog_Stage_3::Zoom(Vec3 bgPosition, float bgScale, Vec3 childPosition, Vec3 childScale, Action then) {
-  const auto far = Find("BG/0");
-  Tween::Scale(far, bgScale, kZoomSeconds).Linear();
-  Tween::LocalMove(far, bgPosition, kZoomSeconds).Linear();
-  Tween::LocalMove(_character, childPosition, kZoomSeconds).Linear();
-  Tween::Scale(_character, childScale.XY(), kZoomSeconds).Linear().OnComplete(std::move(then));
-}
-
 void Dog_Stage_3::OfferGauze() {
-  const auto near = Find<SpriteRenderer>("BG/1");
-  near->SetActive(true);
-  near->SetAlpha(0);
-  After(kZoomSeconds, [near] { near->SetAlpha(1); });
+  ShowCloseUp();
   Play("dog_9_zoom");
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.62f};
-  Zoom({5.55f, 0.46f}, 3.85f, closeUp, {1, 1, 1}, Later(0.3f, [this] {
-         _gauze->SetActive(true);
-         _hand->SetLocalPosition({4.74f, _hand->startPos.y});
-         UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_9_hand_in")
-             .OnComplete(Then(&Self::ArmGauze));
-       }));
+  Zoom(_character, closeUp, {1, 1}, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
+    _gauze->SetActive(true);
+    _hand->SetLocalPosition({4.74f, _hand->startPos.y});
+    _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
+  }));
 }
 
 void Dog_Stage_3::ArmGauze() {
@@ -311,15 +290,13 @@ void Dog_Stage_3::OfferAntiseptic() {
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
           _lines.Say("narr_safe_74");
           _red->Parent()->SetActive(true);
-          UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_10_hand_in")
-              .Delay(0.3f)
-              .OnComplete(Then([this] {
-                Arm(_red, {.press = Then(&Self::OnPress),
-                           .release = Then(&Self::OnRelease),
-                           .drag = Then(&Self::OnDrag),
-                           .touchOrder = kKitOrder});
-                Hint(_red->Parent(), "dog_10_antiseptic_guide");
-              }));
+          _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
+            Arm(_red, {.press = Then(&Self::OnPress),
+                       .release = Then(&Self::OnRelease),
+                       .drag = Then(&Self::OnDrag),
+                       .touchOrder = kKitOrder});
+            Hint(_red->Parent(), "dog_10_antiseptic_guide");
+          }));
         }));
   }));
 }
@@ -344,17 +321,15 @@ void Dog_Stage_3::OnScrachComplete() {
 void Dog_Stage_3::OfferBand() {
   _lines.Say("narr_safe_75");
   _band->SetActive(true);
-  UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, InOutObject::kSlideSeconds, "dog_11_hand_in")
-      .Delay(0.3f)
-      .OnComplete(Then([this] {
-        _band->SetParent(this);
-        Arm(_band, {.press = Then(&Self::OnPress),
-                    .release = Then(&Self::OnRelease),
-                    .drag = Then(&Self::OnDrag),
-                    .touchScale = 1.25f});
-        Hint(_band);
-        _charBandPos = Util::GetSlotWorldPos(_character, Slot("band"));
-      }));
+  _hand->SlideIn("dog_11_hand_in").Delay(0.3f).OnComplete(Then([this] {
+    _band->SetParent(this);
+    Arm(_band, {.press = Then(&Self::OnPress),
+                .release = Then(&Self::OnRelease),
+                .drag = Then(&Self::OnDrag),
+                .touchScale = 1.25f});
+    Hint(_band);
+    _charBandPos = Util::GetSlotWorldPos(_character, Slot("band"));
+  }));
 }
 
 void Dog_Stage_3::StickBand() {
@@ -376,13 +351,12 @@ void Dog_Stage_3::StickBand() {
 
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
-  Find("BG/1")->SetActive(false);
-  Find("BG/0")->SetActive(true);
-  Zoom({}, 1, _characterStartPos, _characterStartScale, Later(0.3f, [this] {
-         _lines.Say(ForChild("dog_11_{0}_joy"));
-         _character->Loop("05_dog/joy");
-         ClearAfter(2);
-       }));
+  LeaveCloseUp();
+  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
+    _lines.Say(ForChild("dog_11_{0}_joy"));
+    _character->Loop("05_dog/joy");
+    ClearAfter(2);
+  }));
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

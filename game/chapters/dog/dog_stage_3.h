@@ -51,7 +51,6 @@ class Dog_Stage_3 : public GameStage {
   void StickBand();
   void ZoomOut();
 
-  void Zoom(Vec3 bgPosition, float bgScale, Vec3 childPosition, Vec3 childScale, Action then);
   std::string Slot(std::string_view part) const { return ForChild("{0}_") + std::string(part); }
 
   Ref<Skeleton> _character;

@@ -22,11 +22,7 @@ void Fire_Stage_1::Init() {
   _hand = Find<InOutObject>("Hand");
   _bottle = _hand->Find<Skeleton>("Bottle");
   _towel = _hand->Find<Skeleton>("Towel");
-  _bubble_0 = Find<UserInput>("Bubble/0");
-  _bubble_1 = Find<UserInput>("Bubble/1");
-  correctIdx = 0;
-  _bubble_0->Find<SpriteRenderer>("Bubble")->SetSprite(_atlas.GetSprite(Format("fire_bubble_{0}", correctIdx)));
-  _bubble_1->Find<SpriteRenderer>("Bubble")->SetSprite(_atlas.GetSprite(Format("fire_bubble_{0}", 1 - correctIdx)));
+  _quiz = Find<BubbleQuiz>("Bubble");
   After(1, &Self::StartStep, Step::Pin);
 }
 

@@ -7,6 +7,7 @@
 #include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
+class BubbleQuiz;
 class GamePopup;
 class InOutObject;
 class ShowTouchGuide;
@@ -23,7 +24,7 @@ class Fire_Stage_1 : public GameStage {
  private:
   enum class Step { Pin, Spray, WetTowel, TowelOn, WayOut };
   // Of `_particleList`.
-  enum Effect { kBurst, kSplash, kPop };
+  enum Effect { kBurst, kSplash };
   using Self = Fire_Stage_1;
 
   void Init() override;
@@ -63,10 +64,8 @@ class Fire_Stage_1 : public GameStage {
   // way_out.cpp
   void WidenView();
   void AskWayOut();
-  void OfferBubble(Ref<UserInput> bubble);
-  bool IsRight(const Ref<UserInput>& bubble) const;
-  Ref<UserInput> RightBubble() const;
-  void OnBubblePress(Ref<UserInput> input);
+  void ChooseLift();
+  void ChooseStairs();
   void PlayAnswerThenLesson(std::string_view voice);
   void WalkToDoor();
   void OpenDoor();
@@ -86,9 +85,7 @@ class Fire_Stage_1 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<Skeleton> _bottle;
   Ref<Skeleton> _towel;
-  Ref<UserInput> _bubble_0;
-  Ref<UserInput> _bubble_1;
-  int correctIdx = 0;  // names the wrong bubble
+  Ref<BubbleQuiz> _quiz;  // of the lift and the stairs
   Tween _runSoundTween;
   int _clearCnt = 0;
   float _Move_Speed = 2;  // units a second

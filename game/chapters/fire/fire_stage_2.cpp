@@ -1,15 +1,11 @@
 #include "game/chapters/fire/fire_stage_2.h"
 
-#include <array>
-
 #include "game/common/background_scroller.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
 
-constexpr std::array kLanes{0.26f, -1.f, -2.22f};  // world y, from the back
-constexpr float kEntryX = 10;
 constexpr float kExitX = -10;
 constexpr float kMonsterX = -4.7f;
 constexpr float kTutorialStopX = 3.2f;
@@ -40,7 +36,7 @@ void Fire_Stage_2::Init() {
   _characterInput->onRelease.Add(Then(&Self::OnRelease));
   _characterInput->SetEnabled(false);
   _monster = Find<Skeleton>("Monster");
-  _obstacleRoot = Find("Obstacle");
+  _track = Find<RunnerTrack>("Obstacle");
   _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
   _scrollerBack->scrollSpeed = _MOVE_SPEED;
   _scrollerBack->RunStart();
@@ -132,20 +128,18 @@ void Fire_Stage_2::StartRun() {
 
 void Fire_Stage_2::RunTimer() {
   _characterInput->SetEnabled(true);
-  _timerTween = Tween::Value(this, 0, 1, kRunSeconds, [this](float share) { _gauge->SetGauge(share); })
-                    .Linear()
-                    .OnComplete(Then(&Self::Goal));
+  _track->RunTimer(kRunSeconds, _gauge, Then(&Self::Goal));
 }
 
+// The next obstacle's delay is drawn after the obstacle, unlike the track's own repeating calls.
 void Fire_Stage_2::RunRoutine() {
-  const int lane = _lineController.GetRandomLimited(0, 3, 2);
-  const auto obstacle = InstantiateAt(prefabObstacle, {kEntryX, kLanes.at(lane), 0}, _obstacleRoot);
-  obstacle->SetActive(true);
+  const int lane = _track->NextLane();
+  const auto obstacle = _track->Place(prefabObstacle, lane);
   obstacle->scrollSpeed = _MOVE_SPEED;
   obstacle->hitCallback = Then(&Self::OnHit);
   obstacle->Init(_characterCollider, 1 + _typeController.GetRandomLimited(0, 3, 2), lane);
-  obstacle->SetTimeScale(_timeScale);
-  _runTween = Tween::Timer(this, Util::OneOf({1.3f, 1.5f, 1.8f}), Then(&Self::RunRoutine)).SetTimeScale(_timeScale);
+  _runTween =
+      Tween::Timer(this, Util::OneOf({1.3f, 1.5f, 1.8f}), Then(&Self::RunRoutine)).SetTimeScale(_track->Speed());
 }
 
 void Fire_Stage_2::RunSoundRoutine() {
@@ -153,26 +147,21 @@ void Fire_Stage_2::RunSoundRoutine() {
                                   if (_lines.IsQuiet()) Play("fire_8_{0}_run_02");  // stopped by a hit
                                   RunSoundRoutine();
                                 }))
-                       .SetTimeScale(_timeScale);
+                       .SetTimeScale(_track->Speed());
 }
 
-std::vector<Ref<Fire_Stage_2_Obstacle>> Fire_Stage_2::Obstacles() const {
-  return _obstacleRoot->GetAllInChildren<Fire_Stage_2_Obstacle>();
-}
-
+// The track stops the scroller, the obstacles and the run's timer.
 void Fire_Stage_2::SetSpeed(float speed) {
-  _timeScale = speed;
-  _scrollerBack->SetTimeScale(speed);
+  _track->SetSpeed(speed);
   _runTween.SetTimeScale(speed);
   _runSoundTween.SetTimeScale(speed);
-  for (const auto& obstacle : Obstacles()) obstacle->SetTimeScale(speed);
 }
 
 // Behind the child when further back, in front when nearer.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const float y = _character->Position().y;
-  for (const auto& obstacle : Obstacles()) {
+  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     if (obstacle->line < 2) obstacle->SetOrder(obstacle->Position().y >= y ? order - 1 : order + 1);
   }
 }
@@ -184,7 +173,6 @@ void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {
   ShakeStage();
   _characterInput->SetEnabled(false);
   SetSpeed(0);
-  _timerTween.Pause();
   Tween::PunchScale(obstacle, {0.1f, -0.1f}, 0.3f, 1, 1);
   _monster->Loop("scary");
   _monster->Child(0)->SetActive(true);
@@ -211,7 +199,6 @@ void Fire_Stage_2::GetUp() {
   if (_character->AnimationName() != "09_fire/run") _character->Loop("09_fire/run");
   _characterInput->SetEnabled(true);
   SetSpeed(1);
-  _timerTween.Resume();
 }
 
 void Fire_Stage_2::Goal() {
@@ -220,7 +207,7 @@ void Fire_Stage_2::Goal() {
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
   Stop("fire_8_{0}_run_02");
-  for (const auto& obstacle : Obstacles()) obstacle->Clear();
+  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) obstacle->Clear();
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
   Tween::LocalMoveY(_character, kGoalLaneY, _CHA_MOVE_SPEED).SpeedBased().Linear();
@@ -228,8 +215,7 @@ void Fire_Stage_2::Goal() {
 }
 
 void Fire_Stage_2::ReachExit() {
-  _scrollerBack->SetTimeScale(0);
-  for (const auto& obstacle : Obstacles()) obstacle->SetTimeScale(0);
+  _track->SetSpeed(0);
   Tween::LocalMoveX(_character, kThroughDoorX, 2 * _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()

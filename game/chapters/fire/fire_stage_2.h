@@ -4,6 +4,7 @@
 #include "game/common/game_stage.h"
 #include "game/common/limited_random_controller.h"
 #include "game/common/line_queue.h"
+#include "game/common/runner_track.h"
 
 namespace Game::Wardling::Scripts::Common {
 class BackgroundScroller;
@@ -49,7 +50,6 @@ class Fire_Stage_2 : public GameStage {
   void OnChildOut();
   void OnMonsterAtDoor();
   void OnFrame() override;
-  std::vector<Ref<Fire_Stage_2_Obstacle>> Obstacles() const;
 
   Ref<Tutorial> _tutorial;
   Ref<ShowTouchGuide> _handGuideDrag;
@@ -62,11 +62,8 @@ class Fire_Stage_2 : public GameStage {
   Ref<BackgroundScroller> _scrollerBack;
   Tween _runTween;
   Tween _runSoundTween;
-  Tween _timerTween;
-  Ref<Object> _obstacleRoot;
-  float _timeScale = 1;
+  Ref<RunnerTrack> _track;
   LimitedRandomController _typeController;
-  LimitedRandomController _lineController;
   bool _isTutorialDone = false;  // read once, as the intro starts
   LineQueue _lines{*this};
   Vec3 _restingPlace;  // of the stage, which a hit shakes

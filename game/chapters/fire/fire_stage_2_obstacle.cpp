@@ -13,19 +13,14 @@ namespace {
 
 constexpr int kFrontLane = 2;
 constexpr int kFrontOrderStep = 3;
-constexpr float kExitX = -10;  // in the world
-constexpr float kArmingSeconds = 0.1f;
 // Of a hundred: burning with loose flames, burning in its own picture, or only in the way.
 constexpr int kLooseFlamesUpTo = 32;
 constexpr int kOwnFlamesUpTo = 65;
 
 }  // namespace
 
-void Fire_Stage_2_Obstacle::OnCreate() { _collider = Get<Collider>(); }
-
-void Fire_Stage_2_Obstacle::Init(Ref<Collider> colli, int type, int track) {
+void Fire_Stage_2_Obstacle::Init(const Ref<Collider>& colli, int type, int track) {
   _type = type;
-  _charCollider = std::move(colli);
   spine = Get<Skeleton>();
   line = track;
   if (line == kFrontLane) SetOrder(spine->Order() + kFrontOrderStep);
@@ -38,25 +33,7 @@ void Fire_Stage_2_Obstacle::Init(Ref<Collider> colli, int type, int track) {
     spine->Loop(roll <= kOwnFlamesUpTo ? idle : idle + "_off");
   }
   if (!Util::IsTrueOrFalse()) spine->SetTurn(180);
-  StartMove(false);
-}
-
-// Whether it is the tutorial's makes no difference.
-void Fire_Stage_2_Obstacle::StartMove(bool /*isTutorial*/) {
-  After(kArmingSeconds, [this] { _isCollision = true; });
-  _moveTween = Tween::MoveX(this, kExitX, scrollSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    hitCallback = {};
-    Destroy();
-  }));
-}
-
-void Fire_Stage_2_Obstacle::OnFrame() {
-  if (_isCollision && Util::IsIntersects(_collider, _charCollider)) Hit();
-}
-
-void Fire_Stage_2_Obstacle::Hit() {
-  _isCollision = false;
-  hitCallback.Take()(this);
+  Run(colli);
 }
 
 void Fire_Stage_2_Obstacle::SetOrder(int order) {
@@ -64,17 +41,14 @@ void Fire_Stage_2_Obstacle::SetOrder(int order) {
   particleScaler->ParticleOrderChange(order + 1);
 }
 
-void Fire_Stage_2_Obstacle::SetTimeScale(float tiemScale) { _moveTween.SetTimeScale(tiemScale); }
-
 void Fire_Stage_2_Obstacle::Clear() {
-  _charCollider = nullptr;
-  _isCollision = false;
+  Disarm();
   UISetter::DoFadeSpine(spine, 1, 0, 1);
   UISetter::SetParticleEmission(particleScaler, false);
 }
 
 void Fire_Stage_2_Obstacle::Describe(Fields& fields) {
-  fields("scrollSpeed", scrollSpeed);
+  RunnerObstacle::Describe(fields);
   fields("particleScaler", particleScaler);
 }
 

@@ -9,7 +9,6 @@ constexpr float kWidenSeconds = 0.5f;
 constexpr Vec3 kBeforeBubbles{1.4f, 1.04f, 0};
 constexpr Vec3 kAtDoor{4.84f, 0.27f, 0};
 constexpr float kOutOfRoomX = 8.8f;
-constexpr float kBubbleHintScale = 1.1f;
 
 }  // namespace
 
@@ -28,48 +27,22 @@ void Fire_Stage_1::WidenView() {
 void Fire_Stage_1::AskWayOut() {
   _character->Loop("09_fire/idle_02");
   Play("fire_7_{0}_move");
-  for (const auto& bubble : {_bubble_0, _bubble_1}) {
-    Tween::Scale(bubble, 1, 0.5f).Delay(0.3f).Ease(Ease::OutBack).OnComplete(Then(&Self::OfferBubble, bubble));
-  }
+  _quiz->Ask({.rightIdx = 1,
+              .right = _atlas.GetSprite("fire_bubble_1"),
+              .wrong = _atlas.GetSprite("fire_bubble_0"),
+              .onRight = Then(&Self::ChooseStairs),
+              .onWrong = Then(&Self::ChooseLift),
+              .delay = 0.3f},
+             _touchGuide);
 }
 
-void Fire_Stage_1::OfferBubble(Ref<UserInput> bubble) {
-  Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
-  bubble->SetEnabled(true);
-  bubble->onPress.Add(Then(&Self::OnBubblePress));
-  if (!IsRight(bubble)) return;
-  _touchGuide->AddObject(bubble->Find("Bubble"));
-  _touchGuide->Play(kNextHint);
-  _touchGuide->scale = kBubbleHintScale;
+void Fire_Stage_1::ChooseLift() {
+  Play("fire_7_alarm_poof");
+  PlayAnswerThenLesson("fire_7_{0}_scream");
+  PlayThenLoop(_character, "09_fire/no", "09_fire/idle_02", Then([this] { _quiz->Retry(); }));
 }
 
-// The bubble that `correctIdx` does not name.
-bool Fire_Stage_1::IsRight(const Ref<UserInput>& bubble) const { return bubble->Name() != ToText(correctIdx); }
-
-Ref<UserInput> Fire_Stage_1::RightBubble() const { return IsRight(_bubble_0) ? _bubble_0 : _bubble_1; }
-
-void Fire_Stage_1::OnBubblePress(Ref<UserInput> input) {
-  _touchGuide->Pause();
-  for (const auto& bubble : {_bubble_0, _bubble_1}) bubble->SetEnabled(false);
-  if (!IsRight(input)) {
-    Play("fire_7_alarm_poof");
-    PlayAnswerThenLesson("fire_7_{0}_scream");
-    Spawn(kPop, input->Find("Bubble")->Position());
-    input->SetActive(false);
-    PlayThenLoop(_character, "09_fire/no", "09_fire/idle_02", Then([this] {
-                   RightBubble()->SetEnabled(true);
-                   _touchGuide->Play(kNextHint);
-                 }));
-    return;
-  }
-  UISetter::Ggulung(input);
-  Spawn(kBurst, input->Find("Bubble")->Position());
-  Tween::Scale(input, 0, 0.5f).Delay(0.5f).Ease(Ease::InBack);
-  const auto other = input == _bubble_0 ? _bubble_1 : _bubble_0;
-  if (other->IsActiveSelf()) {
-    Spawn(kPop, other->Find("Bubble")->Position());
-    other->SetActive(false);
-  }
+void Fire_Stage_1::ChooseStairs() {
   Play("fire_7_alarm_select");
   PlayAnswerThenLesson("fire_7_{0}_shy");
   PlayThenLoop(_character, "09_fire/yes", "09_fire/walk", Then(&Self::WalkToDoor));

@@ -5,7 +5,6 @@
 namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
 
-constexpr float kHandHopSeconds = 0.3f;
 constexpr float kBottleGoneX = 9.5f;
 constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
@@ -30,15 +29,9 @@ void Fire_Stage_1::OpenBottle() {
   Hint(bottle);
 }
 
-void Fire_Stage_1::TakeTool() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kHandHopSeconds);
-}
+void Fire_Stage_1::TakeTool() { TakeFromHand(_hand); }
 
-void Fire_Stage_1::DropTool(Ref<TouchDragObject> tool) {
-  ReturnHome(tool);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kHandHopSeconds);
-}
+void Fire_Stage_1::DropTool(Ref<TouchDragObject> tool) { GiveBackToHand(tool, _hand); }
 
 void Fire_Stage_1::MoveBottle(Ref<TouchDragObject> bottle) {
   if (!Util::IsIntersects(bottle->TouchCollider(), _collider)) return;

@@ -184,7 +184,7 @@ void Food_Stage_1::OfferPack() {
   Play("poison_3_hotpack_blink");
   _hotPackDotLine->SetActive(true);
   Util::AttachToBone(_character, ForChild("{0}_hotpack"), _hotPackDotLine, true, true, true);
-  Tween::Fade(_hotPackDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_hotPackDotLine);
 
   _hand->SetLocalPosition(_hand->startPos);
   _hotPack = _hand->Find<TouchDragObject>("HotPack");
@@ -201,8 +201,7 @@ void Food_Stage_1::ArmWarmPack() {
 }
 
 void Food_Stage_1::TakeWarmPack() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
+  TakeFromHand(_hand);
   UISetter::SetParticleEmission(_hotPack->Child(0), false);
 }
 
@@ -213,10 +212,7 @@ void Food_Stage_1::MoveWarmPack() {
   Tween::Jump(_hotPack, tummy, 2, 0.3f).Linear().OnComplete(Then(&Food_Stage_1::StickPack));
 }
 
-void Food_Stage_1::ReturnWarmPack() {
-  ReturnHome(_hotPack);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-}
+void Food_Stage_1::ReturnWarmPack() { GiveBackToHand(_hotPack, _hand); }
 
 void Food_Stage_1::StickPack() {
   PlayAll({"poison_4_hotpack_stick", "poison_4_hotpack_steam"});

@@ -63,9 +63,7 @@ void Food_Stage_2::AllowTutorialShot() {
 void Food_Stage_2::FinishTutorialShot() {
   Play("poison_6_gun_hit");
   _tutorialMonster->Hit();
-  _tutorial->Hide();
-  _handGuide->Pause();
-  FinishTutorial();
+  CloseTutorial(_tutorial);
   After(2, &Food_Stage_2::StartStep, Step::Wave);
 }
 

@@ -67,9 +67,7 @@ void Food_Stage_5::StopForTutorial() {
 
 void Food_Stage_5::ResumeAfterTutorial() {
   SetScrolling(1);
-  _tutorial->Hide();
-  _handGuide->Pause();
-  FinishTutorial(kJumpTutorial);
+  CloseTutorial(_tutorial, kJumpTutorial);
   std::exchange(_tutorialObstacle, nullptr)->TutorialReMove(Then(&Food_Stage_5::StartStep, Step::Run));
 }
 

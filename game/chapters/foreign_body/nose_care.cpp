@@ -83,7 +83,7 @@ void ForeignBody_Stage_2::OfferCream() {
   BringHand(_hand, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
   _swap->Get<InOutObject>()->SlideIn({}, kHorizontal);
   Play("gunk_8_blink");
-  Tween::Fade(_noseBack->Find<SpriteRenderer>("Blink"), 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_noseBack->Find<SpriteRenderer>("Blink"));
 }
 
 void ForeignBody_Stage_2::DipSwab() {

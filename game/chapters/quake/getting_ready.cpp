@@ -51,15 +51,13 @@ void Quake_Stage_1::OfferShoe(const Ref<SpriteRenderer>& picture, std::string_vi
 }
 
 void Quake_Stage_1::TakeShoe() {
-  _touchGuide->Pause();
+  TakeFromHand(_hand);
   Play("quake_4_shoe_select");
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kHopSeconds);
 }
 
 void Quake_Stage_1::DropShoe(Ref<TouchDragObject> shoe) {
   Play("quake_4_shoe_put");
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kHopSeconds);
-  ReturnHome(shoe);
+  GiveBackToHand(shoe, _hand);
 }
 
 void Quake_Stage_1::MoveShoe(Ref<TouchDragObject> shoe) {

@@ -17,10 +17,6 @@ constexpr float kTweezersHandX = 4.69f;
 constexpr Vec3 kZoomedChild{-2.7f, -2.22f, 0};
 constexpr std::array kGritTurns{-20.f, 15.f, 30.f, -15.f};  // by the piece's name
 
-void Blink(const std::vector<Ref<SpriteRenderer>>& outlines) {
-  for (const auto& outline : outlines) Tween::Fade(outline, 1, 0.5f).From(0.f).Linear().Yoyo(3);
-}
-
 }  // namespace
 
 // --- The first-aid case ---
@@ -36,7 +32,7 @@ void Scrape_Stage_1::OpenCase() {
 // Everything in the case can be taken out; the hint shows only the three things that a scrape needs.
 void Scrape_Stage_1::OfferTray() {
   Play("scrape_1_blink");
-  Blink(_handBlink);
+  UISetter::BlinkOutlines(_handBlink);
   for (int i = 0; i < std::ssize(_aidObjects); ++i) {
     const auto& item = _aidObjects[i];
     Arm(item, {.press = Then(&Self::OnPress),
@@ -76,10 +72,7 @@ void Scrape_Stage_1::LandItem(const Ref<TouchDragObject>& item) {
   Spawn(kSparkle, item->Position());
   UISetter::Ggulung(item).OnComplete(Then([item] { item->sprite->SetOrder(kItemOrderOnTray); }));
   if (_clearCnt < kRightItems) return _touchGuide->Play(kNextHint);
-  After(0.2f, [this] {
-    UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::CloseCase));
-  });
+  After(0.2f, [this] { _hand->SlideOut("scrape_1_hand_out").OnComplete(Then(&Self::CloseCase)); });
 }
 
 void Scrape_Stage_1::CloseCase() {
@@ -123,9 +116,9 @@ void Scrape_Stage_1::ShowArm() {
   _pincett->SetActive(true);
   _hand->SetLocalPosition({kTweezersHandX, _hand->startPos.y, 0});
   BringHand(_hand, "scrape_1_hand_in").OnComplete(Then(&Self::ArmTool, _pincett, 1.2f));
-  UISetter::ObjectIn(_tray, _tray->destPos.y, kVertical, InOutObject::kSlideSeconds).OnComplete(Then([this] {
+  _tray->SlideIn().OnComplete(Then([this] {
     Play("scrape_1_blink");
-    Blink(_trayBlink);
+    UISetter::BlinkOutlines(_trayBlink);
   }));
 }
 
@@ -182,7 +175,7 @@ void Scrape_Stage_1::LandGrit(const Ref<BoxCollider>& grit) {
 }
 
 void Scrape_Stage_1::TweezersDone() {
-  UISetter::ObjectOut(_tray, _tray->startPos.y, kVertical, InOutObject::kSlideSeconds);
+  _tray->SlideOut();
   UISetter::ObjectOut(_pincett, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_tong_out")
       .OnComplete(Then([this] {
         _pincett->SetActive(false);

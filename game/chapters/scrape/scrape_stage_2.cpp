@@ -142,8 +142,7 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
-  ReturnHome(object);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kShort);
+  GiveBackToHand(object, _hand);
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
@@ -169,7 +168,7 @@ void Scrape_Stage_2::OfferTissue(bool left) {
   const Ref<SpriteRenderer>& nostril = left ? _dotLine_l : _dotLine_r;
   _dotLineCollider = nostril->Get<BoxCollider>();
   nostril->SetActive(true);
-  Tween::Fade(nostril, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(nostril);
   Play("scrape_1_blink");
   _collider = _cotton->Find<Collider>("Collider");
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _cotton));
@@ -256,7 +255,7 @@ void Scrape_Stage_2::OfferIcePack() {
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
   _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
-  Tween::Fade(_dotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_dotLine);
   Play("scrape_1_blink");
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _icePack));
 }

@@ -79,8 +79,7 @@ void Shock_Stage_1::OnPress(const Ref<TouchDragObject>& input) {
     _popupSlider->Loop("open");
     _handGuideDrag->Pause();
   } else if (input == _handPad && InStep(Step::Pad)) {
-    _touchGuide->Pause();
-    UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
+    TakeFromHand(_hand);
   }
 }
 
@@ -89,8 +88,7 @@ void Shock_Stage_1::OnRelease(const Ref<TouchDragObject>& input) {
     _popupSlider->Loop("idle");
     _handGuideDrag->Play(kNextHint);
   } else if (input == _handPad && InStep(Step::Pad)) {
-    ReturnHome(_handPad);
-    UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
+    GiveBackToHand(_handPad, _hand);
   }
 }
 
@@ -134,7 +132,7 @@ void Shock_Stage_1::ZipperOpened() {
 void Shock_Stage_1::OfferPad() {
   Play("shock_4_blink");
   InputManager::Instance().SetMovableBoundary({});
-  Tween::Fade(_padDotLine, 1, 0.5f).From(0.f).Linear().Yoyo(3);
+  UISetter::BlinkOutline(_padDotLine);
   BringHand(_hand, "shock_4_pad_in").OnComplete(Then(&Self::ArmPad));
 }
 

@@ -55,9 +55,7 @@ void Shock_Stage_4::ShowTutorial(const Ref<Character>& character) {
 
 void Shock_Stage_4::OnCharacterStopped() {
   if (InStep(Step::Tutorial)) {
-    _tutorial->Hide();
-    _handGuide->Pause();
-    FinishTutorial();
+    CloseTutorial(_tutorial);
     After(2, &Self::StartStep, Step::Play);
     return;
   }

@@ -38,15 +38,9 @@ void Shock_Stage_2::ArmKey() {
   Hint(_handKey, "shock_6_key_guide");
 }
 
-void Shock_Stage_2::TakeKey() {
-  _touchGuide->Pause();
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-}
+void Shock_Stage_2::TakeKey() { TakeFromHand(_hand); }
 
-void Shock_Stage_2::DropKey() {
-  ReturnHome(_handKey);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-}
+void Shock_Stage_2::DropKey() { GiveBackToHand(_handKey, _hand); }
 
 void Shock_Stage_2::MoveKey() {
   if (!Util::IsIntersects(_handKey->TouchCollider(), _collider)) return;

@@ -50,7 +50,7 @@ void Teeth_Stage_1::StartStep(Step step) {
       _lines.Say("narr_safe_51");
       _charCollider = _dotLine->Get<Collider>();
       _dotLine->SetActive(true);
-      Tween::Fade(_dotLine, 1, 0.5f).From(0).Linear().Yoyo(3);
+      UISetter::BlinkOutline(_dotLine);
       _icePack->SetActive(true);
       BringHand(_hand, "tooth_4_hand_in").OnComplete(Then([this] {
         _lines.WhenQuiet(Then(&Self::ArmProp, _icePack));
@@ -78,8 +78,7 @@ void Teeth_Stage_1::OnPress(const Ref<TouchDragObject>& input) {
 
 void Teeth_Stage_1::OnRelease(const Ref<TouchDragObject>& input) {
   if (_curretnStep < 0) return;
-  ReturnHome(input);
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kHandSeconds);
+  GiveBackToHand(input, _hand);
 }
 
 // The mug and the handkerchief need only touch the mouth; the ice pack has to cover the middle of the outline.

@@ -92,11 +92,7 @@ void Teeth_Stage_2::OnPress(const Ref<TouchDragObject>& /*input*/) {
       _handGuide->Pause();
       return;
     case Step::Milk:
-    case Step::Tooth:
-      Play("tooth_7_milk_selcet");
-      _touchGuide->Pause();
-      UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f);
-      return;
+    case Step::Tooth: Play("tooth_7_milk_selcet"); return TakeFromHand(_hand);
     default: return;
   }
 }
@@ -106,11 +102,7 @@ void Teeth_Stage_2::OnRelease(const Ref<TouchDragObject>& input) {
     case Step::Pick: Play("tooth_6_object_put"); return _stickerBar->ComebackSticker(input);
     case Step::Rinse: return CupLetGo();
     case Step::Milk:
-    case Step::Tooth:
-      Play("tooth_6_object_put");
-      ReturnHome(input);
-      UISetter::HandIn(_hand, _hand->destPos.y, kVertical, 0.3f);
-      return;
+    case Step::Tooth: Play("tooth_6_object_put"); return GiveBackToHand(input, _hand);
     default: return;
   }
 }

@@ -84,9 +84,7 @@ void Teeth_Stage_3::ShowTutorial() {
 void Teeth_Stage_3::FinishTutorial() {
   UISetter::SetDifferentAnimation(_hero, "03_teeth/fly_side", true);
   _heroInput->SetEnabled(false);
-  _tutorial->Hide();
-  _handGuide->Pause();
-  GameStage::FinishTutorial(kTutorial);
+  CloseTutorial(_tutorial, kTutorial);
   Tween::MoveX(_tutoBird, kTutorialBirdExitX, kTutorialBirdSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     _tutoBird->SetActive(false);
     UISetter::ObjectDirectMove(_hero, kHeroAfterTutorial, 0.3f).OnComplete(Then(&Self::StartStep, Step::Flight));

@@ -1,7 +1,5 @@
 #include "game/chapters/teeth/teeth_stage_5.h"
 
-#include <string>
-
 #include "game/common/stage_kit.h"
 #include "platform/tween/path_animation.h"
 
@@ -10,10 +8,6 @@ namespace {
 
 constexpr int kFriendLeavesTheChild = 3;  // waypoint
 constexpr int kChildIsOnItsWay = 4;       // waypoint
-
-void ShowPicture(const Ref<UserInput>& bubble, const Sprite& sprite) {
-  bubble->Find<SpriteRenderer>("Bubble")->SetSprite(sprite);
-}
 
 }  // namespace
 
@@ -25,11 +19,8 @@ void Teeth_Stage_5::Init() {
   _friend = ShowChild(_charName == "bell" ? "Char_1/rou" : "Char_1/bell");
   _character->onEvent.Add(Then(&Self::HandleEvent));
   _friend->onEvent.Add(Then(&Self::HandleEvent));
-  _bubble_0 = Find<UserInput>("Bubble/0");
-  _bubble_1 = Find<UserInput>("Bubble/1");
+  _quiz = Find<BubbleQuiz>("Bubble");
   correctIdx = Random::Range(0, 2);
-  ShowPicture(_bubble_0, SpriteOf("teeth_bubble_{0}_" + std::to_string(correctIdx)));
-  ShowPicture(_bubble_1, SpriteOf("teeth_bubble_{0}_" + std::to_string(1 - correctIdx)));
 }
 
 void Teeth_Stage_5::StartStep(Step step) {
@@ -37,51 +28,26 @@ void Teeth_Stage_5::StartStep(Step step) {
   // The two thoughts come once the child has wondered aloud.
   Play("tooth_10_alarm");
   Play("tooth_10_{0}_curious", Then([this] {
-         for (const auto& bubble : {_bubble_0, _bubble_1}) {
-           Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ShowBubble, bubble));
-         }
+         _touchGuide->soundKey = "tooth_6_object_guide";
+         _quiz->Ask({.rightIdx = correctIdx,
+                     .right = SpriteOf("teeth_bubble_{0}_0"),
+                     .wrong = SpriteOf("teeth_bubble_{0}_1"),
+                     .onRight = Then(&Self::Agree),
+                     .onWrong = Then(&Self::Refuse)},
+                    _touchGuide);
        }));
 }
 
-// The idle hint points at the right answer.
-void Teeth_Stage_5::ShowBubble(const Ref<UserInput>& bubble) {
-  Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
-  bubble->SetEnabled(true);
-  bubble->onPress.Add(Then(&Self::OnPress));
-  if (bubble->Name() != std::to_string(correctIdx)) return;
-  Hint(bubble->Child(0), "tooth_6_object_guide", kNextHint);
-  _touchGuide->scale = 1.1f;
-}
-
-void Teeth_Stage_5::OnPress(const Ref<UserInput>& input) {
-  _touchGuide->Pause();
-  const Ref<UserInput> other = input == _bubble_0 ? _bubble_1 : _bubble_0;
-  _bubble_0->SetEnabled(false);
-  _bubble_1->SetEnabled(false);
-  if (input->Name() == std::to_string(correctIdx)) return Agree(input, other);
-  Refuse(input, other);
-}
-
-void Teeth_Stage_5::Agree(const Ref<UserInput>& pressed, const Ref<UserInput>& other) {
-  UISetter::Ggulung(pressed);
-  Spawn(kRightEffect, pressed->Find("Bubble")->Position());
-  After(0.5f, [this, pressed] { Tween::Scale(pressed, 0, 0.5f).Ease(Ease::InBack); });
-  if (other->IsActiveSelf()) {
-    Spawn(kVanishEffect, other->Find("Bubble")->Position());
-    other->SetActive(false);
-  }
+void Teeth_Stage_5::Agree() {
   PlayAll({"tooth_10_alarm_select", "tooth_10_{0}_joy"});
   _character->Play("03_teeth_safety/yes").OnComplete(Then(&Self::WalkOff));
 }
 
-void Teeth_Stage_5::Refuse(const Ref<UserInput>& pressed, const Ref<UserInput>& other) {
+void Teeth_Stage_5::Refuse() {
   PlayAll({"tooth_10_{0}_refuse", "tooth_10_alarm_poof"});
-  Spawn(kVanishEffect, pressed->Find("Bubble")->Position());
-  pressed->SetActive(false);
-  _character->Play("03_teeth_safety/no").OnComplete(Then([this, other] {
+  _character->Play("03_teeth_safety/no").OnComplete(Then([this] {
     _character->Loop("03_teeth_safety/think");
-    other->SetEnabled(true);
-    _touchGuide->Play(kNextHint);
+    _quiz->Retry();
   }));
 }
 

@@ -1,3 +1,4 @@
+#include "game/common/rubbed_away.h"
 #include "game/common/runner_track.h"
 #include "platform/core/screen.h"
 #include "tests/game/common/stage_test.h"
@@ -164,6 +165,43 @@ TEST_F(Widgets, AStumbleStopsTheWholeTrackAndAnObstacleHitsOnce) {
   Seconds(9);
   EXPECT_EQ(Seen("hit", "").size(), 1);
   EXPECT_FALSE(rock);
+}
+
+class Stain : public RubbedAway {
+ public:
+  void Scrub() { scrubbing = Rub(); }
+  bool scrubbing = false;
+
+ protected:
+  void OnCreate() override {
+    Prepare({0.5f});
+    fullScale = Scale();
+  }
+
+ private:
+  void Gone() override { Trace::Emit("gone"); }
+  void Vanished() override { Trace::Emit("vanished"); }
+};
+
+TEST_F(Widgets, ARubbedThingShrinksTowardsHalfItsSizeAndGoesOnceItsTimeIsUp) {
+  const auto stain = Add("/Stain: {scale: 2, BoxCollider: [[1, 1]]}")->Add<Stain>();
+  const auto scrub = [&](float seconds) {
+    for (int frame = 0; frame < seconds * Time::kFrameRate; ++frame) {
+      stain->Scrub();
+      Frames(1);
+    }
+  };
+  scrub(0.25f);
+  EXPECT_TRUE(stain->scrubbing);
+  EXPECT_NEAR(stain->Scale().x, 2 * 0.75f, 0.05f);
+  EXPECT_TRUE(Seen("gone", "").empty());
+  scrub(0.5f);
+  EXPECT_FALSE(stain->scrubbing);
+  EXPECT_EQ(Seen("gone", "").size(), 1);
+  EXPECT_FALSE(stain->collider->IsEnabled());
+  Seconds(0.5f);
+  EXPECT_EQ(stain->Scale().x, 0);
+  EXPECT_EQ(Seen("vanished", "").size(), 1);
 }
 
 }  // namespace
