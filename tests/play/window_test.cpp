@@ -155,7 +155,7 @@ class Follower {
   // The first picture ends the first frame.
   bool Start() {
     if (!Eventually([&] { return !Glance::Of(_screen).IsBlack(); })) return false;
-    _start = Clock::now() - kFrame;
+    _at = {1, Clock::now()};
     _resting = Glance::Of(_screen);
     return true;
   }
@@ -171,7 +171,7 @@ class Follower {
     if (move.presses && !_awaited) Await(move);
     for (;;) {
       Look();
-      const Clock::time_point due = _start + (move.frame + kLate) * kFrame + 1ms;
+      const Clock::time_point due = When(move.frame + kLate) + 1ms;
       const Clock::time_point now = Clock::now();
       const bool ready = _shown || now - _foundAt <= kTrusted;
       const bool behind = move.still && now - _restingSince < kAtRest;
@@ -208,18 +208,26 @@ class Follower {
   static constexpr Clock::duration kTrusted = 10 * kFrame;
   static constexpr Clock::duration kAtRest = kRestFrames * kFrame;
   static constexpr double kNearby = 0.03;
+  static constexpr Clock::duration kToMeasure = 250ms;
+  static constexpr double kSlowest = 0.05;
+
+  static double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+  Clock::time_point When(long frame) const {
+    return _at.time + std::chrono::duration_cast<Clock::duration>((frame - _at.frame) * kFrame / _rate);
+  }
 
   void Pressed(Clock::time_point now, Clock::time_point due) {
     const bool trusted = now - _foundAt <= kTrusted;
     ++(_shown || trusted ? (now > due + kFrame ? _heldBack : _onTime) : _unseen);
     _awaited = nullptr;
     // What follows a press keeps its distance from it.
-    if (now > due) _start += now - due;
+    if (now > due) _at = {_at.frame, _at.time + (now - due)};
   }
 
   void Look() {
     const Clock::time_point now = Clock::now();
-    const long around = (now - _start) / kFrame;
+    const long around = _at.frame + static_cast<long>(_rate * static_cast<double>((now - _at.time) / kFrame));
     const Glance seen = Glance::Of(_screen);
     if (!seen.LooksLike(_resting)) {
       _resting = seen;
@@ -237,14 +245,24 @@ class Follower {
     if (!changed) changed = _timeline.Changed(seen, around, kFar);
     if (!changed || *changed == _lastChange) return;
     _lastChange = *changed;
-    _start = now - *changed * kFrame;
+    // A window so busy that its frames are longer than the longest that its clock follows plays slower than real time.
+    if (const Clock::duration since = now - _at.time; since >= kToMeasure && *changed > _at.frame) {
+      const double measured = static_cast<double>(*changed - _at.frame) * Seconds(kFrame) / Seconds(since);
+      _rate = std::clamp((_rate + measured) / 2, kSlowest, 1.0);
+    }
+    _at = {*changed, now};
     _foundAt = now;
     ++_found;
   }
 
   const VirtualDisplay& _screen;
   const Timeline& _timeline;
-  Clock::time_point _start;
+  // Where the window was last found: the end of that frame was shown then. Its clock runs at `_rate` of the real one.
+  struct Seen {
+    long frame;
+    Clock::time_point time;
+  } _at;
+  double _rate = 1;
   long _lastChange = 0;
   int _found = 0;
   Clock::time_point _foundAt;
