@@ -28,9 +28,10 @@ class ChapterRulesTest : public PlayTest {
     PlayUntil(chapter, [&] { return child->Heard(soundKey); });
   }
 
-  // Plays the chapter to the lobby and lists each line of its own that began before the line before it had ended.
-  // The shared ending's cheer and the ready-go banner are not the chapter's.
+  // Plays the chapter to the lobby and lists each line of its own that began before the line before it had ended;
+  // `linesHeard` counts the lines looked at. The shared ending's cheer and the ready-go banner are not the chapter's.
   std::vector<std::string> LinesOverEachOther() {
+    linesHeard = 0;
     std::vector<std::string> overlaps;
     size_t looked = 0;
     long lineEnds = 0;
@@ -45,6 +46,7 @@ class ChapterRulesTest : public PlayTest {
           overlaps.push_back(Format("{0} over {1}, frame {2}", sound["key"], lastLine, sound.frame));
         lineEnds = std::max(lineEnds, sound.frame + std::lround(std::stof(sound["length"]) * Time::kFrameRate));
         lastLine = sound["key"];
+        ++linesHeard;
       }
     };
     PlayToLobby(chapter);
@@ -83,6 +85,7 @@ class ChapterRulesTest : public PlayTest {
   }
 
   const Chapter& chapter;
+  int linesHeard = 0;
 
  private:
   std::string _childName;

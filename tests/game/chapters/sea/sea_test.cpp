@@ -61,27 +61,10 @@ TEST_F(SeaTest, HelpIsCalledForOneLineAfterAnotherBeforeTheCrabsCome) {
   EXPECT_GE(next.frame, call.end);
 }
 
-// Every line of the chapter is heard whole: none begins before the one before it has ended. The cheer that the shared
-// ending sings in chorus, and the ready-go banner's own words, belong to the game frame and are left out.
+// Every line of the chapter is heard whole: none begins before the one before it has ended.
 TEST_F(SeaTest, NoLineBeginsBeforeTheLineBeforeItHasEnded) {
-  PlayToLobby(chapter);
-  auto table = Tarvo::Module::Sound::SoundSourceData::Load("sea");
-  const auto isLine = [&](const std::string& key) {
-    const auto* row = table.GetSoundSourceByKey(key);
-    return row && row->type == Tarvo::Module::Sound::ESoundType::Narration && !key.starts_with("ready_go");
-  };
-  std::string stage, last;
-  long lastEnd = 0;
-  int heard = 0;
-  for (const TraceRecord& record : records) {
-    if (record.kind == "stage") stage = record["name"];
-    if (record.kind != "sound" || stage == "Sea_Stage_3" || !isLine(record["key"])) continue;
-    EXPECT_GE(record.frame, lastEnd) << record["key"] << " in " << stage << " begins while " << last << " is said";
-    last = record["key"];
-    lastEnd = record.frame + std::lround(std::stof(record["length"]) * 60);
-    ++heard;
-  }
-  EXPECT_GT(heard, 30);
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  EXPECT_GT(linesHeard, 30);
 }
 
 // What the child is asked to touch can be touched while the line that asks is still said: the words that come of the

@@ -164,29 +164,10 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
 }
 
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
-// child cries, only once the line before has ended. The shared ready-go banner counts down over itself, and is left
-// out.
+// child cries, only once the line before has ended.
 TEST_F(TeethTest, NoLineIsSpokenOverAnother) {
-  PlayToLobby(chapter);
-  auto table = Tarvo::Module::Sound::SoundSourceData::Load("teeth");
-  struct Line {
-    long from = 0, to = 0;
-    std::string key;
-  };
-  std::vector<Line> lines;
-  std::string stage;
-  for (const TraceRecord& record : records) {
-    if (record.kind == "stage") stage = record["name"];
-    if (record.kind != "sound" || !stage.starts_with("Teeth_") || record["key"].starts_with("ready_go")) continue;
-    const auto* row = table.GetSoundSourceByKey(record["key"]);
-    if (!row || row->type != Tarvo::Module::Sound::ESoundType::Narration) continue;
-    lines.push_back({record.frame, record.frame + std::lround(std::stod(record["length"]) * 60), record["key"]});
-  }
-  ASSERT_GT(lines.size(), 30u);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    EXPECT_LE(lines[i - 1].to, lines[i].from + 1)
-        << lines[i - 1].key << " is still heard when " << lines[i].key << " begins";
-  }
+  EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
+  EXPECT_GT(linesHeard, 30);
 }
 
 }  // namespace
