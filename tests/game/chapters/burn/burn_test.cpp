@@ -142,6 +142,18 @@ TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   EXPECT_EQ(TimesHeard("_danger"), 0);
 }
 
+// The practice friend's cries wait for the words before them and are heard, never left out.
+TEST_F(BurnTest, ThePracticeFriendsCriesAreHeardOnceTheWordsBeforeThemAreSaid) {
+  PlayToStage(chapter, "Burn_Stage_4");
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") == 1; }, 10));
+  EXPECT_TRUE(child->Heard("narr_safe_28"));
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("narr_safe_28"));
+  ASSERT_TRUE(child->Grab("Char/elon"));
+  child->Wait(0.1f);
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_hold") == 1; }, 3));
+  child->Release();
+}
+
 // A friend at something hot cries out what it sees; picked up, it stops at once and is glad to be carried.
 TEST_F(BurnTest, AFriendsCryStopsWhenTheFriendIsPickedUp) {
   PlayUntilHeard("ready_go_out");
