@@ -16,7 +16,7 @@ void Fire_Stage_1::Init() {
   _character->onEvent.Add(Then(&Self::HandleEvent));
   _extinguisherPopup = Find<GamePopup>("ExtinguisherPopup");
   _extinguisherPin = _extinguisherPopup->popupBack->Find<TouchDragObject>("Handle/Pin");
-  _extinguisher = Find<Skeleton>("Extinguisher");
+  _extinguisher = Find<Skeleton>("Scale/Extinguisher");
   _nozzle = _extinguisher->Find<TouchDragObject>("Nozzle");
   _towelPopup = Find<GamePopup>("TowelPopup");
   _hand = Find<InOutObject>("Hand");

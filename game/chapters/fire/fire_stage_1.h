@@ -45,6 +45,8 @@ class Fire_Stage_1 : public GameStage {
   void Spray();
   void AimJet();
   bool JetReachesChild() const;
+  void CarryRuwa();
+  void OnFrame() override;
   void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
   void PutExtinguisherAway();
 

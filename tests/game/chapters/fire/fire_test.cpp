@@ -44,18 +44,18 @@ TEST_F(FireTest, TheCloseUpClosesOnlyOnceThePinHasFlownOut) {
 
 TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   PlayUntilTouchable("Nozzle");
-  const ObjectReport flame = See("Others/Fire_Curtain");
+  const ObjectReport flame = See("Others/Fire_Bin");
   ASSERT_TRUE(child->Grab("Nozzle"));
   child->Bring("Nozzle/Collider", Place(flame.position.XY() + Vec2{0, 0.5f}));
-  const float reached = See("Others/Fire_Curtain").scale.x;
+  const float reached = See("Others/Fire_Bin").scale.x;
   child->Wait(3);
-  EXPECT_FLOAT_EQ(See("Others/Fire_Curtain").scale.x, reached);
+  EXPECT_FLOAT_EQ(See("Others/Fire_Bin").scale.x, reached);
   EXPECT_GT(reached, 0.5f * flame.scale.x);
   child->Release();
   child->Wait(1);
   PlayUntil(
       [](Player& player) {
-        return player.Rub("Nozzle", "Others/Fire_Curtain", {1, 0.6f}, "Nozzle/Collider");
+        return player.Rub("Nozzle", "Others/Fire_Bin", {1, 0.6f}, "Nozzle/Collider");
       },
       [&] { return child->Heard("fire_3_fire_off"); });
   EXPECT_TRUE(child->Sees("Others/Fire_Sofa"));
@@ -69,7 +69,7 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
     int count = 0;
     for (const char* part : {"Drops", "Spots"}) {
       count +=
-          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
+          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Scale/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
     }
     return count;
   };
