@@ -68,8 +68,8 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   const auto drops = [&] {
     int count = 0;
     for (const char* part : {"Drops", "Spots"}) {
-      count +=
-          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Scale/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
+      count += Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Scale/Extinguisher/Nozzle/Spray/") + part)
+                   ->ParticleCount();
     }
     return count;
   };
