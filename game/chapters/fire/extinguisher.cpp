@@ -24,7 +24,7 @@ void Fire_Stage_1::ShowExtinguisher() {
   // Said with Ruwa's paws on the screen.
   After(1, [this] {
     _extinguisherPopup->Show(Then([this] {
-      _lines.Say("narr_safe_108");
+      Play("narr_safe_108");
       ArmPin();
     }));
   });
@@ -63,7 +63,7 @@ void Fire_Stage_1::ThrowPinAway() {
 }
 
 void Fire_Stage_1::BringExtinguisher() {
-  _lines.Say("narr_fire_24");
+  Play("narr_fire_24");
   _fires = Find("Scale/Others")->GetAllInChildren<Fire_Stage_1_Fire>();
   for (const auto& fire : _fires) fire->OnDie = Then(&Self::OnFireDie);
   UISetter::ObjectIn(_extinguisher, _extinguisher->Get<InOutObject>()->destPos.y, kVertical, 0.6f)
