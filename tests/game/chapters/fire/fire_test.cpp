@@ -4,6 +4,8 @@
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/sorting_group.h"
+#include "platform/skeleton/skeleton.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -83,6 +85,37 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   child->Release();
 }
 
+// Fire and rescue services teach children to get out: the child waits by the door, further from every flame than from
+// it, while Ruwa sprays, and she is drawn in the room behind him wherever the finger takes her.
+TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
+  PlayUntilTouchable("Nozzle");
+  const Vec2 at = See("Char/tom").position.XY();
+  const float toDoor = Distance(at, See("Others/Door").position.XY());
+  for (const ObjectReport& flame : child->All("Others/Fire_*")) {
+    SCOPED_TRACE(flame.path);
+    EXPECT_LT(toDoor, Distance(at, flame.position.XY()));
+  }
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Scale/Extinguisher");
+  const Ref<Skeleton> boy = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom");
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle", Place("Char/tom", {0, 1.5f}));
+  EXPECT_LT(Distance(ruwa->FindBone("nozzle").WorldPosition().XY(), See("Nozzle").position.XY()), 0.05f);
+  EXPECT_LT(ruwa->Order(), boy->Order());
+  EXPECT_EQ(ruwa->GetInParents<SortingGroup>(), boy->GetInParents<SortingGroup>());
+  child->Release();
+}
+
+// The answer and the lesson after it are what the way out teaches: said in turn, they are heard whole even when the
+// child has left the room before the voice is free.
+TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
+  PlayUntilTouchable("Bubble/1");
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  PlayUntil(chapter, [&] { return TimesHeard("narr_safe_111") > 0 || Stage() == "Fire_Stage_3"; });
+  EXPECT_EQ(TimesHeard("fire_7_tom_shy"), 1);
+  EXPECT_EQ(TimesHeard("narr_safe_111"), 1);
+  ExpectHeardWholeFirst({{"fire_7_tom_shy", "narr_safe_111"}});
+}
+
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
 TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
   PlayUntilTouchable("Bubble/0");
@@ -132,9 +165,12 @@ TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
   }
 }
 
+// On a later visit the run starts as the monster arrives, while the lines before it are still being said.
 TEST_F(FireTest, ALaterVisitRunsWithoutTheTutorial) {
   PlayToLobby(chapter);
   Begin(chapter.scene, "bell");
+  PlayUntil(chapter, [&] { return Stage() == "Fire_Stage_2" && See("Stage_2/Monster").position.x > -4.71f; });
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Sees("ReadyGo/Back"); }, 0.4f));
   PlayUntilHeard("ready_go_in");
   EXPECT_FALSE(child->Heard("narr_safe_18"));
   EXPECT_GT(See("TutoObstacle").position.x, 10);
