@@ -44,6 +44,11 @@ const Asked kAsked[] = {
     {"burn", "rou", "narr_safe_93", "Stage_2/Bandage"},
     {"burn", "rou", "narr_safe_94", "Stage_2/Cushion_0"},
     {"burn", "rou", "narr_safe_28", "Char/*"},
+    {"fire", "tom", "narr_safe_108", "Handle/Pin"},
+    {"fire", "tom", "narr_fire_24", "Nozzle"},
+    {"fire", "tom", "fire_5_hand_in", "Bottle"},
+    {"fire", "tom", "narr_safe_109", "Stage_1/Towel"},
+    {"fire", "tom", "narr_safe_18", "Stage_2/Char/tom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinesAndTouchesTest, testing::ValuesIn(kAsked), [](const auto& asked) {
