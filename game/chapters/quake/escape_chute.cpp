@@ -81,7 +81,7 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
-    if (++_clearCnt == kFigureCount) After(0.5f, [this] { _lines.WhenQuiet(Then(&GameStage::Clear)); });
+    if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
   }));
 }
 
