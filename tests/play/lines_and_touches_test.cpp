@@ -49,6 +49,16 @@ const Asked kAsked[] = {
     {"fire", "tom", "fire_5_hand_in", "Bottle"},
     {"fire", "tom", "narr_safe_109", "Stage_1/Towel"},
     {"fire", "tom", "narr_safe_18", "Stage_2/Char/tom"},
+    {"scrape", "bell", "narr_safe_60", "Swab"},
+    {"scrape", "bell", "narr_safe_61", "Band_0"},
+    {"scrape", "bell", "narr_safe_64", "Stage_2/Char"},
+    {"scrape", "bell", "narr_safe_65", "Stage_2/Char"},
+    {"scrape", "bell", "narr_repair_53", "Stage_4/BG"},
+    {"quake", "jackjack", "narr_safe_114", "BG/Item_*"},
+    {"quake", "jackjack", "narr_safe_115", "Bubble/*"},
+    {"quake", "jackjack", "narr_safe_118", "Shoes_0"},
+    {"quake", "jackjack", "narr_safe_117", "StickerBar/Items/*"},
+    {"quake", "jackjack", "narr_fire_60", "Popup/Panel/Doors"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinesAndTouchesTest, testing::ValuesIn(kAsked), [](const auto& asked) {
