@@ -9,6 +9,9 @@ namespace {
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
+// Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
+constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
+constexpr float kOwnerWatchingScale = 0.62f;
 
 }  // namespace
 
@@ -27,6 +30,8 @@ void Dog_Stage_5::Init() {
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
   _dog->onEvent.Add(Then(&Self::HandleEvent));
+  _owner = _dog->Find<Skeleton>("Owner");
+  _lead = _dog->Find("Lead");
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
@@ -151,9 +156,11 @@ void Dog_Stage_5::ComeCloser(int n) {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
     _dog->Loop("05_dog_safety/run");
+    _owner->Loop("walk_on");
     Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
+      _owner->Loop("hold");
       ++_count;
       After(0.5f, [this] { _lines.WhenQuiet(Then([this] { ShowQuiz({}); })); });
     }));
@@ -164,7 +171,9 @@ void Dog_Stage_5::Stroke() {
   _lines.Say("dog_13_o_03");
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
+  _owner->Loop("walk_on");
   Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    _owner->Loop("hold");
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
@@ -192,6 +201,7 @@ void Dog_Stage_5::Leave() {
   Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
   _lines.Say("narr_safe_78", Then(&Self::NextStage));
 
+  OwnerStepsBack();
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(180);
   Tween::Scale(_dog, 0.75f, 2).Linear();
@@ -203,6 +213,16 @@ void Dog_Stage_5::Leave() {
     Play("dog_14_ready");
     After(0.5f, &Self::NextStage);
   }));
+}
+
+// The owner lets the dog off its lead to play, and walks to the side of the path to watch.
+void Dog_Stage_5::OwnerStepsBack() {
+  _lead->SetActive(false);
+  _owner->SetParent(this);
+  _owner->SetTurn(0);
+  _owner->Loop("walk_off");
+  Tween::Scale(_owner, kOwnerWatchingScale, 2).Linear();
+  Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.

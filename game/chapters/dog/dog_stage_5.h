@@ -35,6 +35,7 @@ class Dog_Stage_5 : public GameStage {
   void ComeCloser(int n);
   void Stroke();
   void Leave();
+  void OwnerStepsBack();
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
@@ -58,6 +59,8 @@ class Dog_Stage_5 : public GameStage {
   Ref<Tutorial> _tutorial;
   Ref<Skeleton> _character;
   Ref<Skeleton> _dog;
+  Ref<Skeleton> _owner;  // walks with the dog, holding its lead, until it runs off to play
+  Ref<Object> _lead;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
