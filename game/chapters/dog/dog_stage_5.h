@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class Tutorial;
@@ -29,6 +28,7 @@ class Dog_Stage_5 : public GameStage {
 
   // The quiz
   void ShowQuiz(Action callback);
+  void Ask(std::string_view key) const;
   void PopUp(const Ref<UserInput>& bubble, Action up);
   void Refuse(const Ref<UserInput>& bubble);
   void Agree(const Ref<UserInput>& bubble);
@@ -68,7 +68,8 @@ class Dog_Stage_5 : public GameStage {
   Ref<UserInput> _ball;
   int _correctIdx = 0;
   int _count = 0;
-  LineQueue _lines{*this};
+  // Asks the lines of the question on show; once it is answered, one of them still waiting for the voice is left out.
+  Owner _question;
   std::vector<Ref<SpriteRenderer>> _ballPostions;
   float flightDuration = 1.3f;
   float maxScale = 1;
