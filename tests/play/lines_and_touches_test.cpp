@@ -59,6 +59,16 @@ const Asked kAsked[] = {
     {"quake", "jackjack", "narr_safe_118", "Shoes_0"},
     {"quake", "jackjack", "narr_safe_117", "StickerBar/Items/*"},
     {"quake", "jackjack", "narr_fire_60", "Popup/Panel/Doors"},
+    {"dog", "bell", "narr_safe_71", "Stage_2/Soap"},
+    {"dog", "bell", "narr_safe_73", "Objects/Gauze"},
+    {"dog", "bell", "dog_9_gauze_stick", "GauzeInput"},
+    {"dog", "bell", "narr_safe_74", "Red/Back"},
+    {"dog", "bell", "narr_safe_77", "Bubble/*"},
+    {"food", "tom", "narr_safe_79", "Patterns/*/Touch"},
+    {"food", "tom", "narr_safe_80", "Stage_1/HotPack"},
+    {"food", "tom", "narr_safe_81", "StickerBar/Items/*"},
+    {"food", "tom", "poison_8_tom_sick", "Stage_3/Char"},
+    {"food", "tom", "narr_safe_83", "TutorialMonster"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinesAndTouchesTest, testing::ValuesIn(kAsked), [](const auto& asked) {
