@@ -72,9 +72,23 @@ void Fire_Stage_1::BringExtinguisher() {
 
 void Fire_Stage_1::ArmNozzle() {
   Arm(_nozzle, {.press = Then(&Self::StartSpraying), .release = Then(&Self::StopSpraying), .drag = Then(&Self::Spray)});
-  _nozzle->customPaddingRight = ResolutionManager::Instance().GameRealSize().x - kDesignHalfWidth + kNozzleRightMargin;
+  KeepRuwaLeftOfChild();
   _collider = _nozzle->Find<Collider>("Collider");
   Hint(_nozzle, "fire_3_extinguisher_guide", 0.2f);
+}
+
+// The nozzle stays out of the right part of the screen, and so far left that Ruwa, whose figure reaches right of the
+// nozzle in her paw, never flies over the child waiting by the door.
+void Fire_Stage_1::KeepRuwaLeftOfChild() {
+  const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
+  const Rect figure = _extinguisher->LocalBounds();
+  const float ruwaRight = _extinguisher->Position().x + figure.max.x * _extinguisher->WorldScale().x;
+  const float ruwaPastNozzle = ruwaRight - _extinguisher->FindBone("nozzle").WorldPosition().x;
+  const float rightmost = _character->Get<Collider>()->GetBounds().min.x - ruwaPastNozzle;
+  // The drag adds the reach of the nozzle's own touch circle to the padding.
+  const float nozzleReach = _nozzle->TouchCollider()->GetBounds().max.x - _nozzle->Position().x;
+  _nozzle->customPaddingRight =
+      std::max(halfWidth - kDesignHalfWidth + kNozzleRightMargin, halfWidth - rightmost - nozzleReach);
 }
 
 void Fire_Stage_1::StartSpraying() {

@@ -3,6 +3,7 @@
 
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sorting_group.h"
 #include "platform/skeleton/skeleton.h"
@@ -86,7 +87,7 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
 }
 
 // Fire and rescue services teach children to get out: the child waits by the door, further from every flame than from
-// it, while Ruwa sprays, and she is drawn in the room behind him wherever the finger takes her.
+// it, while Ruwa sprays; she is drawn in the room behind him, and the finger cannot carry her over him.
 TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   PlayUntilTouchable("Nozzle");
   const Vec2 at = See("Char/tom").position.XY();
@@ -100,6 +101,8 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   ASSERT_TRUE(child->Grab("Nozzle"));
   child->Bring("Nozzle", Place("Char/tom", {0, 1.5f}));
   EXPECT_LT(Distance(ruwa->FindBone("nozzle").WorldPosition().XY(), See("Nozzle").position.XY()), 0.05f);
+  EXPECT_LT(ruwa->Position().x + ruwa->LocalBounds().max.x * ruwa->WorldScale().x,
+            boy->Get<Collider>()->GetBounds().min.x);
   EXPECT_LT(ruwa->Order(), boy->Order());
   EXPECT_EQ(ruwa->GetInParents<SortingGroup>(), boy->GetInParents<SortingGroup>());
   child->Release();
