@@ -21,13 +21,8 @@ constexpr float kJetStep = 0.25f;
 }  // namespace
 
 void Fire_Stage_1::ShowExtinguisher() {
-  // Said with Ruwa's paws on the screen.
-  After(1, [this] {
-    _extinguisherPopup->Show(Then([this] {
-      Play("narr_safe_108");
-      ArmPin();
-    }));
-  });
+  Play("narr_safe_108");
+  After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
 }
 
 void Fire_Stage_1::ArmPin() {
