@@ -39,7 +39,7 @@ class Fire_Stage_1 : public GameStage {
   void ThrowPinAway();
   void BringExtinguisher();
   void ArmNozzle();
-  void KeepRuwaLeftOfChild();
+  void KeepRuwaInView();
   void StartSpraying();
   void StopSpraying();
   void Spray();

@@ -14,6 +14,8 @@ namespace {
 
 using Game::Wardling::Scripts::Common::UIGauge;
 
+constexpr float kHalfScreenHeight = 3.6f;  // at 16:9, in world units
+
 class FireTest : public ChapterRulesTest {
  protected:
   FireTest() : ChapterRulesTest("fire", "tom") {}
@@ -65,7 +67,8 @@ TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
 }
 
-// Carried past the child, the jet is not drawn: it shows only while it reaches a flame.
+// The jet shows while it reaches a flame, and flies to the left from a nozzle that the finger cannot bring over the
+// child, not even onto his face.
 TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   PlayUntilTouchable("Nozzle");
   const auto drops = [&] {
@@ -76,18 +79,19 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
     }
     return count;
   };
+  const float face = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom")->Get<Collider>()->GetBounds().min.x;
   ASSERT_TRUE(child->Grab("Nozzle"));
-  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.5f}));
+  // Aimed at the curtain from as near the child as the nozzle goes.
+  child->Bring("Nozzle", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0.6f, 0.4f}));
   EXPECT_GT(drops(), 0);
   child->Bring("Nozzle/Collider", Place("Char/tom", {0, 2}));
-  EXPECT_EQ(drops(), 0);
-  child->Wait(0.5f);
-  EXPECT_EQ(drops(), 0);
+  EXPECT_LT(See("Nozzle/Spray").position.x, face);
   child->Release();
 }
 
 // Fire and rescue services teach children to get out: the child waits by the door, further from every flame than from
-// it, while Ruwa sprays; she is drawn in the room behind him, and the finger cannot carry her over him.
+// it, while Ruwa sprays; she is drawn in the room behind him, and the finger carries her neither over him nor out of
+// the top of the screen.
 TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   PlayUntilTouchable("Nozzle");
   const Vec2 at = See("Char/tom").position.XY();
@@ -103,6 +107,8 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   EXPECT_LT(Distance(ruwa->FindBone("nozzle").WorldPosition().XY(), See("Nozzle").position.XY()), 0.05f);
   EXPECT_LT(ruwa->Position().x + ruwa->LocalBounds().max.x * ruwa->WorldScale().x,
             boy->Get<Collider>()->GetBounds().min.x);
+  child->Bring("Nozzle", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 4}));
+  EXPECT_LT(ruwa->Position().y + ruwa->LocalBounds().max.y * ruwa->WorldScale().y, kHalfScreenHeight);
   EXPECT_LT(ruwa->Order(), boy->Order());
   EXPECT_EQ(ruwa->GetInParents<SortingGroup>(), boy->GetInParents<SortingGroup>());
   child->Release();
