@@ -91,7 +91,7 @@ void Sea_Stage_5::EnterWater() {
   _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
   _screen->SetEnabled(true);
   PointAt(_friend->Position() + kHintAbove);
-  _lines.Say("drowning_6_into_water");
+  Play("drowning_6_into_water");
 }
 
 // --- Tapping ---
@@ -175,7 +175,7 @@ void Sea_Stage_5::MoveFriend() {
     Stop(kSwimSounds[1 - pace]);
     PlayUnlessPlaying(kSwimSounds[pace]);
     Stop(_friendVoices[1 - pace]);
-    if (!IsLineSaid()) PlayUnlessPlaying(_friendVoices[pace]);
+    PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
     Advance(Friend());
     _swimParticle->SetActive(true);
@@ -196,9 +196,6 @@ void Sea_Stage_5::MoveFriend() {
   }
 }
 
-// The child's own calls wait while the narrator or Mabu speaks.
-bool Sea_Stage_5::IsLineSaid() const { return !_lines.IsQuiet(); }
-
 void Sea_Stage_5::StopFriendSounds() {
   for (const std::string_view key : kSwimSounds) Stop(key);
   for (const std::string& key : _friendVoices) Stop(key);
@@ -214,7 +211,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     _mabu->Loop("hover_talk");
-    _lines.Say("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
+    Play("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
   });
 }
 
@@ -345,9 +342,8 @@ void Sea_Stage_5::CheckFinish() {
   Play("drowning_6_particle");
   Spawn(kCelebration);
   // Each cheer is heard on its own, then the praise.
-  _lines.Say("drowning_6_tom_joy");
-  _lines.Say("drowning_6_pinky_joy");
-  _lines.Say("drowning_6_praise", Later(0.1f, &GameStage::Clear));
+  PlayAll({"drowning_6_tom_joy", "drowning_6_pinky_joy"});
+  Play("drowning_6_praise", Later(0.1f, &GameStage::Clear));
 }
 
 // --- The camera keeps the chosen child in sight ---

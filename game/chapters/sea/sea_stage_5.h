@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_02_Sea {
 
@@ -60,7 +59,6 @@ class Sea_Stage_5 : public GameStage {
   void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
-  bool IsLineSaid() const;
   void KeepGrownUpClose();
   void StopFriendSounds();
   void FriendAtBuoy();
@@ -88,7 +86,6 @@ class Sea_Stage_5 : public GameStage {
   Ref<Object> _fixBg;
   Ref<Object> _grownUp;     // swims close by the chosen child
   Ref<Skeleton> _mabu;      // keeps watch by the buoy
-  LineQueue _lines{*this};  // what the narrator, Mabu and the children say, one after another
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
   Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;
