@@ -114,7 +114,7 @@ void Sea_Stage_0::CallForHelp() {
   const Opening& opening = OpeningOf(_contentsType);
   const std::string folder(opening.childAnimations);
   Speak(_character, opening.helpCall, folder + "talk_01", folder + "idle_01",
-              Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
+        Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
 }
 
 void Sea_Stage_0::Describe(Fields& fields) {

@@ -218,11 +218,11 @@ TEST_F(VoiceTest, ALineWaitsForTheOneBeingSaidButAnEffectNever) {
 // What an ended line says next comes before the lines that waited; a wait asked for there waits for those too.
 TEST_F(VoiceTest, AFollowUpSpeaksFirstAndAWaitFromItWaitsForAllThatWaits) {
   Play("test_line", owner.Then([this] {
-         Play("test_question");
-         Play("test_effect");
-         Manager().WhenQuiet(Record("quiet"));
-         done.push_back("followed");
-       }));
+    Play("test_question");
+    Play("test_effect");
+    Manager().WhenQuiet(Record("quiet"));
+    done.push_back("followed");
+  }));
   Play("test_answer");
   Seconds(6);
   EXPECT_THAT(HeardKeys(), ElementsAre("test_line", "test_question", "test_effect", "test_answer"));
