@@ -31,6 +31,8 @@ void Sea_Stage_1::Init() {
   _rescueMabu = _rescue->Find<Skeleton>("Mabu");
   _rescueChar = _rescue->Find<Skeleton>(_charName);
   _rescueSplash = _rescue->Find<Skeleton>("Splash");
+  _waitingChar = Find("Friend/" + _charName);
+  _waitingChar->SetActive(true);
 
   if (IsTutorialDone()) {
     After(1, &Sea_Stage_1::StartStep, Step::Game);
@@ -218,6 +220,7 @@ void Sea_Stage_1::Rescue() {
   After(0.15f, [this] {
     PlayAll({"drowning_2_mabu_water_out", "drowning_2_mabu_fun"});
     Spawn(kRescueSplash, _rescueSplash->Position() + kSplashHeight);
+    _waitingChar->Parent()->SetActive(false);  // now in Mabu's arms
     _rescueSplash->SetActive(true);
     _rescueSplash->Play("rescue").OnComplete(Then([this] { _rescueSplash->SetActive(false); }));
     After(0.8f, [this] { PlayAll({"drowning_2_mabu_fly_out", "narr_fire_21"}); });

@@ -58,6 +58,7 @@ class Sea_Stage_1 : public GameStage {
   int _hitCount = 0;
   Ref<Tutorial> _tutorial;
   Ref<Sea_Stage_1_JellyFish> _tutoFish;
+  Ref<Object> _waitingChar;  // the friend at sea, until Mabu takes it up
   Vec3 _netStartPosTempTutoaial;
   bool isPlayNarr42 = false;
 };
