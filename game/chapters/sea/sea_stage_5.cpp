@@ -19,9 +19,10 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
-constexpr float kGrownUpShoreward = 1.8f;  // from the child nearer the beach
-constexpr float kShallows = 7.2f;          // the grown-up never comes out of the water,
-constexpr float kBeforeTheBuoy = 38.5f;    // nor goes among the jellyfish
+constexpr float kGrownUpSeaward = 2.2f;  // beyond the child farther out
+constexpr float kShallows = 8.2f;        // the grown-up never comes out of the water, nor to the finish poles,
+constexpr float kBeforeTheBuoy = 37.5f;  // nor goes among the jellyfish
+constexpr float kWadingSpeed = 3.5f;     // units a second
 constexpr float kGrownUpHalfWidth = 1;
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
@@ -360,12 +361,15 @@ void Sea_Stage_5::OnLateFrame() {
   KeepGrownUpClose();
 }
 
-// A grown-up swims along on the beach's side of the children, so close that it could reach them. Where the water
-// is too far for the picture, as when the children are back on the sand of a narrow screen, it waits out of sight
-// rather than half in it.
+// A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
+// so close that it could reach them, and never among them. Where the water is too far for the picture, as when the
+// children are back on the sand of a narrow screen, it waits out of sight rather than half in it.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const float nearer = std::min(_friend->Position().x, _opponent->Position().x);
-  float x = std::clamp(nearer - kGrownUpShoreward, kShallows, kBeforeTheBuoy);
+  const float farther = std::max(_friend->Position().x, _opponent->Position().x);
+  const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
+  const float step = kWadingSpeed * Time::Delta();
+  _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
+  float x = _grownUpX;
   const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
   if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
   const Vec3 at = _grownUp->Position();
