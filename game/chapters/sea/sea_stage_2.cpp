@@ -193,8 +193,13 @@ void Sea_Stage_2::LoopRescuers(std::string_view animation) {
   for (const auto& skeleton : {_heroMabu, _heroMabuFront, _char}) skeleton->Loop(animation);
 }
 
+// Mabu's front layer starts talking with Mabu, when the line's turn comes: until then his arms stay where they were.
+void Sea_Stage_2::TalkWithBothLayers() {
+  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02"); }));
+}
+
 void Sea_Stage_2::StartCompressions() {
-  _heroMabuFront->Loop("02_sea/talk_02");
+  TalkWithBothLayers();
   Speak(_heroMabu, "narr_safe_45", "02_sea/talk_02", "02_sea/talk_02", Then([this] {
           LoopRescuers("02_sea/push_01");
           PlayAll({"narr_safe_46", "drowning_3_heart_in"});
@@ -208,7 +213,7 @@ void Sea_Stage_2::StartCompressions() {
 
 void Sea_Stage_2::StartBreaths() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    _heroMabuFront->Loop("02_sea/talk_02");
+    TalkWithBothLayers();
     Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
   }));
 }

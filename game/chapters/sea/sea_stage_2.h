@@ -49,6 +49,7 @@ class Sea_Stage_2 : public GameStage {
   void BringBlanket();
   void PlaceBlanket();
   void CallAmbulance();
+  void TalkWithBothLayers();
 
   void StartNattationLoop(std::string key, float interval);
   void StopNattationLoop(std::string_view key);
