@@ -30,6 +30,12 @@ const Asked kAsked[] = {
     {"sea", "tom", "narr_safe_46", "Moveable/Char/tom"},
     {"sea", "tom", "narr_safe_48", "BubbleRoot/*"},
     {"sea", "tom", "narr_safe_49", "StickerBar/Items/*"},
+    {"shock", "elon", "narr_safe_98", "Char/elon"},
+    {"shock", "elon", "narr_safe_101", "Pad"},
+    {"shock", "elon", "narr_safe_105", "Switch/*"},
+    {"shock", "elon", "shock_8_glove_in", "Right/Ring"},
+    {"shock", "elon", "shock_9_hand_in", "Mop"},
+    {"shock", "elon", "narr_safe_27", "Charters/*"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinesAndTouchesTest, testing::ValuesIn(kAsked), [](const auto& asked) {
