@@ -36,6 +36,19 @@ const Asked kAsked[] = {
     {"shock", "elon", "shock_8_glove_in", "Right/Ring"},
     {"shock", "elon", "shock_9_hand_in", "Mop"},
     {"shock", "elon", "narr_safe_27", "Charters/*"},
+    {"burn", "elon", "narr_safe_87", "Stage_1/Scissors"},
+    {"burn", "elon", "burn_2_arm_out", "Stage_1/0"},
+    {"burn", "elon", "burn_3_stopper", "ColdRoot/Cold"},
+    {"burn", "elon", "narr_safe_88", "ShowerHead"},
+    {"burn", "elon", "narr_safe_89", "StickerBar/Items/*"},
+    {"burn", "rou", "narr_safe_93", "Stage_2/Bandage"},
+    {"burn", "rou", "narr_safe_94", "Stage_2/Cushion_0"},
+    {"burn", "rou", "narr_safe_28", "Char/*"},
+    {"fire", "tom", "narr_safe_108", "Handle/Pin"},
+    {"fire", "tom", "narr_fire_24", "Nozzle"},
+    {"fire", "tom", "fire_5_hand_in", "Bottle"},
+    {"fire", "tom", "narr_safe_109", "Stage_1/Towel"},
+    {"fire", "tom", "narr_safe_18", "Stage_2/Char/tom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinesAndTouchesTest, testing::ValuesIn(kAsked), [](const auto& asked) {
