@@ -84,7 +84,7 @@ TEST_F(SeaTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
   };
   for (const Asked& asked : {Asked{"narr_safe_42", "Mabu/UserInput"}, Asked{"narr_safe_44", "Crab/Crab_*"},
                              Asked{"narr_safe_46", "Moveable/Char/tom"}, Asked{"narr_safe_48", "BubbleRoot/*"},
-                             Asked{"narr_safe_49", "StickerBar/Items/*"}}) {
+                             Asked{"narr_safe_49", "StickerBar/Items/*"}, Asked{"drowning_6_into_water", "BG/Fix"}}) {
     PlayUntilHeard(asked.line);
     PlayUntilTouchable(asked.touched);
     EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying(asked.line)) << asked.touched << " only after " << asked.line;
