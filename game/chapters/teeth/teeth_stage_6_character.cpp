@@ -10,13 +10,14 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-constexpr Vec3 kRunOffTo{-1.16f, -7.75f};
+// Off the chute onto the grass, and away past the right edge of the widest screen.
+constexpr Vec3 kRunOffTo{21, -1.6f};
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
 constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
-constexpr float kRunSpeed = 3;
+constexpr float kRunSpeed = 6;  // off the screen in about the time the children took before
 constexpr int kRunOrder = 15;
 
 }  // namespace
