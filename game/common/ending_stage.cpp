@@ -1,18 +1,12 @@
 #include "game/common/ending_stage.h"
 
 #include "game/common/in_out_object.h"
-#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::Common {
 namespace {
 
 constexpr float kPosterTilt = -20;
 constexpr Vec3 kFlownOff{8, 5.24f};
-
-bool HasWords(std::string_view key) {
-  const Sound::SoundSource* row = SoundManager::Instance().GetSoundSourceByKey(key);
-  return row && row->type == Sound::ESoundType::Narration;
-}
 
 }  // namespace
 
@@ -30,20 +24,13 @@ void EndingStage::Thank(const Script& script) {
 // The cheers with words are heard one after another, those without over them; the stage goes on once the last line
 // has ended.
 void EndingStage::Rejoice() {
-  for (const std::string_view pattern : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy"}) {
-    const std::string key = Format(pattern, _script.voicePrefix, _charName);
-    if (HasWords(key)) {
-      _lines.Say(key);
-    } else {
-      Play(key);
-    }
-  }
+  for (const std::string_view pattern : {"{0}_{1}_joy", "{0}_mabu_joy", "{0}_ruwa_joy"}) PlayVoice(pattern);
   PlayVoice("{0}_particle");
   Spawn(0);
   LoopHeroes("common_op_ed/happy");
   _character->Loop(_script.happy);
   const Action next = _script.lesson.empty() ? Later(1, &GameStage::Clear) : Then(&EndingStage::FlyOff);
-  After(2, [this, next] { _lines.WhenQuiet(next); });
+  After(2, [this, next] { WhenQuiet(next); });
 }
 
 void EndingStage::FlyOff() {

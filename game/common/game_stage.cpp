@@ -17,7 +17,6 @@
 namespace Game::Wardling::Scripts::Common {
 namespace {
 
-constexpr float kHandHopSeconds = 0.3f;
 constexpr float kZoomSeconds = 0.3f;
 
 }  // namespace
@@ -45,7 +44,11 @@ Action GameStage::AfterBoth(Action then) {
   });
 }
 
-void GameStage::Play(std::string_view key, Action onEnded) const { Sound::Play(ForChild(key), std::move(onEnded)); }
+void GameStage::Play(std::string_view key, Action onEnded) const {
+  Sound::Say(*this, ForChild(key), std::move(onEnded));
+}
+
+void GameStage::WhenQuiet(Action then) const { Sound::WhenQuiet(std::move(then)); }
 
 void GameStage::PlayAll(std::initializer_list<std::string_view> keys) const {
   for (const std::string_view key : keys) Play(key);
@@ -70,9 +73,10 @@ void GameStage::PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view onc
   }));
 }
 
+// The talk begins by a wait of its own just before the line, so that it comes when the line's turn does.
 void GameStage::Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle,
                       Action then) {
-  speaker->Loop(ForChild(talk));
+  WhenQuiet(Then([speaker, talk = ForChild(talk)] { speaker->Loop(talk); }));
   Play(key, Then([speaker, idle = ForChild(idle), then = std::move(then)] {
          speaker->Loop(idle);
          then();
@@ -134,14 +138,14 @@ void GameStage::SendHandOut(const Ref<InOutObject>& hand, std::string_view sound
   hand->SlideOut(ForChild(soundKey)).OnComplete(Then([this] { isHandOut = false; }));
 }
 
-void GameStage::TakeFromHand(const Ref<InOutObject>& hand) {
+void GameStage::TakeFromHand(const Ref<InOutObject>& hand, float seconds) {
   _touchGuide->Pause();
-  UISetter::HandOut(hand, hand->startPos.y, kVertical, kHandHopSeconds);
+  UISetter::HandOut(hand, hand->startPos.y, kVertical, seconds);
 }
 
-void GameStage::GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand) {
+void GameStage::GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand, float seconds) {
   ReturnHome(object);
-  UISetter::HandIn(hand, hand->destPos.y, kVertical, kHandHopSeconds);
+  UISetter::HandIn(hand, hand->destPos.y, kVertical, seconds);
 }
 
 Tween GameStage::Zoom(const Ref<Node>& child, Vec3 childPlace, Vec2 childScale, Vec3 roomPlace, float roomScale) {
@@ -168,9 +172,9 @@ bool GameStage::IsTutorialDone(int idx) { return GameData::Instance().IsFinishTu
 
 void GameStage::FinishTutorial(int idx) { GameData::Instance().FinishTutorial(idx); }
 
-void GameStage::CloseTutorial(const Ref<Tutorial>& tutorial, int idx) {
+void GameStage::CloseTutorial(const Ref<Tutorial>& tutorial, int idx, const Ref<ShowTouchGuide>& hand) {
   tutorial->Hide();
-  _handGuide->Pause();
+  (hand ? hand : _handGuide)->Pause();
   FinishTutorial(idx);
 }
 

@@ -91,7 +91,11 @@ class GameStage : public Component {
 
   // --- Sounds and animations ---
 
+  // A spoken line waits while another is said (module/sound/sound_manager.h); one still waiting when the stage ends
+  // is left out. Effects play at once.
   void Play(std::string_view key, Action onEnded = {}) const;
+  // Once every line said or waiting now has been heard; at once when all is quiet.
+  void WhenQuiet(Action then) const;
   void PlayAll(std::initializer_list<std::string_view> keys) const;
   void PlayUnlessPlaying(std::string_view key) const;
   Action Playing(std::string_view key, Action onEnded = {});  // an action that plays it
@@ -99,7 +103,7 @@ class GameStage : public Component {
   bool IsPlaying(std::string_view key) const;
   // Plays `once`, then loops `loop` and goes on.
   void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop, Action then = {});
-  // Loops `talk` while the line is spoken, then loops `idle` and goes on.
+  // Loops `talk` while the line is heard, from when its turn comes, then loops `idle` and goes on.
   void Speak(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk, std::string_view idle,
              Action then = {});
   // Plays the sound at each of the skeleton's events of that name: footsteps.
@@ -129,9 +133,11 @@ class GameStage : public Component {
   // For the press handler: does nothing when the hand is leaving or gone.
   void SendHandOut(const Ref<InOutObject>& hand, std::string_view soundKey = {});
   // For the press and release handlers of what the hand holds out. Held, the hint waits and the hand drops out of the
-  // way; let go short of where it goes, the thing goes home and the hand comes back under it.
-  void TakeFromHand(const Ref<InOutObject>& hand);
-  void GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand);
+  // way; let go short of where it goes, the thing goes home and the hand comes back under it. Both in `seconds`.
+  static constexpr float kHandHopSeconds = 0.3f;
+  void TakeFromHand(const Ref<InOutObject>& hand, float seconds = kHandHopSeconds);
+  void GiveBackToHand(const Ref<TouchDragObject>& object, const Ref<InOutObject>& hand,
+                      float seconds = kHandHopSeconds);
 
   // --- A close-up, between the room ("BG/0") and its close-up picture ("BG/1") ---
 
@@ -146,8 +152,9 @@ class GameStage : public Component {
 
   static bool IsTutorialDone(int idx = 0);
   static void FinishTutorial(int idx = 0);
-  // The practice is over: the dimmer goes, the hint hand waits, and the tutorial is done for good.
-  void CloseTutorial(const Ref<Tutorial>& tutorial, int idx = 0);
+  // The practice is over: the dimmer goes, the hint hand waits, and the tutorial is done for good. The hand is the
+  // stage's own unless another is named.
+  void CloseTutorial(const Ref<Tutorial>& tutorial, int idx = 0, const Ref<ShowTouchGuide>& hand = {});
   void ShowReadyGo(Action then);  // the child "ReadyGo"
 
   int _curretnStep = -1;

@@ -18,7 +18,7 @@ void OpeningStage::ShowBubble(Action onShown) {
 }
 
 void OpeningStage::Narrate(const Ref<Skeleton>& hero, std::string_view key, Action then) {
-  SpeakInTurn(hero, key, "common_op_ed/talk_01", "common_op_ed/idle_01", std::move(then));
+  Speak(hero, key, "common_op_ed/talk_01", "common_op_ed/idle_01", std::move(then));
 }
 
 }  // namespace Game::Wardling::Scripts::Common

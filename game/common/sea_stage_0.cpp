@@ -67,7 +67,7 @@ void Sea_Stage_0::SetTheScene() {
   _narrationName = opening.narration;
   Play(opening.music);
   for (const std::string_view key : opening.startSounds) Sound::PlayIfSet(key);
-  if (!opening.startVoice.empty()) _lines.Say(ForChild(opening.startVoice));
+  if (!opening.startVoice.empty()) Play(opening.startVoice);
   if (!opening.bubbleAnimations.empty()) _bubble->SetTimeScale(0);
   if (_contentsType == EContentsType::Dog) After(1, Playing("dog_1_dog_bark"));
   if (_contentsType == EContentsType::Burn && _charName == "elon") _bubbleRoot->SetLocalPosition(kBurnBubbleOfElon);
@@ -95,7 +95,7 @@ void Sea_Stage_0::RaiseAlarm() { ShowBubble(Then(&Sea_Stage_0::React)); }
 void Sea_Stage_0::React() {
   const Opening& opening = OpeningOf(_contentsType);
   Sound::PlayIfSet(ForChild(opening.reaction));
-  if (!opening.reactionVoice.empty()) _lines.Say(ForChild(opening.reactionVoice));
+  if (!opening.reactionVoice.empty()) Play(opening.reactionVoice);
   Narrate(_hero, _narrationName, Then(&Sea_Stage_0::NextStage));
   if (opening.bubbleAnimations.empty()) return NextStage();
   const std::string folder(opening.bubbleAnimations);
@@ -113,8 +113,8 @@ void Sea_Stage_0::NextStage() {
 void Sea_Stage_0::CallForHelp() {
   const Opening& opening = OpeningOf(_contentsType);
   const std::string folder(opening.childAnimations);
-  SpeakInTurn(_character, opening.helpCall, folder + "talk_01", folder + "idle_01",
-              Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
+  Speak(_character, opening.helpCall, folder + "talk_01", folder + "idle_01",
+        Then([this] { Narrate(_hero, _narrationName, Later(0.5f, &GameStage::Clear)); }));
 }
 
 void Sea_Stage_0::Describe(Fields& fields) {

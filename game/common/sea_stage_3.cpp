@@ -55,7 +55,7 @@ void Sea_Stage_3::Rejoice() {
   EndingStage::Rejoice();
   if (_contentsType != EContentsType::Teeth) return;
   Find<Skeleton>("Char/bob")->Loop("happy");
-  _lines.Say("tooth_9_bob_joy");
+  Play("tooth_9_bob_joy");
 }
 
 void Sea_Stage_3::Describe(Fields& fields) {

@@ -13,15 +13,6 @@ void StoryStage::LoopHeroes(std::string_view animation) {
   for (const auto& hero : {_heorMabu, _heorRuwa, _heorVuvu}) hero->Loop(animation);
 }
 
-void StoryStage::SpeakInTurn(const Ref<Skeleton>& speaker, std::string_view key, std::string_view talk,
-                             std::string_view idle, Action then) {
-  _lines.WhenQuiet(Then([speaker, talk = ForChild(talk)] { speaker->Loop(talk); }));
-  _lines.Say(ForChild(key), Then([speaker, idle = ForChild(idle), then = std::move(then)] {
-               speaker->Loop(idle);
-               then();
-             }));
-}
-
 Ref<Skeleton> StoryStage::LeadHero(EContentsType chapter) const {
   switch (chapter) {
     case EContentsType::Dog:

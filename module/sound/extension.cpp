@@ -19,17 +19,26 @@ const SoundSource* RowOrError(std::string_view key) {
 
 }  // namespace
 
-SourceData Extension::Play(std::string_view key, Action onEnded) {
-  const SoundSource* row = RowOrError(key);
-  if (!row) return {};
+SourceData Extension::Play(std::string_view key, Action onEnded) { return Play(key, std::move(onEnded), nullptr); }
 
+SourceData Extension::Say(const Owner& asker, std::string_view key, Action onEnded) {
+  return Play(key, std::move(onEnded), &asker);
+}
+
+void Extension::WhenQuiet(Action then) { SoundManager::Instance().WhenQuiet(std::move(then)); }
+
+SourceData Extension::Play(std::string_view key, Action onEnded, const Owner* asker) {
   SoundManager& manager = SoundManager::Instance();
+  const SoundSource* row = RowOrError(key);
+  if (!row) return manager.Refuse(key, std::move(onEnded));
+
   switch (row->type) {
     case ESoundType::Bgm:
       if (IsPlaying(key)) return {};
       manager.StopAllBgm();
       return manager.PlayBGMByKey(key, row->delay, std::move(onEnded));
-    case ESoundType::Narration: return manager.PlayNarrationByKey(key, row->overlap, row->delay, std::move(onEnded));
+    case ESoundType::Narration:
+      return manager.PlayNarrationByKey(key, row->overlap, row->delay, std::move(onEnded), asker);
     case ESoundType::Effect:
       if (!row->RepeatsWithInterval()) {
         return manager.PlayEffectByKey(key, row->overlap, row->loop, row->delay, std::move(onEnded));
@@ -70,7 +79,7 @@ void Extension::Stop(std::string_view key) {
 bool Extension::IsPlaying(std::string_view key) const {
   SoundManager& manager = SoundManager::Instance();
   const SoundSource* row = manager.GetSoundSourceByKey(key);
-  return row && manager.GetByKey(row->type, key);
+  return row && (manager.GetByKey(row->type, key) || manager.IsWaitingForVoice(key));
 }
 
 void Extension::StopEffectLoopWithInterval(const std::vector<std::string>& keys) {

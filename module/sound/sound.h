@@ -12,6 +12,10 @@
 namespace Tarvo::Module::Sound {
 
 SourceData Play(std::string_view key, Action onEnded = {});
+// A line that is left out if it is still waiting for the voice when `asker` drops its callbacks.
+SourceData Say(const Owner& asker, std::string_view key, Action onEnded = {});
+// When every line said or waiting now has been heard.
+void WhenQuiet(Action then);
 void Stop(std::string_view key);
 bool IsPlaying(std::string_view key);
 

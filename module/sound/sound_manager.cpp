@@ -53,8 +53,9 @@ SourceData SoundManager::PlayBGMByKey(std::string_view soundKey, float delay, Ac
 }
 
 SourceData SoundManager::PlayNarrationByKey(std::string_view soundKey, int allowOverlapCount, float delay,
-                                            Action endCallback) {
-  return Play(soundKey, {.type = Narration, .overlap = allowOverlapCount, .delay = delay}, std::move(endCallback));
+                                            Action endCallback, const Owner* asker) {
+  return Play(soundKey, {.type = Narration, .overlap = allowOverlapCount, .delay = delay}, std::move(endCallback),
+              asker);
 }
 
 SourceData SoundManager::PlayEffectByKey(std::string_view soundKey, int allowOverlapCount, bool loop, float delay,
@@ -78,9 +79,9 @@ const SoundSource* SoundManager::RowToPlay(std::string_view key) {
   return nullptr;
 }
 
-SourceData SoundManager::Play(std::string_view key, const Rules& rules, Action endCallback) {
+SourceData SoundManager::Play(std::string_view key, const Rules& rules, Action endCallback, const Owner* asker) {
   const SoundSource* row = RowToPlay(key);
-  if (!row) return {};
+  if (!row) return Refuse(key, std::move(endCallback));
 
   Group& group = GroupOf(rules.type);
   if (!row->HasClip()) {
@@ -89,20 +90,86 @@ SourceData SoundManager::Play(std::string_view key, const Rules& rules, Action e
     return {};
   }
   const AudioClip clip = Util::SelectRandom(row->clips);
-  if (!HasRoomFor(key, rules)) return {};
+  if (rules.overlap == 0) {
+    Log::Error("allowOverlapPlay : Please enter a value other than zero : {0}", rules.overlap);
+    return Refuse(key, std::move(endCallback));
+  }
+  if (rules.type == Narration && (!VoiceIsFree() || (!_waitingLines.empty() && !_inFollowUp))) {
+    const bool waitsOnEnd = static_cast<bool>(endCallback);
+    Wait({row->key, rules, clip, row->volume, std::move(endCallback), waitsOnEnd,
+          asker ? std::optional<Life>(asker->PendingLifetime()) : std::nullopt});
+    return {row->key, rules.type, EAudioState::Playing, clip.Length(), clip.Name(), rules.delay};
+  }
+  if (!HasRoomFor(key, rules)) return Refuse(key, std::move(endCallback));
+  return Start(row->key, rules, clip, row->volume, std::move(endCallback));
+}
 
+// What cannot be played still ends, at the next sweep, so that nothing waits for it for ever.
+SourceData SoundManager::Refuse(std::string_view key, Action endCallback) {
+  if (endCallback) _refused.push_back({std::string(key), std::move(endCallback), Time::Frame()});
+  return {};
+}
+
+SourceData SoundManager::Start(std::string_view key, const Rules& rules, const AudioClip& clip, float rowVolume,
+                               Action endCallback) {
+  Group& group = GroupOf(rules.type);
   const std::string name =
       Format("[{0}] {1} : {2}", kTypeLabels[static_cast<size_t>(rules.type)], group.root->ChildCount(), key);
   const Ref<SourceObject> sound = group.root->AddChild(name)->Add<SourceObject>();
-  sound->sourceData = {row->key, rules.type, EAudioState::Playing, clip.Length(), clip.Name(), rules.delay};
+  sound->sourceData = {std::string(key), rules.type, EAudioState::Playing, clip.Length(), clip.Name(), rules.delay};
   sound->OnEndCallback = std::move(endCallback);
+  if (rules.type == Narration) _voice = sound;
   Trace::Emit("sound", {{"key", key}, {"length", clip.Length()}});
-  PlayClip(*sound, clip, row->volume, rules);
+  PlayClip(*sound, clip, rowVolume, rules);
   return sound->sourceData;
 }
 
+// --- The voice ---
+
+// A line that is asked for again while it waits, with nothing to follow it, waits once: a cry on a timer.
+void SoundManager::Wait(WaitingLine line) {
+  if (!line.waitsOnEnd && IsWaitingForVoice(line.key)) return;
+  if (_inFollowUp) {
+    _waitingLines.insert(_waitingLines.begin() + static_cast<std::ptrdiff_t>(_followUpPlace++), std::move(line));
+  } else {
+    _waitingLines.push_back(std::move(line));
+  }
+}
+
+bool SoundManager::IsQuiet() const { return VoiceIsFree() && _waitingLines.empty(); }
+
+void SoundManager::WhenQuiet(Action then) {
+  if (IsQuiet()) return then();
+  _waitingLines.push_back({.endCallback = std::move(then), .waitsOnEnd = true});
+}
+
+bool SoundManager::IsWaitingForVoice(std::string_view soundKey) const {
+  return std::any_of(_waitingLines.begin(), _waitingLines.end(),
+                     [&](const WaitingLine& line) { return line.key == soundKey && !line.Lapsed(); });
+}
+
+void SoundManager::FollowUp(const Action& action) {
+  _inFollowUp = true;
+  _followUpPlace = 0;
+  action();
+  _inFollowUp = false;
+}
+
+// Says the next line that is still wanted, running the waits that come before it.
+void SoundManager::PassTheVoiceOn() {
+  while (VoiceIsFree() && !_waitingLines.empty()) {
+    WaitingLine line = std::move(_waitingLines.front());
+    _waitingLines.erase(_waitingLines.begin());
+    if (line.Lapsed()) continue;
+    if (line.key.empty()) {
+      FollowUp(line.endCallback);
+    } else {
+      Start(line.key, line.rules, line.clip, line.rowVolume, std::move(line.endCallback));
+    }
+  }
+}
+
 bool SoundManager::HasRoomFor(std::string_view key, const Rules& rules) const {
-  if (rules.overlap == 0) Log::Error("allowOverlapPlay : Please enter a value other than zero : {0}", rules.overlap);
   return rules.overlap < 0 || static_cast<int>(Sounds(rules.type, key).size()) < rules.overlap;
 }
 
@@ -150,6 +217,9 @@ Ref<SourceObject> SoundManager::GetByKey(ESoundType type, std::string_view sound
 void SoundManager::Stop(ESoundType type, std::optional<std::string_view> key) {
   for (const auto& sound : Sounds(type, key)) Discard(*sound);
   std::erase_if(GroupOf(type).emptySounds, [&](const EmptySound& sound) { return !key || sound.key == *key; });
+  if (type == Narration) {
+    std::erase_if(_waitingLines, [&](const WaitingLine& line) { return !key || line.key == *key; });
+  }
 }
 
 void SoundManager::Mute(ESoundType type, bool muted) {
@@ -208,11 +278,20 @@ void SoundManager::OnFrame() {
 
   const auto sounds = GetAllInChildren<SourceObject>();
   for (const ESoundType type : kTypes) EndEmptySounds(type);
+  EndRefusedSounds();
+  // A sound is gone before its end runs, so that the end may play the same key again.
   for (const auto& sound : sounds) {
     if (sound->IsDoomed() || !HasEnded(*sound)) continue;
-    sound->OnEndCallback.Take()();
+    const Action ended = sound->OnEndCallback.Take();
     Discard(*sound);
+    if (sound != _voice) {
+      ended();
+      continue;
+    }
+    FollowUp(ended);
+    PassTheVoiceOn();
   }
+  PassTheVoiceOn();  // after a line was stopped
 }
 
 void SoundManager::NameRoot(ESoundType type) {
@@ -226,6 +305,14 @@ void SoundManager::EndEmptySounds(ESoundType type) {
   while (!sounds.empty() && sounds.front().frame < Time::Frame()) {
     const Action endCallback = sounds.front().endCallback;
     sounds.erase(sounds.begin());
+    endCallback();
+  }
+}
+
+void SoundManager::EndRefusedSounds() {
+  while (!_refused.empty() && _refused.front().frame < Time::Frame()) {
+    const Action endCallback = _refused.front().endCallback;
+    _refused.erase(_refused.begin());
     endCallback();
   }
 }

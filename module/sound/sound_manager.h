@@ -1,5 +1,9 @@
 // Plays, stops, pauses and mutes the sounds of the installed table, each on an object of its own under its type's root.
 // Sounds go on across scene loads. The game mostly goes through the facade: see sound.h.
+//
+// Spoken words have one voice: a line played as narration while another is said waits for it, so that each is heard
+// whole and in the order asked. The follow-up of a line that ends speaks first; then the lines that wait, in order.
+// Effects, music and UI sounds never wait.
 #pragma once
 
 #include <array>
@@ -28,16 +32,30 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   void InitSoundSourceData(SoundSourceData table);
   const SoundSource* GetSoundSourceByKey(std::string_view key);  // good until the next table is installed
 
-  // These play a row by the named type's rules, whatever its own type is. The callback runs when the sound has ended,
-  // or at the next sweep if the row has no clip; never if the key is unknown, or the sound is refused or stopped.
+  // These play a row by the named type's rules, whatever its own type is. The callback runs when the sound has ended;
+  // at the next sweep when it cannot be played (an unknown key, a row without a clip, no room); never when it is
+  // stopped, or when it waited for the voice and its asker dropped its callbacks first.
   SourceData PlayBGMByKey(std::string_view soundKey, float delay = 0, Action endCallback = {});
+  // A line that has to wait for the voice reports the clip that it will play. While it waits, it lapses with `asker`
+  // (when given) or with its callback's owner.
   SourceData PlayNarrationByKey(std::string_view soundKey, int allowOverlapCount = kAnyOverlap, float delay = 0,
-                                Action endCallback = {});
+                                Action endCallback = {}, const Owner* asker = nullptr);
   SourceData PlayEffectByKey(std::string_view soundKey, int allowOverlapCount = kAnyOverlap, bool loop = false,
                              float delay = 0, Action endCallback = {});
   SourceData PlayUIByKey(std::string_view soundKey, float delay = 0, Action endCallback = {});
 
-  // The oldest sound of the key, be it sounding, paused or waiting for its start.
+  // The end of a sound that cannot be played comes at the next sweep all the same. Returns the empty record.
+  SourceData Refuse(std::string_view key, Action endCallback);
+
+  // --- The voice ---
+
+  // Nothing is said, and no line waits.
+  bool IsQuiet() const;
+  // Runs `then` once every line said or waiting now has been heard: at once when quiet.
+  void WhenQuiet(Action then);
+  bool IsWaitingForVoice(std::string_view soundKey) const;
+
+  // The oldest sound of the key, be it sounding, paused or waiting for its start; not a line that waits for the voice.
   Ref<SourceObject> GetByKey(ESoundType type, std::string_view soundKey) const;
   Ref<SourceObject> GetBGMByKey(std::string_view soundKey) const { return GetByKey(Bgm, soundKey); }
   Ref<SourceObject> GetNarrationByKey(std::string_view soundKey) const { return GetByKey(Narration, soundKey); }
@@ -130,10 +148,23 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   };
 
   struct Rules {
-    ESoundType type;
+    ESoundType type = Bgm;
     int overlap = kAnyOverlap;
     bool loop = false;
     float delay = 0;
+  };
+
+  // A line asked for while the voice was taken; an empty key stands for an action for when all before it is said.
+  struct WaitingLine {
+    std::string key;
+    Rules rules;
+    AudioClip clip;
+    float rowVolume = 1;
+    Action endCallback;
+    bool waitsOnEnd = false;  // the callback was given: the line lapses with its owner
+    std::optional<Life> asker;
+
+    bool Lapsed() const { return asker ? !*asker : waitsOnEnd && !endCallback; }
   };
 
   Group& GroupOf(ESoundType type) { return _groups[static_cast<size_t>(type)]; }
@@ -143,9 +174,15 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   std::vector<Ref<SourceObject>> Sounds(ESoundType type, std::optional<std::string_view> key = {}) const;
 
   const SoundSource* RowToPlay(std::string_view key);
-  SourceData Play(std::string_view key, const Rules& rules, Action endCallback);
+  SourceData Play(std::string_view key, const Rules& rules, Action endCallback, const Owner* asker = nullptr);
   bool HasRoomFor(std::string_view key, const Rules& rules) const;
+  SourceData Start(std::string_view key, const Rules& rules, const AudioClip& clip, float rowVolume,
+                   Action endCallback);
   void PlayClip(SourceObject& sound, const AudioClip& clip, float rowVolume, const Rules& rules);
+  bool VoiceIsFree() const { return !_voice || _voice->IsDoomed(); }
+  void Wait(WaitingLine line);
+  void PassTheVoiceOn();
+  void FollowUp(const Action& action);
   bool ConditionsHold() const;
 
   void Stop(ESoundType type, std::optional<std::string_view> key = {});
@@ -153,12 +190,20 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   void SetState(ESoundType type, EAudioState state);
   void NameRoot(ESoundType type);
   void EndEmptySounds(ESoundType type);
+  void EndRefusedSounds();
 
   Ref<Sound::Extension> _extension;
   std::array<Group, kTypes.size()> _groups;
   std::vector<Condition> _playableConditionFunc;
   int _lastConditionId = 0;
   std::optional<SoundSourceData> _soundSourceData;
+
+  std::vector<EmptySound> _refused;  // sounds that could not be played, whose ends come at the next sweep
+  Ref<SourceObject> _voice;          // the line being said
+  std::vector<WaitingLine> _waitingLines;
+  // While the follow-up of an ended line runs, the lines that it asks for go before those that waited already.
+  bool _inFollowUp = false;
+  size_t _followUpPlace = 0;
 };
 
 }  // namespace Tarvo::Module::Sound

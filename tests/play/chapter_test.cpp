@@ -103,6 +103,16 @@ TEST_P(ChapterTest, ClearsAndLeavesARecording) {
   EXPECT_THAT(bake::Run({"sh", "-c", replay, BuildPath("wardling-drive"), recording}), HasSubstr(chapter.clearEvent));
 }
 
+// Later visits skip what is done once. None may stall, and in none may two lines be heard at once.
+TEST_P(ChapterTest, VisitAfterVisitNothingStallsAndOneLineIsHeardAtATime) {
+  for (const char* visit : {"first", "second", "third"}) {
+    SCOPED_TRACE(Format("{0} visit", visit));
+    ++launch.options.seed;
+    PlayOnce();
+    EXPECT_THAT(VoicesOverEachOther(), testing::IsEmpty());
+  }
+}
+
 TEST_P(ChapterTest, ClearsOnATablet) { PlayTwiceAt(1024, 768, "4x3/" + name); }
 TEST_P(ChapterTest, ClearsOnAWidePhone) { PlayTwiceAt(1560, 720, "13x6/" + name); }
 

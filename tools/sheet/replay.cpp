@@ -9,10 +9,14 @@ namespace sheet {
 
 using namespace platform;
 
-Replay::Replay(const std::string& file) : _commands(Split(bake::ReadFile(file), '\n')) {
+Replay::Replay(const std::string& file, const std::vector<std::string>& options)
+    : _commands(Split(bake::ReadFile(file), '\n')) {
   constexpr std::string_view kMark = "# args: ";
-  if (!_commands[0].starts_with(kMark)) return;
-  _launch = app::ParseCommandLine(Split(_commands[0].substr(kMark.size()), ' '), true).value_or(_launch);
+  std::vector<std::string> arguments;
+  if (_commands[0].starts_with(kMark)) arguments = Split(_commands[0].substr(kMark.size()), ' ');
+  if (arguments.empty() && options.empty()) return;
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  _launch = app::ParseCommandLine(arguments, true).value_or(_launch);
 }
 
 void Replay::Run(Trace::Listener listener, const std::function<bool(const std::string&)>& afterFrame) const {

@@ -27,7 +27,8 @@ struct Moment {
 
 class Replay {
  public:
-  explicit Replay(const std::string& file);
+  // `options` come after the recording's own and win over them: {"--size", "1024x768"}.
+  explicit Replay(const std::string& file, const std::vector<std::string>& options = {});
 
   std::vector<Span> FindStages() const;
   void Visit(const std::vector<long>& risingFrames, const std::function<void(const Moment&)>& visitor) const;

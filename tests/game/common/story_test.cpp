@@ -80,6 +80,7 @@ TEST_F(Story, InTheQuakeTheChildCallsForHelpInPlaceOfTheBubble) {
 }
 
 TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLessonOnTheChildsOwnPoster) {
+  wordless = {"dog_12_particle", "dog_12_mabu_in", "x_sign", "x_effect"};
   Play("common/ending", "chapter: Dog, hero: ruwa, picture: cast/first_aid_case",
        {"narr_safe_76", "dog_12_bell_thanks", "dog_12_bell_joy", "dog_12_particle", "dog_12_mabu_joy",
         "dog_12_ruwa_joy", "dog_12_mabu_in", "x_sign", "narr_safe_33", "x_effect"},
@@ -92,6 +93,7 @@ TEST_F(Story, TheEndingGoesFromTheClosingLineToTheLessonOnTheChildsOwnPoster) {
 }
 
 TEST_F(Story, AnEventChapterEndsWithoutALesson) {
+  wordless = {"quake_10_particle"};
   Play("common/ending_without_lesson", "chapter: Quake",
        {"bgm_end", "quake_10_bell_thanks", "quake_10_bell_joy", "quake_10_particle", "quake_10_mabu_joy",
         "quake_10_ruwa_joy"},

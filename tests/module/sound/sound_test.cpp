@@ -60,16 +60,21 @@ TEST_F(SoundTest, OverlapRefusesUntilASoundEndsOrIsStopped) {
   Seconds(0.5f);
   Play("test_effect");
   EXPECT_EQ(Play("test_effect", CountEnd()).length, 0);
+  EXPECT_EQ(ends, 0);
+  Frames(1);
+  EXPECT_EQ(ends, 1);  // a refused sound ends all the same, or whatever waits for it would wait for ever
   Seconds(0.6f);
   EXPECT_EQ(Play("test_effect").length, 1);
   Stop("test_effect");
   EXPECT_FALSE(IsPlaying("test_effect"));
   EXPECT_EQ(Play("test_effect").length, 1);
   Seconds(2);
-  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(ends, 1);
 
-  EXPECT_EQ(Manager().PlayEffectByKey("test_effect", 0).length, 0);
+  EXPECT_EQ(Manager().PlayEffectByKey("test_effect", 0, false, 0, CountEnd()).length, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("other than zero : 0")));
+  Frames(1);
+  EXPECT_EQ(ends, 2);
 }
 
 TEST_F(SoundTest, APauseIsNotAnEnd) {
@@ -151,7 +156,7 @@ TEST_F(SoundTest, RepeatsUntilItsKeyIsStoppedOrLeavesTheTable) {
   EXPECT_EQ(plays(), 2);
 }
 
-TEST_F(SoundTest, ARowWithoutAClipEndsAtOnceAndAnUnknownKeyNever) {
+TEST_F(SoundTest, ARowWithoutAClipAndAnUnknownKeyEndAtOnce) {
   SoundSourceData table;
   table.Add({.type = ESoundType::Narration, .localize = true, .fileName = "absent", .overlap = 1, .key = "empty"});
   Manager().InitSoundSourceData(table);
@@ -164,8 +169,114 @@ TEST_F(SoundTest, ARowWithoutAClipEndsAtOnceAndAnUnknownKeyNever) {
   EXPECT_EQ(Play("empty", CountEnd()).length, 0);
   EXPECT_EQ(ends, 0);
   Frames(1);
-  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(ends, 2);
   EXPECT_THAT(TakeErrors(), Contains("missing clip: absent"));
+}
+
+// --- The one voice ---
+
+class VoiceTest : public SoundTest {
+ protected:
+  // Each line heard, with the frame at which it began.
+  std::vector<std::pair<std::string, long>> Heard() {
+    std::vector<std::pair<std::string, long>> heard;
+    for (const TraceRecord& record : records) {
+      if (record.kind == "sound") heard.emplace_back(record["key"], record.frame);
+    }
+    return heard;
+  }
+  std::vector<std::string> HeardKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, frame] : Heard()) keys.push_back(key);
+    return keys;
+  }
+  Action Record(std::string what) {
+    return owner.Then([this, what] { done.push_back(what); });
+  }
+
+  std::vector<std::string> done;
+};
+
+TEST_F(VoiceTest, ALineWaitsForTheOneBeingSaidButAnEffectNever) {
+  const float first = Play("test_line").length;
+  const SourceData waiting = Play("test_answer", Record("answer"));
+  Play("test_effect");
+  EXPECT_GT(waiting.length, 0);  // the clip that it will play is known at once
+  EXPECT_TRUE(IsPlaying("test_answer"));
+  EXPECT_THAT(HeardKeys(), ElementsAre("test_line", "test_effect"));
+
+  Seconds(first + 0.05f);
+  const auto heard = Heard();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].first, "test_answer");
+  EXPECT_NEAR(static_cast<float>(heard[2].second - heard[0].second) / Time::kFrameRate, first, 0.05f);
+  Seconds(waiting.length + 0.05f);
+  EXPECT_THAT(done, ElementsAre("answer"));
+  EXPECT_TRUE(Manager().IsQuiet());
+}
+
+// What an ended line says next comes before the lines that waited; a wait asked for there waits for those too.
+TEST_F(VoiceTest, AFollowUpSpeaksFirstAndAWaitFromItWaitsForAllThatWaits) {
+  Play("test_line", owner.Then([this] {
+    Play("test_question");
+    Play("test_effect");
+    Manager().WhenQuiet(Record("quiet"));
+    done.push_back("followed");
+  }));
+  Play("test_answer");
+  Seconds(6);
+  EXPECT_THAT(HeardKeys(), ElementsAre("test_line", "test_question", "test_effect", "test_answer"));
+  EXPECT_THAT(done, ElementsAre("followed", "quiet"));
+}
+
+// Its row lets one sound at a time: the one that has ended no longer counts when its end asks for the next.
+TEST_F(VoiceTest, ALineOnceAtATimeMaySayItselfAgainFromItsEnd) {
+  int said = 0;
+  float length = 0;
+  std::function<void()> again = [&] {
+    if (said < 3) length = Play("test_line", owner.Then([&] { ++said, again(); })).length;
+  };
+  again();
+  Seconds(6);
+  EXPECT_EQ(said, 3);
+  const auto heard = Heard();
+  ASSERT_EQ(heard.size(), 3u);
+  for (size_t line = 1; line < heard.size(); ++line) {
+    EXPECT_NEAR(static_cast<float>(heard[line].second - heard[line - 1].second) / Time::kFrameRate, length, 0.02f);
+  }
+}
+
+// A waiting line is left out once the stage that asked for it has dropped its callbacks, or when it is stopped; a cry
+// asked for again while it waits is said once.
+TEST_F(VoiceTest, AWaitingLineIsLeftOutWhenItsMomentHasPassed) {
+  Owner stage;
+  Play("test_line");
+  Say(stage, "test_question");
+  Play("test_answer");
+  Play("test_answer");
+  stage.DropCallbacks();  // its stage has ended
+  Seconds(6);
+  EXPECT_THAT(HeardKeys(), ElementsAre("test_line", "test_answer"));
+
+  Play("test_line");
+  Play("test_question", CountEnd());
+  Stop("test_question");
+  EXPECT_FALSE(IsPlaying("test_question"));
+  Seconds(3);
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(Manager().IsQuiet());
+}
+
+TEST_F(VoiceTest, StoppingAllTheWordsEmptiesTheLine) {
+  Play("test_line");
+  Play("test_answer", CountEnd());
+  Manager().WhenQuiet(CountEnd());
+  Manager().StopAllNarr();
+  Seconds(3);
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(Manager().IsQuiet());
+  Manager().WhenQuiet(CountEnd());
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(SoundTest, EachPlayPicksAClip) {

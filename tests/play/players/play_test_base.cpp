@@ -1,8 +1,10 @@
 #include "tests/play/players/play_test_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "module/sound/sound_manager.h"
 #include "platform/core/time.h"
 #include "tools/bake/files.h"
 
@@ -35,6 +37,8 @@ void PlayTest::TearDown() {
 
 void PlayTest::Begin(const std::string& scene, const std::string& childName) {
   records.clear();
+  _voicesOverEachOther.clear();
+  _voiceFreeAt = 0;
   launch.scene = scene;
   launch.child = childName;
   Restart();
@@ -49,6 +53,16 @@ void PlayTest::Begin(const Chapter& chapter, const std::string& childName) {
 
 void PlayTest::Record(const TraceRecord& record) {
   GameTest::Record(record);
+  if (record.kind == "sound") {
+    const auto* row = Tarvo::Module::Sound::SoundManager::Instance().GetSoundSourceByKey(record["key"]);
+    if (row && row->type == Tarvo::Module::Sound::ESoundType::Narration) {
+      if (record.frame < _voiceFreeAt) {
+        _voicesOverEachOther.push_back(Format("{0} over {1}, frame {2}", record["key"], _lastLine, record.frame));
+      }
+      _voiceFreeAt = record.frame + std::lround(std::stof(record["length"]) * Time::kFrameRate);
+      _lastLine = record["key"];
+    }
+  }
   if (record.kind == "scene" || record.kind == "stage") {
     _stage = record.kind == "stage" ? record["name"] : "";
     if (record.kind == "scene") _scene = record["name"];

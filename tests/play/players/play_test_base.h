@@ -31,6 +31,8 @@ class PlayTest : public GameTest {
   ObjectReport See(std::string_view what) { return child->First(what).value(); }  // it must be on the screen
   long TimesHeard(std::string_view soundKey) const { return std::ranges::count(Seen("sound", "key"), soundKey); }
   const std::string& Scene() const { return _scene; }
+  // Each spoken line since Begin that began before the one before it had ended.
+  const std::vector<std::string>& VoicesOverEachOther() const { return _voicesOverEachOther; }
   const std::string& Stage() const { return _stage; }
 
   // Writes build/plays/<name>.play and returns its path: the child's recording, or `commands` played some other way.
@@ -46,6 +48,9 @@ class PlayTest : public GameTest {
   std::string _scene, _stage;
   std::set<std::string> _familiar;  // in this stage
   long _framesWithoutNews = 0;
+  std::vector<std::string> _voicesOverEachOther;
+  long _voiceFreeAt = 0;  // the frame at which the last line heard ends
+  std::string _lastLine;
 };
 
 }  // namespace tests

@@ -93,14 +93,14 @@ TEST_F(TeethTest, AWrongBubbleVanishesAndLeavesTheRightOne) {
   const std::string right = isFirstWrong ? "Bubble/1" : "Bubble/0";
   ASSERT_TRUE(child->Tap(wrong));
   child->Wait(0.2f);
-  EXPECT_TRUE(child->Heard("tooth_10_bell_refuse"));
   EXPECT_FALSE(child->Sees(wrong));
   EXPECT_FALSE(child->CanTouch(right));
+  // The refusal is a line, and waits for the question that may still be said.
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Heard("tooth_10_bell_refuse"); }, 5));
   ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch(right); }, 3));
 
   ASSERT_TRUE(child->Tap(right));
-  child->Wait(0.2f);
-  EXPECT_TRUE(child->Heard("tooth_10_bell_joy"));
+  EXPECT_TRUE(child->WaitUntil([&] { return child->Heard("tooth_10_bell_joy"); }, 5));
   EXPECT_EQ(TimesHeard("tooth_10_alarm_poof"), 1);
 }
 
