@@ -35,7 +35,7 @@ void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
 void Teeth_Stage_6_Character::TakePose(int badIdx) {
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    lines->SayIfQuiet(Format("tooth_11_{0}_fun", _spineName));  // left out while another speaks
+    Say(Format("tooth_11_{0}_fun", _spineName));
   });
   _spine->Loop(Format("03_teeth_safety/bad_0{0}", badIdx));
   const Rect bounds = _spine->LocalBounds();
@@ -86,7 +86,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   _input->SetEnabled(false);
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    lines->Say(Format("tooth_11_{0}_yeh", _spineName));
+    Say(Format("tooth_11_{0}_yeh", _spineName));
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
@@ -101,7 +101,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
 void Teeth_Stage_6_Character::LandUnsafe() {
   InstantiateAt(_particleList.at(kCrashEffect), Position() + Vec3{-0.45f, 0.7f});
   Sound::Play("tooth_11_crash");
-  lines->Say(Format("tooth_11_{0}_scream", _spineName));
+  Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
 // The tapped, and the cleared, are happy at the bottom; the others hurt.
@@ -121,7 +121,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
 
 void Teeth_Stage_6_Character::OnPress() {
   Sound::Play("tooth_11_correct");
-  lines->Say(Format("tooth_11_{0}_joy", _spineName));
+  Say(Format("tooth_11_{0}_joy", _spineName));
   InstantiateAt(_particleList.at(kTapEffect), Position() + Vec3{-0.2f, 1}, this);
   const auto burst = Find<ParticleScaler>("12_mini_spread_burst");
   burst->ParticleScaleChange(0.7f);
@@ -140,6 +140,16 @@ void Teeth_Stage_6_Character::Clear() {
   Tween::Fade(_caution->Get<SpriteRenderer>(), 0, 1);
   Find("08_mini_tail")->SetActive(false);
   _isSuccess = true;
+}
+
+// Its lines are the stage's: one still waiting for the voice when the stage ends is left out, not when this child
+// has run off.
+void Teeth_Stage_6_Character::Say(std::string_view key) const {
+  if (asker) {
+    Sound::Say(*asker, key);
+  } else {
+    Sound::Play(key);
+  }
 }
 
 void Teeth_Stage_6_Character::Describe(Fields& fields) {
