@@ -53,7 +53,8 @@ void Teeth_Stage_2::OnMagnifierDrag() {
     _dirtyTooth = block->Find();
     if (_dirtyTooth) return FoundTooth(block);
     if (const std::string_view voice = block->Voice(); !voice.empty()) {
-      After(1, [this, voice] { Play(voice); });
+      // With an end of its own, a second creature of a kind is not taken for the first one's name said again.
+      After(1, [this, voice] { Play(voice, Then([] {})); });
     }
     return;
   }
