@@ -136,8 +136,7 @@ void Lobby_Stage::ArriveOnEventMap(Action callback) {
   _eventContent->EventContentScream();
   FlyInTo(kOnEventMap, Then([this, callback] {
             for (const auto& hero : ActiveHeroes()) {
-              // Mabu, who speaks next, cries out for all of them.
-              if (hero->Name() == "Mabu") Play("calamity_mabu_surprise");
+              Play(Format("calamity_{0}_surprise", Lower(hero->Name())));
               hero->Play("surprise").OnComplete(Then([this, hero, callback] {
                 if (hero->Name() != "Mabu") {
                   hero->Loop("idle_02");

@@ -363,7 +363,7 @@ void Lobby_Stage::Cheer(std::string_view soundPrefix) {
   for (const auto& hero : ActiveHeroes()) {
     SetTrail(hero, Trail::kNone);
     hero->Loop("touch_01");
-    if (hero->Name() == "Mabu") Play(Format("{0}_mabu_joy", soundPrefix));
+    Play(Format("{0}_{1}_joy", soundPrefix, Lower(hero->Name())));
   }
 }
 

@@ -129,7 +129,7 @@ class Lobby_Stage : public GameStage {
   float AboveTheScreen() const;  // where the heroes wait out of sight, however tall the screen
   // A hero's name as the sound keys have it: "mabu".
   static std::string Lower(std::string_view name);
-  // Every hero who has joined jumps for joy, and Mabu says "<prefix>_mabu_joy" for them all.
+  // Every hero who has joined jumps for joy, each with his own "<prefix>_<name>_joy", said one after another.
   void Cheer(std::string_view soundPrefix);
   // The map slides one area on, the heroes carried along with it.
   void SlideMapOn(Action stopped);

@@ -177,6 +177,36 @@ TEST_F(LobbyTest, BackOnAnEventMapItsFriendWaitsAndTheHeroesStay) {
   EXPECT_TRUE(child->CanTouch("Lobby/Hero"));
 }
 
+// Each hero who has joined cheers and cries out in its own voice, one after another; one who has not yet joined is
+// not heard.
+TEST_F(LobbyTest, EachHeroWhoHasJoinedCheersInItsOwnVoice) {
+  const struct {
+    const char* name;
+    Progress progress;
+    std::vector<std::string> prefixes;  // of the keys "<prefix>_<hero>_<suffix>"
+  } visits[] = {
+      {"the move to the quake map with two heroes",
+       {.clearEvent = 1, .clears = 4, .heroes = 1},
+       {"con_{0}_joy", "calamity_{0}_surprise"}},
+      {"the return from the fire map with three heroes",
+       {.event = 1, .clears = 8, .heroes = 2, .medals = 2, .lastCleared = "Fire"},
+       {"calamity_{0}_joy"}},
+  };
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(visit.name);
+    Visit(visit.progress);
+    PlayUntilArmed();
+    const std::array<const char*, 3> heroes{"mabu", "vuvu", "ruwa"};
+    for (size_t hero = 0; hero < heroes.size(); ++hero) {
+      const bool joined = static_cast<int>(hero) <= visit.progress.heroes;
+      for (const std::string& prefix : visit.prefixes) {
+        EXPECT_EQ(TimesHeard(Format(prefix, heroes[hero])), joined ? 1 : 0) << Format(prefix, heroes[hero]);
+      }
+    }
+    EXPECT_THAT(VoicesOverEachOther(), testing::IsEmpty());
+  }
+}
+
 // The gauge shows the next two rewards, and each mark goes once its reward is reached.
 TEST_F(LobbyTest, AReachedRewardLeavesTheGauge) {
   const auto markScale = [&](std::string_view mark) {

@@ -168,13 +168,11 @@ void Shock_Stage_1::AnalyseHeart() {
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
     _heroRuwa->Loop("08_shock/wide");
-    // The narration waits for "Stand clear!" to be heard whole.
-    const Action explain = AfterBoth(Playing("narr_safe_102"));
-    Play("shock_5_ruwa_spread", explain);
+    Play("shock_5_ruwa_spread");
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
-    After(1, [this, explain] {
+    After(1, [this] {
       PulsePad(false);
-      explain();
+      Play("narr_safe_102");
     });
   });
 }
@@ -226,7 +224,7 @@ void Shock_Stage_1::EndShock() {
   Tween::Kill(this);
   SetScale(1);
   Find("Char/Shock")->SetActive(false);
-  Play("shock_5_smoke");
+  PlayAll({"shock_5_smoke", "shock_5_ruwa_follow"});
   _char->Play("08_shock/breath_01").OnComplete(Then(&Self::Breathe));
 }
 

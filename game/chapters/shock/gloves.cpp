@@ -19,8 +19,7 @@ void Shock_Stage_2::OfferGloves() {
 }
 
 void Shock_Stage_2::DropGloves() {
-  _toStick = AfterBoth(Then(&Self::StartStep, Step::Stick));
-  Play("shock_8_glove_in", _toStick);
+  Play("shock_8_glove_in");
   UISetter::ObjectFall(_gollveRoot, _gollveRoot->destPos.y, 0.6f).OnComplete(Then([this] {
     UISetter::Ggulung(_gollveRoot->Find("Right"));
     UISetter::Ggulung(_gollveRoot->Find("Left")).OnComplete(Then(&Self::ArmGloves));
@@ -83,7 +82,7 @@ void Shock_Stage_2::WearGloves() {
     Play("shock_8_particle");
     Spawn(kGloveSparkle, _ruwa->Position() + kRightHand);
     Spawn(kGloveSparkle, _ruwa->Position() + kLeftHand);
-    After(1, _toStick);
+    After(1, &Self::StartStep, Step::Stick);
   }));
 }
 

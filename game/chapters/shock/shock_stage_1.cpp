@@ -50,7 +50,9 @@ void Shock_Stage_1::StartStep(Step step) {
     case Step::Call:
       return Speak(_heroRuwa, "narr_safe_96", "08_shock/talk_01", "08_shock/idle_01", Then(&Self::CallForHelp));
     case Step::Compressions: return ExplainCompressions();
-    case Step::Breaths: Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(_toBreaths); return;
+    case Step::Breaths:
+      Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then(&Self::ExplainBreaths));
+      return;
     case Step::Defibrillator:
       Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then(&Self::BringDefibrillator));
       return;
@@ -94,9 +96,7 @@ void Shock_Stage_1::ExplainCompressions() {
 void Shock_Stage_1::StartCompressions() {
   LoopRuwa("08_shock/push_01");
   _char->Loop("08_shock/push_01");
-  _toBreaths = AfterBoth(Then(&Self::ExplainBreaths));
-  PlayAll({"shock_2_heart_in"});
-  Play("narr_safe_98", _toBreaths);
+  PlayAll({"narr_safe_98", "shock_2_heart_in"});
   _charInput->onPress.Add(Then(&Self::OnCharPress));
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
 }

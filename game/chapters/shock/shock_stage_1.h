@@ -84,7 +84,6 @@ class Shock_Stage_1 : public GameStage {
   Ref<TouchDragObject> _handPad;
   Ref<ShowTouchGuide> _handGuideDrag;
   int _clearCnt = 0;  // taps of the present step
-  Action _toBreaths;  // once the counter is gone and the tap has been explained whole
   bool _isMabuOut = false;
 };
 

@@ -93,9 +93,7 @@ class Shock_Stage_2 : public GameStage {
   std::vector<Ref<Shock_Stage_2_Water>> _waters;
   Ref<BoxCollider> _collider;  // the key hole, later Ruwa
   Ref<ShowTouchGuide> _handGuideDrag;
-  int _clearCnt = 0;      // switches, gloves, puddles
-  Action _cheerPowerOff;  // once the lights are out and the switch box has been explained whole
-  Action _toStick;        // once the gloves are on and have been explained whole
+  int _clearCnt = 0;  // switches, gloves, puddles
 };
 
 }  // namespace Game::Wardling::Scripts::_08_Shock

@@ -31,8 +31,9 @@ void Shock_Stage_4::StartStep(Step step) {
   switch (step) {
     case Step::Tutorial: {
       if (IsTutorialDone()) return Play("narr_safe_27", Then(&Self::StartStep, Step::Play));
-      // The first friend comes once the game has been explained, so that its thanks are not said over it.
-      return Play("narr_safe_27", Then(&Self::SendFirstFriend));
+      // The first friend comes at once; its thanks, when it is tapped, wait for the explanation's end.
+      Play("narr_safe_27");
+      return SendFirstFriend();
     }
     case Step::Play: return ShowReadyGo(Then(&Self::BeginPlay));
     case Step::Finish: return Finish();

@@ -109,14 +109,11 @@ void Shock_Stage_2::TakeMopAway() {
 }
 
 void Shock_Stage_2::LightsOn() {
-  // The stage ends once its last line has been heard whole.
-  const Action clear = AfterBoth(Then(&GameStage::Clear));
-  Play("shock_9_ruwa_praise", clear);
-  Play("shock_9_particle");
+  PlayAll({"shock_9_ruwa_praise", "shock_9_particle"});
   Tween::Fade(Find<SpriteRenderer>("BG/Dark"), 0, 0.3f);
   Spawn(kCelebration);
   _ruwa->Loop("08_shock/joy_02");
-  After(2, clear);
+  ClearAfter(2);
 }
 
 }  // namespace Game::Wardling::Scripts::_08_Shock

@@ -67,8 +67,7 @@ void Shock_Stage_2::OpenCover() {
 }
 
 void Shock_Stage_2::ArmSwitches() {
-  _cheerPowerOff = AfterBoth(Then(&Self::CheerPowerOff));
-  Play("narr_safe_105", _cheerPowerOff);
+  Play("narr_safe_105");
   for (const auto& lever : _switchs) {
     lever->SetEnabled(true);
     lever->onPress.Add(Then(&Self::OnUserInputPress));
@@ -114,7 +113,7 @@ void Shock_Stage_2::PowerIsOff() {
   plug->Loop("idle");
   const Ref<Object> smoke = plug->Find("Smoke");
   Spawn(kSmoke, smoke->Position(), smoke);
-  After(0.5f, _cheerPowerOff);
+  After(0.5f, &Self::CheerPowerOff);
 }
 
 void Shock_Stage_2::CheerPowerOff() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "module/sound/sound.h"
 #include "platform/core/time.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
@@ -77,6 +78,21 @@ TEST_F(ShockTest, EachLineIsHeardWholeBeforeTheNext) {
       {"shock_9_ruwa_praise", "shock_10_elon_thanks"},
       {"narr_safe_27", "shock_11_elon_joy_01"},
   });
+}
+
+// The gloves come by the flicker of the lights, Ruwa's cheer and the popup alone, however quickly the switches are
+// turned and whatever is still being said about them.
+TEST_F(ShockTest, TheGlovesComeAsSoonAsTheLightsAreOut) {
+  PlayUntilTouchable("Switch/0");
+  while (child->Tap("Switch/*")) {
+  }
+  ASSERT_TRUE(Tarvo::Module::Sound::IsPlaying("narr_safe_105"))
+      << "the switches are turned before their line has ended";
+  const long lastSwitch = Time::Frame();
+  PlayUntilTouchable("Right/Ring");
+  // Flicker 1.05 s, the cheer 0.5 + 2 + 0.3 s, then the popup, the drop and the bounce of the gloves.
+  constexpr float kByTheStory = 5.6f;
+  EXPECT_LE(static_cast<float>(Time::Frame() - lastSwitch) / Time::kFrameRate, kByTheStory);
 }
 
 // A cuff follows the finger down like a ratchet: never up, and only below the lowest point reached.
