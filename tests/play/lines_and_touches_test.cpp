@@ -27,9 +27,12 @@ TEST_P(LinesAndTouchesTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
 }
 
 const Asked kAsked[] = {
-    {"sea", "tom", "narr_safe_46", "Moveable/Char/tom"},
+    {"sea", "tom", "narr_safe_42", "Mabu/UserInput"},
+    {"sea", "tom", "narr_safe_44", "Crab/Crab_*"},
+    {"sea", "tom", "narr_safe_46", "Moveable/Char/*"},
     {"sea", "tom", "narr_safe_48", "BubbleRoot/*"},
     {"sea", "tom", "narr_safe_49", "StickerBar/Items/*"},
+    {"sea", "tom", "drowning_6_into_water", "BG/Fix"},
     {"shock", "elon", "narr_safe_98", "Char/elon"},
     {"shock", "elon", "narr_safe_101", "Pad"},
     {"shock", "elon", "narr_safe_105", "Switch/*"},
