@@ -27,9 +27,19 @@ TEST_P(LinesAndTouchesTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
 }
 
 const Asked kAsked[] = {
-    {"sea", "tom", "narr_safe_46", "Moveable/Char/tom"},
+    {"foreign_body", "pinky", "narr_safe_37", "Belly"},
+    {"foreign_body", "pinky", "narr_safe_39", "Hose"},
+    {"foreign_body", "pinky", "narr_safe_40", "AirTank"},
+    {"foreign_body", "pinky", "gunk_11_tom_danger_02", "Chars/tom"},
+    {"sea", "tom", "narr_safe_42", "Mabu/UserInput"},
+    {"sea", "tom", "narr_safe_44", "Crab/Crab_*"},
+    {"sea", "tom", "narr_safe_46", "Moveable/Char/*"},
     {"sea", "tom", "narr_safe_48", "BubbleRoot/*"},
     {"sea", "tom", "narr_safe_49", "StickerBar/Items/*"},
+    {"sea", "tom", "drowning_6_into_water", "BG/Fix"},
+    {"teeth", "bell", "narr_safe_52", "Magnifier/Input"},
+    {"teeth", "bell", "tooth_7_hand_in", "Stage_2/Milk"},
+    {"teeth", "bell", "narr_safe_26", "CharRoot/*"},
     {"shock", "elon", "narr_safe_98", "Char/elon"},
     {"shock", "elon", "narr_safe_101", "Pad"},
     {"shock", "elon", "narr_safe_105", "Switch/*"},
