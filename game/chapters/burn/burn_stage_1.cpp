@@ -9,7 +9,6 @@ namespace Game::Wardling::Scripts::_07_Burn {
 namespace {
 
 constexpr float kSlide = 0.6f;
-constexpr float kQuickSlide = 0.3f;
 constexpr float kScissorsTilt = 75;  // degrees; the blades then point along the cut
 constexpr float kCutDone = 0.95f;
 constexpr Vec2 kCutLineSize{2.37f, 0.33f};
@@ -96,8 +95,7 @@ void Burn_Stage_1::StartStep(Step step) {
     case Step::Scissors: return BringScissors();
     case Step::Cut: return StartCutting();
     case Step::Plug: return ArmPlug();
-    // The taps are touched once what is said about them is heard, so that a wrong one never talks over it.
-    case Step::Lever: return _popup->Show(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_1::ArmLevers)); }));
+    case Step::Lever: return _popup->Show(Then(&Burn_Stage_1::ArmLevers));
     case Step::Shower: return BringShower();
     case Step::Jewellery: return BringTray();
     case Step::Hold: return ArmHold();
@@ -111,7 +109,7 @@ void Burn_Stage_1::BringScissors() {
   _charHandRoot->SlideIn("burn_2_arm_in").OnComplete(Then([this] {
     Spawn(kArmIn, _charHandRoot->Position());
     Play("burn_2_arm_alert", Then([this] {
-           _lines.Say("narr_safe_87");
+           Play("narr_safe_87");
            Play("burn_2_blink");
            UISetter::BlinkOutline(_cutLine);
            _hand->SlideIn("burn_2_hand_in").OnComplete(Then(&Burn_Stage_1::ArmScissors));
@@ -131,7 +129,7 @@ void Burn_Stage_1::TakeScissors() {
   _touchGuide->Pause();
   if (InStep(Step::Cut)) return Snip();
   Tween::Rotate(_scissors, kScissorsTilt, 0.3f);
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kQuickSlide);
+  TakeFromHand(_hand);
   Play("burn_2_scissor_select");
 }
 
@@ -150,11 +148,7 @@ void Burn_Stage_1::MoveScissorsToLine() {
 void Burn_Stage_1::ReturnScissors() {
   if (InStep(Step::Cut)) return CloseScissors();
   Tween::Rotate(_scissors, 0, 0.3f);
-  _scissorsTouch->ComeBack(Then([this] {
-    _touchGuide->Play(kNextHint);
-    UISetter::Ggulung(_scissors);
-  }));
-  UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kQuickSlide);
+  GiveBackToHand(_scissorsTouch, _hand);
 }
 
 // --- Cutting along it, from right to left ---
@@ -232,12 +226,10 @@ void Burn_Stage_1::FinishCut() {
     image->SetMaskInteraction(MaskInteraction::None);
   });
   UISetter::ObjectOut(_scissors, 9, !kVertical, kSlide).Delay(0.5f).OnComplete(Then([this] {
-    _lines.WhenQuiet(Then([this] {
-      _charHandRoot->SlideOut()
-          .Delay(0.5f)
-          .OnStart(Then([this] { _lines.Say("burn_2_arm_out"); }))
-          .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
-    }));
+    _charHandRoot->SlideOut()
+        .Delay(0.5f)
+        .OnStart(Playing("burn_2_arm_out"))
+        .OnComplete(Then(&Burn_Stage_1::StartStep, Step::Plug));
   }));
 }
 
@@ -252,7 +244,7 @@ void Burn_Stage_1::ArmPlug() {
 
 void Burn_Stage_1::PressPlug() {
   Play("burn_3_stopper_particle");
-  _lines.Say("burn_3_stopper");
+  Play("burn_3_stopper");
   Spawn(kSuccess, _plug->Position());
   _touchGuide->RemoveObject(_plug);
   _touchGuide->Pause();

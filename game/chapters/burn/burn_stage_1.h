@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "game/chapters/burn/burn_stage_1_slot_group_touch_guide.h"
@@ -7,7 +9,6 @@
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
-#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 #include "game/common/sticker_bar.h"
 
@@ -84,6 +85,7 @@ class Burn_Stage_1 : public GameStage {
   void ReturnGauze();
   void CoverBlisters();
   void CheckClearStage();
+  void LeaveOutIfWaiting(std::initializer_list<std::string_view> keys);
 
   Ref<BezierCurve> _bezierCurve;
   Ref<ShowTouchGuide> _handGuideCircle;
@@ -140,7 +142,6 @@ class Burn_Stage_1 : public GameStage {
   Ref<StickerBar> _stickerBar;
   Ref<Object> _gauze;
   int _checkClearCnt = 0;
-  LineQueue _lines{*this};  // Vuvu's and the narrator's lines, one after another
 
   static constexpr float MAX_DRAG_TIME = 5.625f;
   static constexpr float MAX_WATER_TIME = 4;

@@ -4,6 +4,7 @@
 
 #include "game/chapters/burn/burn_stage_1.h"
 #include "game/common/stage_kit.h"
+#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding
 // --- The shower ---
 
 void Burn_Stage_1::BringShower() {
-  _lines.Say("narr_safe_88");
+  Play("narr_safe_88");
   _charHand->Find("0/Cut/Masking")->SetActive(false);
   _dragTime = 0;
   _showerHead->SetActive(true);
@@ -75,15 +76,15 @@ void Burn_Stage_1::FinishShower() {
   InputManager::Instance().InputRelease();
   _showerHead->Release(false);
   Stop("burn_5_shower");
-  _lines.Say("burn_5_cool_02");
+  Play("burn_5_cool_02");
   Play("burn_5_shower_particle");
   Spawn(kSuccess, _charHandRoot->Position());
   UISetter::Ggulung(_gauge->icon);
   After(0.2f, [this] {
     _gauge->Out({}, false);
-    UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out").Delay(0.2f).OnComplete(Then([this] {
-      _lines.WhenQuiet(Later(0.3f, &Burn_Stage_1::StartStep, Step::Jewellery));
-    }));
+    UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out")
+        .Delay(0.2f)
+        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Jewellery));
   });
 }
 
@@ -92,9 +93,7 @@ void Burn_Stage_1::FinishShower() {
 void Burn_Stage_1::BringTray() {
   _hand->SetLocalPosition({kTrayHand.x, _hand->startPos.y});
   _tray->SetActive(true);
-  _hand->SlideIn()
-      .OnStart(Then([this] { _lines.Say("burn_6_hand_in"); }))
-      .OnComplete(Then(&Burn_Stage_1::ArmJewellery));
+  _hand->SlideIn().OnStart(Playing("burn_6_hand_in")).OnComplete(Then(&Burn_Stage_1::ArmJewellery));
 }
 
 void Burn_Stage_1::ArmJewellery() {
@@ -143,12 +142,10 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   Spawn(kSuccess, jewel->Position());
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
-    _lines.WhenQuiet(Then([this] {
-      _hand->SlideOut()
-          .Delay(0.2f)
-          .OnStart(Then([this] { _lines.Say("burn_6_hand_out"); }))
-          .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
-    }));
+    _hand->SlideOut()
+        .Delay(0.2f)
+        .OnStart(Playing("burn_6_hand_out"))
+        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
   }));
 }
 
@@ -208,13 +205,7 @@ void Burn_Stage_1::PressHand() {
   _touchSpine->SetActive(false);
   Stop("burn_7_blink");
   _isPress = true;
-  PlayAll({"burn_7_hand_select", "burn_7_water_bubble"});
-  // Said after the line before it the first time; a later press says it only when all is quiet.
-  if (_pressTime > 0) {
-    _lines.SayIfQuiet("burn_7_hand_cooling");
-  } else {
-    _lines.Say("burn_7_hand_cooling");
-  }
+  PlayAll({"burn_7_hand_select", "burn_7_water_bubble", "burn_7_hand_cooling"});
   _charHandParticle->SetActive(true);
   _charHand->Play("in").OnComplete(Then([this] {
     if (_isPress) _charHand->Loop("idle_02");
@@ -241,12 +232,14 @@ void Burn_Stage_1::TakeHandOut(Action then) {
 }
 
 void Burn_Stage_1::FinishHold() {
+  // The hand has been held long enough: what asks for it is no longer said.
+  LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
   TakeHandOut(Then([this] {
     Play("gauge_out");
     Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
-    _lines.WhenQuiet(Later(1, &Burn_Stage_1::StartStep, Step::Gauze));
+    After(1, &Burn_Stage_1::StartStep, Step::Gauze);
   }));
 }
 
@@ -273,7 +266,7 @@ void Burn_Stage_1::HandleEvent(const AnimationEvent& event) {
 // --- The blisters, and what goes on them ---
 
 void Burn_Stage_1::ShowBlisters() {
-  _lines.Say("narr_safe_89");
+  Play("narr_safe_89");
   for (int i = 0; i < std::ssize(_blisters); ++i) {
     Tween::Scale(_blisters[i], 1, 0.5f)
         .Ease(Ease::OutBack)
@@ -311,7 +304,7 @@ void Burn_Stage_1::CoverBlisters() {
   _gauze->SetActive(true);
   Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
-    _lines.Say("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
+    Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
     _face->Loop("07_burn/idle_03");
     UISetter::Ggulung(_gauze).OnComplete(Later(0.5f, [this] {
       _stickerBar->Out(Then([this] {
@@ -321,6 +314,13 @@ void Burn_Stage_1::CoverBlisters() {
       }));
     }));
   }));
+}
+
+// Words that ask for what the child has already done are left out if they still wait for the voice.
+void Burn_Stage_1::LeaveOutIfWaiting(std::initializer_list<std::string_view> keys) {
+  for (const std::string_view key : keys) {
+    if (Tarvo::Module::Sound::SoundManager::Instance().IsWaitingForVoice(key)) Stop(key);
+  }
 }
 
 // The closing line and the closing sparkle each call it once; the later one clears.

@@ -50,8 +50,8 @@ void Burn_Stage_2::Init() {
     layer->releaseCallBack = Then([this] { _handGuideDrag->Play(kNextHint); });
   }
 
-  Play("burn_9_{0}_sick",
-       Then([this] { Speak(_vuvu, "narr_safe_91", "talk", "idle", Then(&Burn_Stage_2::StartStep, Step::IceCubes)); }));
+  Play("burn_9_{0}_sick");
+  Speak(_vuvu, "narr_safe_91", "talk", "idle", Then(&Burn_Stage_2::StartStep, Step::IceCubes));
 }
 
 void Burn_Stage_2::StartStep(Step step) {
@@ -190,7 +190,7 @@ void Burn_Stage_2::ZoomIn() {
   Zoom(_character, closeUp, {1, 1}, kBackgroundZoomed, kBackgroundZoom).OnComplete(Then([this] {
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
-    _lines.Say("narr_safe_92");
+    Play("narr_safe_92");
     After(0.3f, &Burn_Stage_2::BringIceBag);
   }));
   Tween::Scale(_broke->Find("Image"), 1, kZoom).Linear();
@@ -220,11 +220,11 @@ void Burn_Stage_2::DragIceBag() {
 void Burn_Stage_2::CoolFracture() {
   _bagDotLine->SetActive(false);
   Spawn(kLaid, _handIceBag->Position());
-  UISetter::Ggulung(_handIceBag).OnComplete(Then([this] { _lines.WhenQuiet(Then(&Burn_Stage_2::ShrinkSwelling)); }));
+  UISetter::Ggulung(_handIceBag).OnComplete(Then(&Burn_Stage_2::ShrinkSwelling));
 }
 
 void Burn_Stage_2::ShrinkSwelling() {
-  _lines.Say("burn_11_icepack");
+  Play("burn_11_icepack");
   Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
     _broke->SetActive(false);
@@ -237,7 +237,7 @@ void Burn_Stage_2::ShrinkSwelling() {
 // --- The bandage roll onto the leg, and its layers ---
 
 void Burn_Stage_2::BringBandage() {
-  _lines.Say("narr_safe_93");
+  Play("narr_safe_93");
   _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
   _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
@@ -277,7 +277,7 @@ void Burn_Stage_2::ReadyLayer(int layer) {
   _bandages.at(layer)->Ready(Then([this, layer] {
     const int next = layer + 1;
     if (next == std::ssize(_bandages)) {
-      _lines.Say("narr_safe_94");
+      Play("narr_safe_94");
       After(0.2f, &Burn_Stage_2::StartStep, Step::Cushion_0);
       return;
     }

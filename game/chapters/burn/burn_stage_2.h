@@ -7,7 +7,6 @@
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
-#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
@@ -88,7 +87,6 @@ class Burn_Stage_2 : public GameStage {
   Ref<SpriteRenderer> _cushionDotLine[2];
   Ref<TouchDragObject> _handCushion[2];
   int _clearCnt = 0;
-  LineQueue _lines{*this};  // Vuvu's and the narrator's lines, one after another
 };
 
 }  // namespace Game::Wardling::Scripts::_07_Burn

@@ -26,9 +26,8 @@ void Burn_Stage_4::Init() {
     child->clearCallback = Then(&Burn_Stage_4::OnRescued);
     child->pressCallback = Then([this] { _handGuide->Pause(); });
     child->tutorialMoveCallback = Then([this] { _handGuide->Play(kNextHint); });
-    child->say = Then([this](std::string key) { _lines.Say(std::move(key)); });
-    child->cry = Then([this](std::string key) { _lines.SayIfQuiet(std::move(key)); });
-    child->hush = Then([this](std::string key) { _lines.Stop(key); });
+    child->say = Then([this](std::string key) { Play(key); });
+    child->hush = Then([this](std::string key) { Stop(key); });
   }
   _gauge->SetIcon(_commonAtals.GetSprite("gauge_smile"));
   _gauge->SetColor(Util::HexToColor("#00065e"), Util::HexToColor("#FF5555"));
@@ -40,7 +39,7 @@ void Burn_Stage_4::StartStep(Step step) {
   if (!EnterStep(step)) return;
   switch (step) {
     case Step::Tutorial:
-      if (IsTutorialDone()) return _lines.Say("narr_safe_28", Then(&Burn_Stage_4::StartStep, Step::Game));
+      if (IsTutorialDone()) return Play("narr_safe_28", Then(&Burn_Stage_4::StartStep, Step::Game));
       return ShowHowToRescue();
     case Step::Game: return ShowReadyGo(Then(&Burn_Stage_4::StartGame));
     case Step::Clear: return Celebrate();
@@ -48,7 +47,7 @@ void Burn_Stage_4::StartStep(Step step) {
 }
 
 void Burn_Stage_4::ShowHowToRescue() {
-  _lines.Say("narr_safe_28");
+  Play("narr_safe_28");
   const Ref<Burn_Stage_4_Object> hazard = _dangers.at(kTutorialHazard);
   hazard->SetDanger(true);
   hazard->isTarget = false;
@@ -63,7 +62,7 @@ void Burn_Stage_4::ShowHowToRescue() {
 void Burn_Stage_4::OnRescued() {
   if (InStep(Step::Tutorial)) {
     CloseTutorial(_tutorial);
-    _lines.WhenQuiet(Later(2, &Burn_Stage_4::StartStep, Step::Game));
+    After(2, &Burn_Stage_4::StartStep, Step::Game);
     return;
   }
   _gauge->SetCount(static_cast<float>(++_clearCnt));
@@ -120,7 +119,7 @@ void Burn_Stage_4::Celebrate() {
                         }));
                         Tween::Scale(this, kCloseUpScale, 0.5f).Linear();
                         for (const Ref<Burn_Stage_4_Character>& child : _characters) child->Clear();
-                        After(2.1f, [this] { _lines.Say("narr_safe_86", Later(0.5f, &GameStage::Clear)); });
+                        After(2.1f, [this] { Play("narr_safe_86", Later(0.5f, &GameStage::Clear)); });
                       }),
                 true);
   });

@@ -5,7 +5,6 @@
 #include "game/chapters/burn/burn_stage_4_character.h"
 #include "game/chapters/burn/burn_stage_4_object.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "game/common/tutorial.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
@@ -37,7 +36,6 @@ class Burn_Stage_4 : public GameStage {
   std::vector<Ref<Burn_Stage_4_Object>> _beanBags;
   std::vector<Ref<Burn_Stage_4_Object>> _dangers;
   int _clearCnt = 0;
-  LineQueue _lines{*this};  // the room's lines and the friends' cries, one voice at a time
 };
 
 }  // namespace Game::Wardling::Scripts::_07_Burn

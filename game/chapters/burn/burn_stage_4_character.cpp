@@ -102,7 +102,7 @@ void Burn_Stage_4_Character::Move(Ref<Burn_Stage_4_Object> target, bool isTutori
           } else {
             _hurtTimer = After(kHurtAfter, &Burn_Stage_4_Character::Bad);
           }
-          cry(Key("burn_15_{0}_danger"));
+          say(Key("burn_15_{0}_danger"));
           _spine->Loop(Animation("bad_0") + targetObject->Name());
           SetTurn(0);
           SetCaution(true);
@@ -140,7 +140,7 @@ void Burn_Stage_4_Character::SetCaution(bool show) {
 void Burn_Stage_4_Character::Bad() {
   SetCaution(false);
   _touch->SetEnabled(false);
-  cry(Key("burn_15_{0}_hurt"));
+  say(Key("burn_15_{0}_hurt"));
   Sound::Play("burn_15__crash");
   InstantiateAt(_particleList.at(kHurt), Position() + Vec3{0, 1.1f});
   _spine->Play(Animation("hurt")).OnComplete(Then([this] {
@@ -175,7 +175,7 @@ void Burn_Stage_4_Character::Back(Ref<Burn_Stage_4_Object> beanBag) {
 
 void Burn_Stage_4_Character::OnPress() {
   hush(Key("burn_15_{0}_danger"));
-  cry(Key("burn_15_{0}_hold"));
+  say(Key("burn_15_{0}_hold"));
   SetCaution(false);
   SetPosition({Position().x, Position().y, 0});
   Tween::Kill(this);

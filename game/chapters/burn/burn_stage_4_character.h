@@ -30,9 +30,9 @@ class Burn_Stage_4_Character : public Component {
   Action clearCallback;
   Action pressCallback;
   Action tutorialMoveCallback;
-  // The stage's voice: `say` waits for the line being heard, `cry` is left out while someone speaks, `hush` stops a
-  // cry or leaves it out.
-  Callback<std::string> say, cry, hush;
+  // The stage's voice: `say` is heard when the voice is free, and is left out with the stage; `hush` stops a cry,
+  // heard or waiting, once it is picked up.
+  Callback<std::string> say, hush;
 
   static constexpr int SORT_READY = 7;
   static constexpr int SORT_MOVE = 5;

@@ -19,7 +19,8 @@ void Dog_Stage_1::Init() {
   _food = _bowl->Find<TouchDragObject>(Format("Food_{0}", 0));
   _foodDotLines = Find("FoodDotLine")->GetAllInChildren<SpriteRenderer>(Search::All);
   FindMuzzle();
-  _lines.Say(ForChild("dog_2_{0}_afraid"), Then(&Self::StartStep, Step::Food));
+  Play("dog_2_{0}_afraid");
+  After(1, &Self::StartStep, Step::Food);
 }
 
 void Dog_Stage_1::StartStep(Step step) {
@@ -142,14 +143,13 @@ void Dog_Stage_1::moveDog(int pos, Action callback) {
 
 void Dog_Stage_1::TurnRuwa() {
   if (!RuwaTurns()) return;
-  _lines.Say("dog_2_ruwa_block");
-  _lines.Say(ForChild("dog_2_{0}_afraid"));
+  PlayAll({"dog_2_ruwa_block", "dog_2_{0}_afraid"});
 }
 
 // --- The muzzle ---
 
 void Dog_Stage_1::OfferMuzzle() {
-  _lines.Say("narr_safe_69");
+  Play("narr_safe_69");
   After(0.2f, Playing("dog_4_growl"));
   BringMuzzle("dog_4_hand_in", "dog_4_muzzle_guide");
 }
@@ -170,14 +170,14 @@ void Dog_Stage_1::Sleep() {
     Play("dog_4_muzzle_particle");
     Spawn(kSleep, _dog->Position() + Vec3{0.8f, 1});
     _character->Loop("05_dog/idle_02");
-    // The child's thanks waits for the end of Ruwa's warning.
-    _lines.Say(ForChild("dog_4_{0}_stop"), Then(&Self::Calm));
+    Play("dog_4_{0}_stop", Then(&Self::Calm));
   });
 }
 
 void Dog_Stage_1::Calm() {
   _ruwa->Loop("05_dog/joy");
-  _lines.Say("dog_4_ruwa_praise", Later(0.5f, &GameStage::Clear));
+  Play("dog_4_ruwa_praise");
+  ClearAfter(2);
 }
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/chapters/dog/dog_lure_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 
@@ -45,7 +44,6 @@ class Dog_Stage_1 : public DogLureStage {
   Ref<TouchDragObject> _food;
   std::vector<Ref<SpriteRenderer>> _foodDotLines;
   int _clearCnt = 0;
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog

@@ -260,7 +260,8 @@ void Dog_Stage_2::Finish() {
   After(0.5f, [this] {
     UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
         .OnComplete(Then([this] {
-          Play("dog_7_particle", Later(0.5f, &GameStage::Clear));
+          Play("dog_7_particle");
+          ClearAfter(2);
           const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
           Spawn(kSparkle, _character->Position() + by);
         }));

@@ -47,10 +47,10 @@ void Dog_Stage_3::Init() {
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  _lines.Say("narr_safe_72", Then([this] {
-               _lines.Say("narr_safe_73");
-               StartStep(Step::Kit);
-             }));
+  Play("narr_safe_72", Then([this] {
+         Play("narr_safe_73");
+         StartStep(Step::Kit);
+       }));
 }
 
 void Dog_Stage_3::StartStep(Step step) {
@@ -68,7 +68,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
   _touchGuide->Pause();
   switch (CurrentStep<Step>()) {
     case Step::Gauze:
-    case Step::Band: UISetter::HandOut(_hand, _hand->startPos.y, kVertical, 0.3f); return;
+    case Step::Band: return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
         Play("dog_10_cap_open");
@@ -288,7 +288,7 @@ void Dog_Stage_3::OfferAntiseptic() {
     UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
         .OnComplete(Then([this] {
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
-          _lines.Say("narr_safe_74");
+          Instruct("narr_safe_74");
           _red->Parent()->SetActive(true);
           _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
             Arm(_red, {.press = Then(&Self::OnPress),
@@ -303,6 +303,7 @@ void Dog_Stage_3::OfferAntiseptic() {
 
 void Dog_Stage_3::OnScrachComplete() {
   _scratch->isTouchReady = false;
+  _instruction.DropCallbacks();
   _touchGuide->Pause();
   _touchGuide->RemoveObject(_red);
   _red->Release(false);
@@ -310,16 +311,17 @@ void Dog_Stage_3::OnScrachComplete() {
     UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
           _hand->Find("Red")->SetActive(false);
-          // The plaster waits for the end of the antiseptic line.
-          _lines.WhenQuiet(Then(&Self::StartStep, Step::Band));
+          StartStep(Step::Band);
         }));
   });
 }
 
+void Dog_Stage_3::Instruct(std::string_view key) const { Sound::Say(_instruction, key); }
+
 // --- The plaster ---
 
 void Dog_Stage_3::OfferBand() {
-  _lines.Say("narr_safe_75");
+  Instruct("narr_safe_75");
   _band->SetActive(true);
   _hand->SlideIn("dog_11_hand_in").Delay(0.3f).OnComplete(Then([this] {
     _band->SetParent(this);
@@ -333,6 +335,7 @@ void Dog_Stage_3::OfferBand() {
 }
 
 void Dog_Stage_3::StickBand() {
+  _instruction.DropCallbacks();
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
   Tween::Jump(_band, _charBandPos, 2, 0.3f).Linear().OnComplete(Then([this] {
@@ -340,8 +343,8 @@ void Dog_Stage_3::StickBand() {
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);
     UISetter::Ggulung(_band).OnComplete(Then([this] {
-      Play("dog_11_band_particle");
-      _lines.Say("narr_safe_24", Then(&Self::StartStep, Step::ZoomOut));
+      PlayAll({"narr_safe_24", "dog_11_band_particle"});
+      After(1.6f, &Self::StartStep, Step::ZoomOut);
       Spawn(kBand, _band->Position());
       _band->SetActive(false);
       UISetter::SetAttachment(_character, Slot("band"), _charName == "bell" ? "bell_band" : "dog_band");
@@ -353,7 +356,7 @@ void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
-    _lines.Say(ForChild("dog_11_{0}_joy"));
+    Play("dog_11_{0}_joy");
     _character->Loop("05_dog/joy");
     ClearAfter(2);
   }));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
@@ -46,6 +46,8 @@ class Dog_Stage_3 : public GameStage {
 
   void OfferAntiseptic();
   void OnScrachComplete();
+  // Says what to do with what the hand brings; once that is done, words still waiting for the voice are left out.
+  void Instruct(std::string_view key) const;
 
   void OfferBand();
   void StickBand();
@@ -79,7 +81,7 @@ class Dog_Stage_3 : public GameStage {
   Ref<Scratch> _scratch;
   Ref<TouchDragObject> _band;
   Vec3 _charBandPos;
-  LineQueue _lines{*this};
+  Owner _instruction;
 
  public:
   void Describe(Fields& fields) override;

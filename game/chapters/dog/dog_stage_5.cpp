@@ -9,6 +9,9 @@ namespace {
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
+// Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
+constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
+constexpr float kOwnerWatchingScale = 0.62f;
 
 }  // namespace
 
@@ -27,13 +30,15 @@ void Dog_Stage_5::Init() {
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
   _dog->onEvent.Add(Then(&Self::HandleEvent));
+  _owner = _dog->Find<Skeleton>("Owner");
+  _lead = _dog->Find("Lead");
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
-  Play("bgm_dog_02");
-  _lines.Say("narr_safe_77", Then(&Self::StartStep, Step::Quiz));
+  PlayAll({"bgm_dog_02", "narr_safe_77"});
+  After(1, &Self::StartStep, Step::Quiz);
 }
 
 void Dog_Stage_5::StartStep(Step step) {
@@ -81,7 +86,7 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
   picture(_bubble_0, _correctIdx);
   picture(_bubble_1, 1 - _correctIdx);
   Play("dog_13_alarm");
-  _lines.Say(ForChild("dog_13_{0}_curious"));
+  Ask("dog_13_{0}_curious");
   // Each bubble takes a press once it is up.
   const auto offer = [this](const Ref<UserInput>& bubble) {
     bubble->SetEnabled(true);
@@ -111,7 +116,7 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   Play("dog_13_alarm_poof");
   Spawn(kPuff, PictureOf(bubble));
   bubble->SetActive(false);
-  _lines.Say(ForChild("dog_13_{0}_refuse"));
+  Ask("dog_13_{0}_refuse");
   _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
     _character->Loop("05_dog_safety/think");
     other->SetEnabled(true);
@@ -121,7 +126,10 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
 }
 
+void Dog_Stage_5::Ask(std::string_view key) const { Sound::Say(_question, ForChild(key)); }
+
 void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
+  _question.DropCallbacks();
   Play("dog_13_alarm_select");
   UISetter::Ggulung(bubble);
   Spawn(kRight, PictureOf(bubble));
@@ -140,9 +148,8 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
 }
 
 void Dog_Stage_5::ComeCloser(int n) {
-  // The child speaks, then the narrator; the next question waits for both and for the dog.
-  _lines.Say(ForChild(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02"));
-  _lines.Say(Format("dog_13_o_0{0}", n));
+  Play(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02");
+  After(0.5f, Playing(Format("dog_13_o_0{0}", n)));
   Play("dog_13_dog_particle");
   const std::string good = Format("05_dog_safety/good_0{0}", n);
   _character->Loop(good);
@@ -151,20 +158,24 @@ void Dog_Stage_5::ComeCloser(int n) {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
     _dog->Loop("05_dog_safety/run");
+    _owner->Loop("walk_on");
     Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
       _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
+      _owner->Loop("hold");
       ++_count;
-      After(0.5f, [this] { _lines.WhenQuiet(Then([this] { ShowQuiz({}); })); });
+      After(0.5f, &Self::ShowQuiz, Action{});
     }));
   });
 }
 
 void Dog_Stage_5::Stroke() {
-  _lines.Say("dog_13_o_03");
+  Play("dog_13_o_03");
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
+  _owner->Loop("walk_on");
   Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    _owner->Loop("hold");
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
@@ -173,12 +184,8 @@ void Dog_Stage_5::Stroke() {
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/joy");
       _dog->Loop("05_dog_safety/joy");
-      Play("dog_13_o_hug");
-      // The child praises the dog once the narrator has finished, and they go two seconds later.
-      _lines.WhenQuiet(Then([this] {
-        _lines.Say(ForChild("dog_13_{0}_03"));
-        After(2, &Self::Leave);
-      }));
+      PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
+      After(2, &Self::Leave);
     }));
   }));
 }
@@ -190,8 +197,9 @@ void Dog_Stage_5::Leave() {
   _character->SetTurn(180);
   Tween::Scale(_character, 1.5f, 1.5f).Linear();
   Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
-  _lines.Say("narr_safe_78", Then(&Self::NextStage));
+  Play("narr_safe_78", Then(&Self::NextStage));
 
+  OwnerStepsBack();
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(180);
   Tween::Scale(_dog, 0.75f, 2).Linear();
@@ -203,6 +211,16 @@ void Dog_Stage_5::Leave() {
     Play("dog_14_ready");
     After(0.5f, &Self::NextStage);
   }));
+}
+
+// The owner lets the dog off its lead to play, and walks to the side of the path to watch.
+void Dog_Stage_5::OwnerStepsBack() {
+  _lead->SetActive(false);
+  _owner->SetParent(this);
+  _owner->SetTurn(0);
+  _owner->Loop("walk_off");
+  Tween::Scale(_owner, kOwnerWatchingScale, 2).Linear();
+  Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.

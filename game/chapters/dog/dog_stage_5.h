@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class Tutorial;
@@ -29,12 +28,14 @@ class Dog_Stage_5 : public GameStage {
 
   // The quiz
   void ShowQuiz(Action callback);
+  void Ask(std::string_view key) const;
   void PopUp(const Ref<UserInput>& bubble, Action up);
   void Refuse(const Ref<UserInput>& bubble);
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
   void Leave();
+  void OwnerStepsBack();
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
@@ -58,6 +59,8 @@ class Dog_Stage_5 : public GameStage {
   Ref<Tutorial> _tutorial;
   Ref<Skeleton> _character;
   Ref<Skeleton> _dog;
+  Ref<Skeleton> _owner;  // walks with the dog, holding its lead, until it runs off to play
+  Ref<Object> _lead;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
@@ -65,7 +68,8 @@ class Dog_Stage_5 : public GameStage {
   Ref<UserInput> _ball;
   int _correctIdx = 0;
   int _count = 0;
-  LineQueue _lines{*this};
+  // Asks the lines of the question on show; once it is answered, one of them still waiting for the voice is left out.
+  Owner _question;
   std::vector<Ref<SpriteRenderer>> _ballPostions;
   float flightDuration = 1.3f;
   float maxScale = 1;

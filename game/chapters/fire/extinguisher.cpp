@@ -15,7 +15,8 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kJetReach = 1.8f;  // to the right of where it starts, about as far as its drops fly
+constexpr float kJetReach = 1.8f;  // from where it starts, about as far as its drops fly
+constexpr float kJetStep = 0.25f;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void Fire_Stage_1::ShowExtinguisher() {
   // Said with Ruwa's paws on the screen.
   After(1, [this] {
     _extinguisherPopup->Show(Then([this] {
-      _lines.Say("narr_safe_108");
+      Play("narr_safe_108");
       ArmPin();
     }));
   });
@@ -62,7 +63,7 @@ void Fire_Stage_1::ThrowPinAway() {
 }
 
 void Fire_Stage_1::BringExtinguisher() {
-  _lines.Say("narr_fire_24");
+  Play("narr_fire_24");
   _fires = Find("Scale/Others")->GetAllInChildren<Fire_Stage_1_Fire>();
   for (const auto& fire : _fires) fire->OnDie = Then(&Self::OnFireDie);
   UISetter::ObjectIn(_extinguisher, _extinguisher->Get<InOutObject>()->destPos.y, kVertical, 0.6f)
@@ -102,7 +103,7 @@ void Fire_Stage_1::Spray() {
 }
 
 // The jet is drawn only while it reaches a flame and not the child's face, so that it never crosses the child while
-// Ruwa carries the nozzle past. What it puts out stays as it is.
+// the finger carries Ruwa past him. What it puts out stays as it is.
 void Fire_Stage_1::AimJet() {
   const bool aimed =
       std::ranges::any_of(_fires, [this](const auto& fire) { return Util::IsIntersects(fire->collider, _collider); }) &&
@@ -113,13 +114,27 @@ void Fire_Stage_1::AimJet() {
   }
 }
 
+// Along the jet, from the nozzle towards what it puts out.
 bool Fire_Stage_1::JetReachesChild() const {
   const Ref<Collider> face = _character->Get<Collider>();
   const Vec2 start = _nozzle->particle->Position().XY();
-  for (float along = 0; along <= kJetReach; along += 0.25f) {
-    if (face->Contains(start + Vec2{along, 0})) return true;
+  const Vec2 way = (_collider->Position().XY() - start).Normalized();
+  for (float along = 0; along <= kJetReach; along += kJetStep) {
+    if (face->Contains(start + way * along)) return true;
   }
   return false;
+}
+
+// Ruwa's figure goes where the nozzle in her paw is guided, and back with it.
+void Fire_Stage_1::CarryRuwa() {
+  const Bone carry = _extinguisher->FindBone("carry");
+  const Vec2 off = (_nozzle->Position() - _extinguisher->FindBone("nozzle").WorldPosition()).XY();
+  const Vec2 scale = _extinguisher->WorldScale();
+  carry.SetLocalPosition(carry.LocalPosition() + Vec2{off.x / scale.x, off.y / scale.y});
+}
+
+void Fire_Stage_1::OnFrame() {
+  if (_extinguisher->IsActive()) CarryRuwa();
 }
 
 void Fire_Stage_1::OnFireDie(Ref<Fire_Stage_1_Fire> /*fire*/) {

@@ -16,7 +16,7 @@ void Fire_Stage_1::Init() {
   _character->onEvent.Add(Then(&Self::HandleEvent));
   _extinguisherPopup = Find<GamePopup>("ExtinguisherPopup");
   _extinguisherPin = _extinguisherPopup->popupBack->Find<TouchDragObject>("Handle/Pin");
-  _extinguisher = Find<Skeleton>("Extinguisher");
+  _extinguisher = Find<Skeleton>("Scale/Extinguisher");
   _nozzle = _extinguisher->Find<TouchDragObject>("Nozzle");
   _towelPopup = Find<GamePopup>("TowelPopup");
   _hand = Find<InOutObject>("Hand");
@@ -37,9 +37,9 @@ void Fire_Stage_1::StartStep(Step step) {
   }
 }
 
-// Until the towel is on, when its clock is stopped for good. The child keeps quiet while someone speaks.
+// Until the towel is on, when its clock is stopped for good. A cry that comes while someone speaks waits for quiet.
 void Fire_Stage_1::RunSoundRoutine() {
-  _lines.SayIfQuiet(ForChild("fire_2_{0}_afraid"));
+  Play("fire_2_{0}_afraid");
   _runSoundTween = Tween::Timer(this, kAfraidInterval, Then(&Self::RunSoundRoutine));
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/chapters/fire/fire_stage_1_fire.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class BubbleQuiz;
@@ -45,6 +44,8 @@ class Fire_Stage_1 : public GameStage {
   void Spray();
   void AimJet();
   bool JetReachesChild() const;
+  void CarryRuwa();
+  void OnFrame() override;
   void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
   void PutExtinguisherAway();
 
@@ -90,7 +91,6 @@ class Fire_Stage_1 : public GameStage {
   int _clearCnt = 0;
   float _Move_Speed = 2;  // units a second
   bool _isPlay_Narr_Safe_111 = false;
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

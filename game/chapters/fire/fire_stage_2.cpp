@@ -48,23 +48,22 @@ void Fire_Stage_2::StartStep(Step step) {
   if (!EnterStep(step)) return;
   switch (step) {
     case Step::Intro: return RunUp();
-    case Step::Run: return _lines.WhenQuiet(Then([this] { ShowReadyGo(Then(&Self::StartRun)); }));
+    case Step::Run: return ShowReadyGo(Then(&Self::StartRun));
   }
 }
 
 void Fire_Stage_2::RunUp() {
   _isTutorialDone = IsTutorialDone();
   InputManager::Instance().SetMovableBoundary(Find<BoxCollider>("Boundary"));
-  _lines.Say("narr_safe_112", Then([this] {
-               if (_isTutorialDone) StartStep(Step::Run);
-             }));
-  _lines.Say(ForChild("fire_8_{0}_run_01"));
+  Play("narr_safe_112", Then([this] {
+         if (_isTutorialDone) StartStep(Step::Run);
+       }));
+  Play("fire_8_{0}_run_01");
   Tween::LocalMoveX(_character, 0, _CHA_MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::BringMonster));
 }
 
 void Fire_Stage_2::BringMonster() {
-  Play("fire_8_fire_in");
-  _lines.Say("fire_8_fire_fun");
+  PlayAll({"fire_8_fire_in", "fire_8_fire_fun"});
   Tween::LocalMoveX(_monster, kMonsterX, _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()
@@ -85,7 +84,7 @@ void Fire_Stage_2::BringTutorialObstacle() {
 }
 
 void Fire_Stage_2::ShowTutorial() {
-  _lines.Say("narr_safe_18");
+  Play("narr_safe_18");
   _scrollerBack->SetTimeScale(0);
   _tutorial->Show(Then([this] {
     _characterInput->SetEnabled(true);
@@ -110,10 +109,8 @@ void Fire_Stage_2::OnDrag() {
 
 void Fire_Stage_2::EndTutorial() {
   _characterInput->SetEnabled(false);
-  _handGuideDrag->Pause();
   _scrollerBack->SetTimeScale(1);
-  _tutorial->Hide();
-  FinishTutorial();
+  CloseTutorial(_tutorial, 0, _handGuideDrag);
   Tween::MoveX(tutoObstacle, kExitX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then([this] {
     UISetter::ObjectDirectMove(_character, kBackInMiddleLane, 0.3f).OnComplete(Then(&Self::StartStep, Step::Run));
   }));
@@ -144,7 +141,7 @@ void Fire_Stage_2::RunRoutine() {
 
 void Fire_Stage_2::RunSoundRoutine() {
   _runSoundTween = Tween::Timer(this, kVoiceInterval, Then([this] {
-                                  if (_lines.IsQuiet()) Play("fire_8_{0}_run_02");  // stopped by a hit
+                                  Play("fire_8_{0}_run_02");  // stopped by a hit
                                   RunSoundRoutine();
                                 }))
                        .SetTimeScale(_track->Speed());
@@ -226,20 +223,20 @@ void Fire_Stage_2::ReachExit() {
       .OnComplete(Then(&Self::OnMonsterAtDoor));
 }
 
+// The praise says what to do now that the child is out: it is heard whole even after the stage has ended.
 void Fire_Stage_2::OnChildOut() {
-  Play("fire_8_close", Then([this] { _lines.Say("fire_8_ruwa_praise"); }));
+  Play("fire_8_close", Then([] { Sound::Play("fire_8_ruwa_praise"); }));
   _character->SetActive(false);
   const Ref<Object> exit = Find("BG/Exit");
   exit->Find<Skeleton>("Door")->Play("close").OnComplete(Then([exit] { UISetter::Ggulung(exit); }));
 }
 
 void Fire_Stage_2::OnMonsterAtDoor() {
-  Play("fire_8_fire_on");
-  _lines.Say("fire_8_fire_angry");
+  PlayAll({"fire_8_fire_on", "fire_8_fire_angry"});
   _monster->Loop("angry");
   After(2, [this] {
     Stop("fire_8_fire");
-    _lines.WhenQuiet(Then(&GameStage::Clear));
+    Clear();
   });
 }
 

@@ -3,7 +3,6 @@
 #include "game/chapters/fire/fire_stage_2_obstacle.h"
 #include "game/common/game_stage.h"
 #include "game/common/limited_random_controller.h"
-#include "game/common/line_queue.h"
 #include "game/common/runner_track.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -65,8 +64,7 @@ class Fire_Stage_2 : public GameStage {
   Ref<RunnerTrack> _track;
   LimitedRandomController _typeController;
   bool _isTutorialDone = false;  // read once, as the intro starts
-  LineQueue _lines{*this};
-  Vec3 _restingPlace;  // of the stage, which a hit shakes
+  Vec3 _restingPlace;            // of the stage, which a hit shakes
 };
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

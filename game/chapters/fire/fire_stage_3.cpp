@@ -52,14 +52,15 @@ void Fire_Stage_3::StartStep(Step step) {
 }
 
 void Fire_Stage_3::RaiseMonster() {
-  Play("fire_9_fire_in");
-  _lines.Say("fire_9_fire_fun");
+  PlayAll({"fire_9_fire_in", "fire_9_fire_fun"});
   After(0.2f, [this] { _monster->Find("18_mini_spread_burst")->SetActive(true); });
   Tween::Scale(_monster, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::BringRuwa));
 }
 
+// The child's fright belongs to the monster's rise: if it has not begun by the time Ruwa answers the monster, it is
+// left out.
 void Fire_Stage_3::BringRuwa() {
-  _lines.Say(ForChild("fire_9_{0}_scream"));
+  Sound::Say(_fright, ForChild("fire_9_{0}_scream"));
   PlayThenLoop(_character, "09_fire/surprise", "09_fire/idle_03");
   Play("op_hero_in");
   Tween::LocalMove(_ruwa, _ruwa->Get<InOutObject>()->destPos, 1)
@@ -70,10 +71,9 @@ void Fire_Stage_3::BringRuwa() {
 void Fire_Stage_3::ChallengeMonster() {
   _ruwa->Loop("09_fire/idle");
   After(0.3f, [this] {
-    _lines.WhenQuiet(Then([this] {
-      Speak(_ruwa, "narr_safe_113", "09_fire/talk", "09_fire/idle",
-            Then([this] { _gauge->In(_MAX_TIME, Then(&Self::StartDuel)); }));
-    }));
+    _fright.DropCallbacks();
+    Speak(_ruwa, "narr_safe_113", "09_fire/talk", "09_fire/idle",
+          Then([this] { _gauge->In(_MAX_TIME, Then(&Self::StartDuel)); }));
   });
 }
 
@@ -133,8 +133,7 @@ void Fire_Stage_3::Attack(bool isRuwaAhead) {
 }
 
 void Fire_Stage_3::CastWave() {
-  Play("fire_9_ruwa_attack_wave");
-  _lines.Say("fire_9_ruwa_attack_03");
+  PlayAll({"fire_9_ruwa_attack_03", "fire_9_ruwa_attack_wave"});
   PlayThenLoop(_ruwa, "09_fire/magic", "09_fire/idle");
   _wave->SetActive(true);
   _wave->onEvent.Add(Then(&Self::HandleEvent));
@@ -148,8 +147,7 @@ void Fire_Stage_3::HandleEvent(const AnimationEvent& event) {
 void Fire_Stage_3::PutFireOut() {
   Spawn(kWave, _wave->Position());
   Spawn(kCelebration);
-  Play("fire_9_fire_die_01");
-  _lines.Say("fire_9_fire_die_02");
+  PlayAll({"fire_9_fire_die_01", "fire_9_fire_die_02"});
   Stop("fire_9_fire");
   UISetter::SetParticleEmission(_fullParticle, false);
   if (_monster->AnimationName() != "die") {

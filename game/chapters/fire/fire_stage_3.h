@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_09_Fire {
 
@@ -41,8 +40,8 @@ class Fire_Stage_3 : public GameStage {
   Ref<Skeleton> _ruwa;
   Ref<Skeleton> _monster;
   Ref<Skeleton> _wave;
-  LineQueue _lines{*this};
   Ref<UserInput> _monsterInput;
+  Owner _fright;  // asks for the child's scream
   bool _isAttackPossible = false;
   float _attackTime = 0;  // seconds of Ruwa's attack still to go
   float _gaugeTime = 0;   // the score, in seconds

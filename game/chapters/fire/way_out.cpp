@@ -20,7 +20,7 @@ void Fire_Stage_1::WidenView() {
   _character->Loop("09_fire/walk");
   // Asked on the way, so that the child's answer is heard while the child is still in the room.
   Play("op_alarm");
-  _lines.Say("narr_safe_110");
+  Play("narr_safe_110");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
 
@@ -48,12 +48,12 @@ void Fire_Stage_1::ChooseStairs() {
   PlayThenLoop(_character, "09_fire/yes", "09_fire/walk", Then(&Self::WalkToDoor));
 }
 
-// The lesson follows the first answer only.
+// The lesson follows the first answer only. Both are asked at once, so that the one voice says them in turn, and
+// through the sound layer itself, so that they are heard whole even when the child is out of the room before the
+// voice is free: they are what this step teaches.
 void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
-  _lines.Say(ForChild(voice), Then([this] {
-               if (std::exchange(_isPlay_Narr_Safe_111, true)) return;
-               _lines.Say("narr_safe_111");
-             }));
+  Sound::Play(ForChild(voice));
+  if (!std::exchange(_isPlay_Narr_Safe_111, true)) Sound::Play("narr_safe_111");
 }
 
 void Fire_Stage_1::WalkToDoor() {
@@ -66,7 +66,7 @@ void Fire_Stage_1::OpenDoor() { PlayThenLoop(_character, "09_fire/open", "09_fir
 void Fire_Stage_1::WalkOut() {
   Tween::LocalMoveX(_character, kOutOfRoomX, _Move_Speed).SpeedBased().Linear().OnComplete(Then([this] {
     _character->SetActive(false);
-    _lines.WhenQuiet(Then(&GameStage::Clear));
+    Clear();
   }));
 }
 

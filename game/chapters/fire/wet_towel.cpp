@@ -63,7 +63,7 @@ void Fire_Stage_1::ThrowBottleAway() {
 }
 
 void Fire_Stage_1::OfferTowel() {
-  _lines.Say("narr_safe_109");
+  Play("narr_safe_109");
   _collider = _character->Get<Collider>();
   After(0.2f, [this] {
     UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
@@ -91,7 +91,7 @@ void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
 void Fire_Stage_1::PutTowelOn() {
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
-  _lines.SayIfQuiet(ForChild("fire_7_{0}_breathe"));
+  Play("fire_7_{0}_breathe");
   Spawn(kBurst, _towel->Position());
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);

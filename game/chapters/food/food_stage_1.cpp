@@ -35,8 +35,8 @@ void Food_Stage_1::Init() {
   _patterns = Find("Patterns")->GetAllInChildren<Food_Stage_1_Pattern>(Search::All);
   for (const auto& pattern : Util::ShuffleArray(_patterns)) pattern->closeCallback = Then(&Food_Stage_1::ClosePattern);
 
-  // The child's cry, then the narrator, and only then the massage.
-  Play("poison_2_{0}_ready", Playing("narr_safe_79", Then(&Food_Stage_1::StartStep, Step::Massage)));
+  PlayAll({"poison_2_{0}_ready", "narr_safe_79"});
+  After(1, &Food_Stage_1::StartStep, Step::Massage);
 }
 
 void Food_Stage_1::StartStep(Step step) {
@@ -50,7 +50,7 @@ void Food_Stage_1::StartStep(Step step) {
   }
 }
 
-Tween Food_Stage_1::Zoom(float roomScale, float childScale, Vec3 childPlace) {
+Tween Food_Stage_1::FrameChild(float roomScale, float childScale, Vec3 childPlace) {
   constexpr float kSeconds = 0.5f;
   Tween::Scale(Find("BG"), roomScale, kSeconds).Linear();
   Tween::Scale(_character, childScale, kSeconds).Linear();
@@ -61,7 +61,7 @@ Tween Food_Stage_1::Zoom(float roomScale, float childScale, Vec3 childPlace) {
 
 void Food_Stage_1::ZoomIn() {
   _touchGuide->soundKey = "poison_2_star_guide";
-  Zoom(1, 1, _characterInOut->destPos).OnComplete(Then(&Food_Stage_1::ShowPattern));
+  FrameChild(1, 1, _characterInOut->destPos).OnComplete(Then(&Food_Stage_1::ShowPattern));
 }
 
 void Food_Stage_1::ShowPattern() { _patterns.at(_clearCnt)->Show(_touchGuide); }
@@ -96,7 +96,7 @@ void Food_Stage_1::EndRub() {
 
 void Food_Stage_1::ZoomOut() {
   Play("poison_2_zoom_out");
-  Zoom(0.82f, _charName == "jackjack" ? 0.55f : 0.44f, _characterInOut->startPos).OnComplete(Later(0.3f, [this] {
+  FrameChild(0.82f, _charName == "jackjack" ? 0.55f : 0.44f, _characterInOut->startPos).OnComplete(Later(0.3f, [this] {
     _popup->Show(Then(&Food_Stage_1::DropPackIn));
   }));
 }
@@ -169,12 +169,10 @@ void Food_Stage_1::ShowWarmPack() {
 }
 
 void Food_Stage_1::ClosePopup() {
-  // The second pack comes once the line has ended and the popup has gone.
-  const Action next = AfterBoth(Then(&Food_Stage_1::StartStep, Step::LayPack));
-  Play("narr_safe_80", next);
-  _popup->Hide(Then([this, next] {
+  Play("narr_safe_80");
+  _popup->Hide(Then([this] {
     Play("poison_4_{0}_sick");
-    After(0.5f, next);
+    After(0.5f, &Food_Stage_1::StartStep, Step::LayPack);
   }));
 }
 
@@ -219,14 +217,18 @@ void Food_Stage_1::StickPack() {
   Spawn(kSuccess, _hotPack->Position());
   _hotPackDotLine->SetActive(false);
   UISetter::Ggulung(_hotPack).OnComplete(Then([this] {
-    Play("poison_4_{0}_relax", Later(0.3f, &Food_Stage_1::StartStep, Step::Drink));
+    Play("poison_4_{0}_relax");
+    After(1, &Food_Stage_1::StartStep, Step::Drink);
     _character->Loop("06_food/idle_02");
   }));
 }
 
 // --- Which drink? ---
 
-void Food_Stage_1::AskForDrink() { After(Sound::Play("narr_safe_81").length - 1, &Food_Stage_1::OfferDrinks); }
+// The drinks come a second before the question ends, counted from when it is heard.
+void Food_Stage_1::AskForDrink() {
+  WhenQuiet(Then([this] { After(Sound::Say(*this, "narr_safe_81").length - 1, &Food_Stage_1::OfferDrinks); }));
+}
 
 void Food_Stage_1::OfferDrinks() {
   _charterMouthPos = Util::GetBoneWorldPos(_character, ForChild("{0}_mouth"));
@@ -281,8 +283,8 @@ void Food_Stage_1::TakeWaterAway() {
 // --- Vuvu goes in ---
 
 void Food_Stage_1::AcheAgain() {
-  Play("poison_5_hotpack_out");
-  Play("poison_5_{0}_cry", Then(&Food_Stage_1::CallVuvu));
+  PlayAll({"poison_5_hotpack_out", "poison_5_{0}_cry"});
+  After(1, &Food_Stage_1::CallVuvu);
   Tween::Jump(_hotPack, {5, -7}, 4, 0.5f).Linear();
   _character->Loop("06_food/hurt");
 }

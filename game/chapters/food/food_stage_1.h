@@ -19,7 +19,8 @@ class Food_Stage_1 : public GameStage {
 
   void Init() override;
   void StartStep(Step step);
-  Tween Zoom(float roomScale, float childScale, Vec3 childPlace);
+  // The bedroom and the child in it scale together, the child moving to that place.
+  Tween FrameChild(float roomScale, float childScale, Vec3 childPlace);
 
   void ZoomIn();
   void ShowPattern();

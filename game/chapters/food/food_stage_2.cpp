@@ -37,8 +37,7 @@ void Food_Stage_2::StartStep(Step step) {
 // --- Arrival and tutorial ---
 
 void Food_Stage_2::FlyIn() {
-  Play("poison_6_vuvu_fly");
-  _lines.Say("poison_6_vuvu_in");
+  PlayAll({"poison_6_vuvu_fly", "poison_6_vuvu_in"});
   Tween::LocalMove(_vuvu, {}, 1.3f).Ease(Ease::InCubic).OnComplete(Then(&Food_Stage_2::Land));
 }
 
@@ -49,7 +48,7 @@ void Food_Stage_2::Land() {
 
 void Food_Stage_2::StartTutorial() {
   _isNarr83 = true;
-  _lines.Say("narr_safe_83");
+  Play("narr_safe_83");
   _tutorialMonster->TutorialMove(4.53f, Then([this] { _tutorial->Show(Then(&Food_Stage_2::AllowTutorialShot)); }));
 }
 
@@ -62,7 +61,7 @@ void Food_Stage_2::AllowTutorialShot() {
 
 void Food_Stage_2::FinishTutorialShot() {
   Play("poison_6_gun_hit");
-  _tutorialMonster->Hit();
+  Burst(_tutorialMonster);
   CloseTutorial(_tutorial);
   After(2, &Food_Stage_2::StartStep, Step::Wave);
 }
@@ -77,7 +76,7 @@ void Food_Stage_2::AnnounceWave() {
   if (_isNarr83) {
     ShowReadyGo(bringGauge);
   } else {
-    _lines.Say("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
+    Play("narr_safe_83", Then(&Food_Stage_2::ShowReadyGo, bringGauge));
   }
 }
 
@@ -103,7 +102,7 @@ void Food_Stage_2::HitBacteria(const Ref<Collider>& bullet) {
   for (const auto& monster : _monsters) {
     if (!monster->IsLive() || !Util::IsIntersects(bullet, monster->collider)) continue;
     if (!std::exchange(hit, true)) Play("poison_6_gun_hit");
-    monster->Hit();
+    Burst(monster);
     _gauge->Score(static_cast<float>(++_clearCnt));
     if (_clearCnt < MonsterCount()) continue;
     _handGuide->Pause();
@@ -116,6 +115,13 @@ void Food_Stage_2::OnLateFrame() {
   if (!InStep(Step::Wave) || !_handGuideTouch->IsActiveSelf()) return;
   if (!_handGuideTarget || !_handGuideTarget->IsActiveSelf()) _handGuideTarget = FirstLiveMonster();
   if (_handGuideTarget) _handGuide->SetPosition(_handGuideTarget->Position());
+}
+
+// Each germ bursts with its own sound, and germs that burst in the same frame with one.
+void Food_Stage_2::Burst(const Ref<Food_Stage_2_Monster>& monster) {
+  if (!monster->IsLive()) return;
+  if (std::exchange(_burstAt, Time::Frame()) != Time::Frame()) Play("poison_6_slime_die");
+  monster->Hit();
 }
 
 Ref<Food_Stage_2_Monster> Food_Stage_2::FirstLiveMonster() const {
@@ -135,7 +141,7 @@ void Food_Stage_2::OnPress() {
 
 void Food_Stage_2::Fire(Vec2 pos) {
   if (_vuvu->AnimationName() != kIdle) return;
-  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) _lines.SayIfQuiet("poison_6_vuvu_attack");
+  if (_fireCnt > 0 && _fireCnt % kShotsBetweenShouts == 0) Play("poison_6_vuvu_attack");
   Play("poison_6_gun_shot");
   _vuvu->SetTurn(pos.x >= 0 ? 0 : 180);
   if (InStep(Step::Arrive)) {
@@ -187,7 +193,7 @@ void Food_Stage_2::ShowImpact(const Ref<BezierMissile>& bullet, bool isBig) {
 
 void Food_Stage_2::OnDamage(bool attack_02) {
   if (std::exchange(_isDamage, true)) return;
-  _lines.SayIfQuiet("poison_6_vuvu_scream");
+  Play("poison_6_vuvu_scream");
   _vuvu->ClearTrack();
   _isBossStage ? TakeKingsBlow(attack_02) : TakeSpit();
 }
@@ -216,8 +222,7 @@ void Food_Stage_2::TakeSpit() {
 // --- The king ---
 
 void Food_Stage_2::MakeRoomForKing() {
-  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_step_back"});
-  _lines.Say("poison_7_vuvu_ready");
+  PlayAll({"bgm_poison_boss", "poison_7_boss_warn", "poison_7_vuvu_ready", "poison_7_step_back"});
   _vuvu->SetTurn(0);
   Tween::Scale(Find("Zoom"), 1, 0.5f);
   Tween::LocalJump(_vuvu, {1.66f, -0.31f}, 1, 0.5f);
@@ -227,13 +232,12 @@ void Food_Stage_2::MakeRoomForKing() {
 void Food_Stage_2::BringKing() {
   Tween::LocalJump(_vuvu, {3.74f, -0.31f}, 1, 0.5f);
   PlayThenLoop(_vuvu, "06_food/back", kIdle);
-  Play("poison_7_boss_in");
-  _lines.Say("poison_7_boss_01");
-  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage), _lines);
+  PlayAll({"poison_7_boss_in", "poison_7_boss_01"});
+  _boss->Ready(Then(&Food_Stage_2::StartBossFight), Then(&Food_Stage_2::OnDamage));
 }
 
 void Food_Stage_2::StartBossFight() {
-  _lines.Say("poison_7_boss");
+  Play("poison_7_boss");
   _targetArea->SetPosition({7.8f, 0});
   _isBossStage = true;
   _fireCnt = 0;
@@ -248,14 +252,14 @@ void Food_Stage_2::OnBossDefeated() {
   constexpr float kCollapseSeconds = 2.833f;
   _handGuide->Pause();
   _isPossibleFire = false;
+  Stop("poison_7_boss");
   After(kCollapseSeconds, &Food_Stage_2::Rejoice);
 }
 
 void Food_Stage_2::Rejoice() {
   _vuvu->ClearTrack();
   _vuvu->Loop("06_food/joy");
-  _lines.Say("poison_7_vuvu_joy");
-  _lines.Say("narr_safe_84", Later(0.2f, &GameStage::Clear));
+  Play("poison_7_vuvu_joy", Playing("narr_safe_84", Later(0.2f, &GameStage::Clear)));
 }
 
 void Food_Stage_2::Describe(Fields& fields) {

@@ -6,7 +6,6 @@
 #include "game/chapters/food/food_stage_2_boss.h"
 #include "game/chapters/food/food_stage_2_monster.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "game/common/tutorial.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
@@ -34,6 +33,7 @@ class Food_Stage_2 : public GameStage {
   Routine RunRoutine();
   void HitBacteria(const Ref<Collider>& bullet);
   void OnLateFrame() override;
+  void Burst(const Ref<Food_Stage_2_Monster>& monster);
   Ref<Food_Stage_2_Monster> FirstLiveMonster() const;
   int MonsterCount() const { return static_cast<int>(_monsters.size()); }
 
@@ -65,11 +65,11 @@ class Food_Stage_2 : public GameStage {
   Ref<Object> _handGuideTouch;
   int _clearCnt = 0;
   int _fireCnt = 0;        // in this phase
+  long _burstAt = -1;      // the frame in which a germ last burst
   bool _isDamage = false;  // Vuvu is hurt, and cannot be hurt again
   bool _isPossibleFire = false;
   bool _isBossStage = false;
   bool _isNarr83 = false;  // the tutorial has said what to do
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_06_Food

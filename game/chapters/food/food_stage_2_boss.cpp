@@ -27,9 +27,8 @@ void Food_Stage_2_Boss::OnFirstFrame() {
   SetActive(false);
 }
 
-void Food_Stage_2_Boss::Ready(Action callback, Callback<bool> attalckCallback, LineQueue& lines) {
+void Food_Stage_2_Boss::Ready(Action callback, Callback<bool> attalckCallback) {
   _attackCallback = std::move(attalckCallback);
-  _lines = &lines;
   SetActive(true);
   _spine->Play("jump").OnComplete(Then(&Food_Stage_2_Boss::ShakeTheGround, std::move(callback)));
   Tween::LocalJump(this, Get<InOutObject>()->destPos, 2, 1);
@@ -72,7 +71,7 @@ void Food_Stage_2_Boss::Attack() {
   const int kind = _randomController.GetRandomLimited(0, 2) + 1;
   Sound::Play(Format("poison_7_boss_attakc_0{0}", kind));
   if (kind == kCloud) {
-    _lines->SayIfQuiet("poison_7_boss_02");
+    Sound::Say(*this, "poison_7_boss_02");
     _smog->SetActive(true);
     _smog->Play("attack_02").SetMix(0).OnComplete(Then([this] { _smog->SetActive(false); }));
   }
@@ -126,7 +125,7 @@ void Food_Stage_2_Boss::RemoveItem(int idx) {
 
 void Food_Stage_2_Boss::Collapse() {
   for (const char* key : {"gauge_out", "poison_7_boss_transform"}) Sound::Play(key);
-  _lines->Say("poison_7_boss_06");
+  Sound::Say(*this, "poison_7_boss_06");
   Tween::Scale(_gauge, 0, 0.5f).Ease(Ease::InBack);
   _spine->Play("ko_01");
   _spine->Queue("ko_02", true);

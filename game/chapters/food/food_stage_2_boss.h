@@ -5,7 +5,6 @@
 
 #include "game/common/game.h"
 #include "game/common/limited_random_controller.h"
-#include "game/common/line_queue.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton.h"
@@ -19,9 +18,8 @@ class Food_Stage_2_Boss : public Component {
 
   Ref<Collider> collider;
 
-  // `callback` runs when he has landed; `attalckCallback` at each blow, with true for the cloud. He speaks through the
-  // stage's `lines`.
-  void Ready(Action callback, Callback<bool> attalckCallback, LineQueue& lines);
+  // `callback` runs when he has landed; `attalckCallback` at each blow, with true for the cloud.
+  void Ready(Action callback, Callback<bool> attalckCallback);
   // Counts only while he stands idle.
   void Hit(bool bigDamage, const Action& dieCallback);
 
@@ -57,7 +55,6 @@ class Food_Stage_2_Boss : public Component {
   int _hp = MAX_HP;
   std::array<bool, kItems> _isItemRemoved{};
   Callback<bool> _attackCallback;
-  LineQueue* _lines = nullptr;
   LimitedRandomController _randomController;
 };
 

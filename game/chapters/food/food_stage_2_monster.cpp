@@ -1,11 +1,8 @@
 #include "game/chapters/food/food_stage_2_monster.h"
 
-#include <utility>
-
 #include "game/chapters/food/food_stage_2_monster_line.h"
 #include "game/common/util.h"
 #include "module/sound/sound.h"
-#include "platform/core/time.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
 namespace {
@@ -68,9 +65,6 @@ void Food_Stage_2_Monster::HandleEvent(const AnimationEvent& event) {
 
 void Food_Stage_2_Monster::Hit() {
   if (!_isLive) return;
-  // Each monster bursts with its own sound, and two that burst in the same frame with one.
-  static long burstAt = -1;
-  if (std::exchange(burstAt, Time::Frame()) != Time::Frame()) Sound::Play("poison_6_slime_die");
   _isLive = false;
   collider->SetEnabled(false);
   Tween::Kill(this);

@@ -25,8 +25,7 @@ void Food_Stage_3::StartStep(Step step) {
 }
 
 void Food_Stage_3::AskForHelp() {
-  // The child can be helped once the gauge is in; a cry of the push keeps quiet while this line is heard.
-  _lines.Say(ForChild("poison_8_{0}_sick"));
+  Play("poison_8_{0}_sick");
   _gauge->In(1, Then(&Food_Stage_3::ArmChild));
   _handGuide->Play(kFirstHint);
 }
@@ -41,7 +40,7 @@ void Food_Stage_3::OnInputPress() {
   Tween::Kill(_character);
   _character->SetScale(1.03f);
   Play("poison_8_press");
-  _lines.SayIfQuiet(ForChild("poison_8_{0}_strength"));
+  Cry("poison_8_{0}_strength");
   Spawn(kTouch, _character->Position() + Vec3{0, 1});
   _handGuide->Pause();
   _isPress = true;
@@ -51,12 +50,14 @@ void Food_Stage_3::OnInputPress() {
 void Food_Stage_3::OnInputRelease() {
   Tween::Kill(_character);
   _character->SetScale(1);
-  _lines.SayIfQuiet(ForChild("poison_8_{0}_relax"));
+  Cry("poison_8_{0}_relax");
   _handGuide->Play(kNextHint);
   _isPress = false;
   _character->Play("06_food/tired");
   _character->Queue("06_food/idle_01", true);
 }
+
+void Food_Stage_3::Cry(std::string_view key) const { Sound::Say(_push, ForChild(key)); }
 
 void Food_Stage_3::OnFrame() {
   if (!_isPress) return;
@@ -70,14 +71,14 @@ void Food_Stage_3::FinishPushing() {
   Tween::Scale(_character, 1, 0.1f);
   _characterTouch->SetEnabled(false);
   _isPress = false;
+  _push.DropCallbacks();
   _handGuide->Pause();
   UISetter::Ggulung(_gauge->icon);
   Play("poison_8_fart", Then(&Food_Stage_3::FeelRelief));
 }
 
 void Food_Stage_3::FeelRelief() {
-  Play("poison_8_poo");
-  _lines.Say(ForChild("poison_8_{0}_poo"));
+  PlayAll({"poison_8_poo", "poison_8_{0}_poo"});
   _character->Play("06_food/relief").OnComplete(Then(&Food_Stage_3::WashHands));
   After(0.5f, [this] { _gauge->Out(); });
 }
@@ -105,13 +106,12 @@ void Food_Stage_3::PressHandle() {
 }
 
 void Food_Stage_3::FlushKingAway() {
-  Play("poison_9_toilet_flush");
-  _lines.Say(ForChild("poison_8_{0}_joy"));
+  PlayAll({"poison_8_{0}_joy", "poison_9_toilet_flush"});
   _character->Loop("06_food/joy");
   const auto bubble = Find<Skeleton>("Bubble");
   Spawn(kFlushWater, bubble->Position() + Vec3{0, -0.2f}, this);
   Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this, bubble] {
-    _lines.Say("poison_9_toilet_virus");  // once the child has finished cheering
+    Play("poison_9_toilet_virus");
     bubble->Loop("idle");
     bubble->Find<Skeleton>("King")->SetTimeScale(1);
     ClearAfter(1.8f);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_06_Food {
 
@@ -21,6 +22,7 @@ class Food_Stage_3 : public GameStage {
   void ArmChild();
   void OnInputPress();
   void OnInputRelease();
+  void Cry(std::string_view key) const;
   void OnFrame() override;
   void FinishPushing();
   void FeelRelief();
@@ -36,7 +38,8 @@ class Food_Stage_3 : public GameStage {
   Ref<UserInput> _handle;
   bool _isPress = false;
   float _pressTime = 0;  // seconds, over all presses
-  LineQueue _lines{*this};
+  // Asks the child's cries of the push; one still waiting for the voice when the push is done is left out.
+  Owner _push;
 };
 
 }  // namespace Game::Wardling::Scripts::_06_Food

@@ -40,9 +40,9 @@ void Food_Stage_5::StartStep(Step step) {
 void Food_Stage_5::RunIn() {
   const Tween entrance = Tween::LocalMoveX(_character, -4.65f, 1).Linear();
   if (IsTutorialDone(kJumpTutorial)) {
-    _lines.Say("narr_safe_85", Then(&Food_Stage_5::StartStep, Step::Run));
+    Play("narr_safe_85", Then(&Food_Stage_5::StartStep, Step::Run));
   } else {
-    _lines.Say("narr_safe_85");
+    Play("narr_safe_85");
     entrance.OnComplete(Then(&Food_Stage_5::TutorialRunRoutine));
   }
 }
@@ -123,13 +123,11 @@ void Food_Stage_5::OnHit(int kind) {
   if (isBad) {
     _collisionTime = kSickSeconds;
     _isCollision = true;
-    Play("poison_11_get_food_bad");
-    _lines.SayIfQuiet(ForChild("poison_11_{0}_bad"));
+    PlayAll({"poison_11_get_food_bad", "poison_11_{0}_bad"});
     return;
   }
   _collisionTime = 0;
-  Play("poison_11_get_food");
-  _lines.SayIfQuiet(ForChild("poison_11_{0}_good"));
+  PlayAll({"poison_11_get_food", "poison_11_{0}_good"});
   if (!InStep(Step::Run)) return;
   _gauge->Score(static_cast<float>(++_clearCnt));
   if (_clearCnt == MAX_COUNT) StartStep(Step::Win);
@@ -174,8 +172,7 @@ void Food_Stage_5::Celebrate() {
   Play("poison_11_particle");
   Spawn(kCelebration);
   _character->Loop("06_food_safety/happy");
-  _lines.Say(ForChild("poison_11_{0}_joy"));
-  _lines.Say("narr_safe_86", Later(0.3f, &GameStage::Clear));
+  Play("poison_11_{0}_joy", Playing("narr_safe_86", Later(0.3f, &GameStage::Clear)));
 }
 
 void Food_Stage_5::Describe(Fields& fields) {

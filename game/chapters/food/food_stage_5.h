@@ -3,7 +3,6 @@
 #include "game/chapters/food/food_stage_5_obstacle.h"
 #include "game/common/background_scroller.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "game/common/runner_track.h"
 #include "game/common/tutorial.h"
 
@@ -59,7 +58,6 @@ class Food_Stage_5 : public GameStage {
   float _collisionTime = 0;   // for so many seconds more
   int _clearCnt = 0;
   int _kind = 0;  // fresh foods sent
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_06_Food

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
+constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
 constexpr int kInsideOrder = -2;
 constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.4f;  // in the chute
@@ -24,6 +25,7 @@ void Quake_Stage_2::UnfoldChute() {
   }
   _touchGuide->scale = 1.1f;
   for (const auto& figure : Util::AppendArray(_friends, _character)) {
+    figure->SetOrder(kWaitingOrder);
     Arm(figure->Get<TouchDragObject>(), {.press = Then(&Quake_Stage_2::OnPress),
                                          .release = Then(&Quake_Stage_2::OnRelease),
                                          .drag = Then(&Quake_Stage_2::OnDrag),
@@ -81,7 +83,7 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
-    if (++_clearCnt == kFigureCount) After(0.5f, [this] { _lines.WhenQuiet(Then(&GameStage::Clear)); });
+    if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
   }));
 }
 

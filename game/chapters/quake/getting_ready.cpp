@@ -23,7 +23,7 @@ void Quake_Stage_1::DressPopup() {
 void Quake_Stage_1::ShowFeet() {
   _touchGuide->RemoveAllObject();
   _touchGuide->scale = 1.2f;
-  _lines.Say("narr_safe_118");
+  Play("narr_safe_118");
   _popup->Show(Then(&Quake_Stage_1::ComeOutOfHiding));
 }
 
@@ -90,7 +90,7 @@ void Quake_Stage_1::AdmireShoes() {
 }
 
 void Quake_Stage_1::OfferShields() {
-  _lines.Say("narr_safe_117");
+  Play("narr_safe_117");
   _stickerBar->pressSoundKey = "quake_5_object_select";
   _stickerBar->In(_touchGuide, Then([this] {
                     _stickerBar->selectSticker->InitObject(Then([this] { _touchGuide->Pause(); }),
@@ -117,7 +117,7 @@ void Quake_Stage_1::MoveShield(Ref<TouchDragObject> sticker) {
 void Quake_Stage_1::RaiseShield(Ref<TouchDragObject> sticker) {
   WearShield();
   Play("quake_5_object_stick");
-  _lines.SayIfQuiet(ForChild("quake_5_{0}_surprise"));
+  Play("quake_5_{0}_surprise");
   Spawn(kSuccessEffect, Util::GetSlotWorldPos(_character, ForChild("{0}_shield")));
   sticker->SetActive(false);
   _touchGuide->Pause();
@@ -127,11 +127,11 @@ void Quake_Stage_1::RaiseShield(Ref<TouchDragObject> sticker) {
 }
 
 void Quake_Stage_1::RunOut() {
-  _lines.Say(ForChild("quake_5_{0}_breathe"));
+  Play("quake_5_{0}_breathe");
   _character->Loop("10_quake/hold_run");
   Tween::LocalMove(_character, kBesideTable, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     Tween::LocalMoveX(_character, kOutOfRoomX, kWalkSpeed).SpeedBased().Linear();
-    After(1.2f, [this] { _lines.WhenQuiet(Then(&GameStage::Clear)); });
+    ClearAfter(1.2f);
   }));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_10_Quake {
 
@@ -24,7 +23,6 @@ class QuakeStage : public GameStage {
   Tween PopUp(const Ref<Object>& object, float delay = 0);
 
   Ref<Skeleton> _character;
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_10_Quake

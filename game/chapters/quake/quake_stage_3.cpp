@@ -59,9 +59,9 @@ void Quake_Stage_3::NextStep() {
 }
 
 void Quake_Stage_3::RunUp() {
-  _lines.Say("narr_safe_19", Then([this] {
-               if (IsTutorialDone()) NextStep();
-             }));
+  Play("narr_safe_19", Then([this] {
+         if (IsTutorialDone()) NextStep();
+       }));
   Tween::LocalMoveX(_character, kRunnerX, kWalkSpeed).SpeedBased().Linear().OnComplete(Then(&Quake_Stage_3::BringVuvu));
 }
 
@@ -103,10 +103,8 @@ void Quake_Stage_3::Zap() {
 }
 
 void Quake_Stage_3::EndTutorial() {
-  _handGuideTouch->Pause();
   _obstacleRoot->SetSpeed(1);
-  _tutorial->Hide();
-  FinishTutorial();
+  CloseTutorial(_tutorial, 0, _handGuideTouch);
   After(1, [this] {
     _handGuideTouch->Pause();  // a tap while the dimmer faded in did not keep the hand away
     StartStep(Step::Run);

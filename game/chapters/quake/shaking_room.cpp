@@ -32,7 +32,7 @@ void Quake_Stage_1::RaiseAlarm() {
 
 void Quake_Stage_1::AskWhereToHide() {
   Play("op_alarm");
-  _lines.Say("narr_safe_115");
+  Play("narr_safe_115");
   _character->Loop("10_quake/idle_02");
   const auto picture = [this](int number) { return SpriteOf(Format("quake_bubble_{0}_{1}", number, _charName)); };
   _quiz->Ask({.rightIdx = 1 - correctIdx,
@@ -46,13 +46,13 @@ void Quake_Stage_1::AskWhereToHide() {
 
 void Quake_Stage_1::ChooseBookcase() {
   Play("quake_3_alarm_poof");
-  _lines.Say(ForChild("quake_3_{0}_wrong"));
+  Play("quake_3_{0}_wrong");
   PlayThenLoop(_character, "10_quake/no", "10_quake/idle_02", Then([this] { _quiz->Retry(); }));
 }
 
 void Quake_Stage_1::ChooseTable() {
   Play("quake_3_alarm_select");
-  _lines.Say("narr_safe_116");
+  Play("narr_safe_116");
   PlayThenLoop(_character, "10_quake/yes", "10_quake/walk", Then(&Quake_Stage_1::WalkToTable));
 }
 
@@ -65,7 +65,7 @@ void Quake_Stage_1::WalkToTable() {
 
 void Quake_Stage_1::TakeCover() {
   Play("quake_3_quake");
-  _lines.Say(ForChild("quake_3_{0}_sit_01"));
+  Play("quake_3_{0}_sit_01");
   _character->SetLocalPosition(kUnderTable);
   _character->SetOrder(kUnderTableOrder);
   _character->Loop("10_quake/hide");
@@ -74,7 +74,7 @@ void Quake_Stage_1::TakeCover() {
 
 void Quake_Stage_1::Shake() {
   Play("quake_3_alert");
-  _lines.Say(ForChild("quake_3_{0}_sit_02"));
+  Play("quake_3_{0}_sit_02");
   _character->Loop("10_quake/shake");
   _shakeParticle->SetActive(true);
   Jitter(Find("BG/Wall"), {kJitter, kJitter});

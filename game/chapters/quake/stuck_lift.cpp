@@ -67,14 +67,13 @@ void Quake_Stage_2::HearFriends() {
       .Linear()
       .Yoyo(4)
       .OnStart(Then([this] {
-        for (const char* scream : {"quake_7_elon_scream", "quake_7_rou_scream", "quake_7_bell_scream"})
-          _lines.Say(scream);
+        PlayAll({"quake_7_elon_scream", "quake_7_rou_scream", "quake_7_bell_scream"});
       }))
       .OnComplete(Later(1, &Quake_Stage_2::ShowDoor));
 }
 
 void Quake_Stage_2::ShowDoor() {
-  _lines.Say("narr_fire_60");
+  Play("narr_fire_60");
   _popup->Show(Then(&Quake_Stage_2::BringVuvu));
 }
 
@@ -134,8 +133,7 @@ void Quake_Stage_2::Strain() {
     Stop("quake_7_vuvu_tired");
     PlayUnlessPlaying("quake_7_hero_charge");
   }
-  // Vuvu heaves only when nothing else is being said.
-  if (_lines.IsQuiet() && !IsPlaying("quake_7_vuvu_tired")) PlayUnlessPlaying("quake_7_vuvu_strength_01");
+  PlayUnlessPlaying("quake_7_vuvu_strength_01");
   _vuvuParticle->SetActive(true);
 }
 
@@ -145,7 +143,6 @@ void Quake_Stage_2::Rest() {
   if (_vuvu->AnimationName() == "10_quake/power") {
     _vuvu->Loop("10_quake/hard");
     Stop("quake_7_hero_charge");
-    Stop("quake_7_vuvu_strength_01");
     Play("quake_7_vuvu_tired");
   }
   _vuvuParticle->SetActive(false);
@@ -205,14 +202,12 @@ void Quake_Stage_2::Heave() {
   _vuvuParticle->SetActive(false);
   _vuvu->Loop("10_quake/fly_idle");
   Stop("quake_7_hero_charge");
-  Play("quake_7_door_open_02");
-  _lines.Say("quake_7_vuvu_strength_02");
+  PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
   Spawn(kBurstEffect, _vuvu->Position() + Vec3{0, 0.8f});
 }
 
 void Quake_Stage_2::Rejoice() {
-  Play("quake_9_vuvu_out");
-  for (const char* joy : {"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy"}) _lines.Say(joy);
+  PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
   Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::InBack);
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
@@ -228,8 +223,7 @@ void Quake_Stage_2::FreeFriends() {
     freed->Loop("10_quake/idle_02");
   }
   _popup->Hide(Then([this] {
-    _lines.Say("narr_safe_120");
-    _lines.Say("narr_safe_121");
+    Play("narr_safe_120", Playing("narr_safe_121"));
     After(0.5f, &Quake_Stage_2::StartStep, Step::Chute);
   }));
 }

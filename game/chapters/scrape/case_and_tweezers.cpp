@@ -111,7 +111,7 @@ void Scrape_Stage_1::ZoomOnWounds() {
 }
 
 void Scrape_Stage_1::ShowArm() {
-  _lines.Say("narr_safe_44");
+  Play("narr_safe_44");
   _trayCollider = _tray->Get<BoxCollider>();
   _pincett->SetActive(true);
   _hand->SetLocalPosition({kTweezersHandX, _hand->startPos.y, 0});
@@ -181,8 +181,8 @@ void Scrape_Stage_1::TweezersDone() {
         _pincett->SetActive(false);
         _armPopup->Hide();
         // Washing comes first, and is said once the word about tweezers has been heard whole.
-        _lines.Say("narr_safe_59");
-        _lines.Say("scrape_3_mabu_rinse");
+        Play("narr_safe_59");
+        Play("scrape_3_mabu_rinse");
         After(0.2f, &Self::StartStep, Step::Bottle);
       }));
 }

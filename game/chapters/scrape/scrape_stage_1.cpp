@@ -12,7 +12,6 @@ namespace {
 constexpr int kElbowTargets = 11;
 constexpr int kKneeTargets = 10;
 constexpr int kGermsPerWound = 3;
-constexpr float kBandHandSeconds = 0.3f;
 
 }  // namespace
 
@@ -53,8 +52,7 @@ void Scrape_Stage_1::Init() {
   _elbowScratch->onPaintComplete.Add(Then(&Self::OnElbowScrachComplete));
   _kneeScratch->onPaintComplete.Add(Then(&Self::OnKneeScrachComplete));
 
-  _lines.Say("narr_safe_20");
-  _lines.Say("narr_safe_58");
+  Play("narr_safe_20", Playing("narr_safe_58"));
   After(1, &Self::StartStep, Step::Case);
 }
 
@@ -177,7 +175,7 @@ void Scrape_Stage_1::OnPress(const Ref<TouchDragObject>& object) {
       _elbowScratch->isTouchReady = _kneeScratch->isTouchReady = true;
       return;
     case Step::FirstBand:
-    case Step::SecondBand: UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kBandHandSeconds); return;
+    case Step::SecondBand: TakeFromHand(_hand); return;
     case Step::Ending: return;
   }
 }
@@ -197,10 +195,7 @@ void Scrape_Stage_1::OnRelease(const Ref<TouchDragObject>& object) {
       break;
     case Step::Ointment: _elbowScratch->isTouchReady = _kneeScratch->isTouchReady = false; return;
     case Step::FirstBand:
-    case Step::SecondBand:
-      ReturnHome(object);
-      UISetter::HandIn(_hand, _hand->destPos.y, kVertical, kBandHandSeconds);
-      return;
+    case Step::SecondBand: GiveBackToHand(object, _hand); return;
     case Step::Ending: return;
   }
   _touchGuide->Play(kNextHint);

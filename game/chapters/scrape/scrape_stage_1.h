@@ -6,7 +6,6 @@
 #include "game/common/game_popup.h"
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
-#include "game/common/line_queue.h"
 #include "game/common/scratch.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -104,7 +103,6 @@ class Scrape_Stage_1 : public GameStage {
   int _clearCnt = 0, _clearCnt_1 = 0;  // from the bottle on: the elbow's and the knee's
   bool _elbowScratchComplete = false, _kneeScratchComplete = false;
   bool _isWaterDry = false;  // the towel is on a drop
-  LineQueue _lines{*this};   // the grown-up's, however quick the child
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

@@ -37,14 +37,14 @@ void Scrape_Stage_2::Init() {
   _icePack = _hand->Find<TouchDragObject>("IcePack");
   ShowSoak();
 
-  _lines.Say("narr_safe_63", Then([this] {
-               _charInput->SetEnabled(true);
-               _charInput->onPress.Add(Then(&Self::OnInputPress));
-               _charInput->onRelease.Add(Then(&Self::OnInputRelease));
-               _charInput->onDrag.Add(Then(&Self::OnInputDrag));
-               _handGuide_0->Play(0.2f);
-             }));
-  _lines.Say("narr_safe_64");
+  Play("narr_safe_63", Then([this] {
+         Play("narr_safe_64");
+         _charInput->SetEnabled(true);
+         _charInput->onPress.Add(Then(&Self::OnInputPress));
+         _charInput->onRelease.Add(Then(&Self::OnInputRelease));
+         _charInput->onDrag.Add(Then(&Self::OnInputDrag));
+         _handGuide_0->Play(0.2f);
+       }));
   After(1, &Self::StartStep, Step::HeadDown);
 }
 
@@ -122,10 +122,10 @@ void Scrape_Stage_2::TiltHead() {
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
   _char->Loop("04_fall/head_down");
   After(0.1f, [this] {
-    _lines.Say("scrape_7_nose_particle");
+    Play("scrape_7_nose_particle");
     Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
   });
-  _lines.Say(ForChild("scrape_7_{0}_relax"), Then(&Self::StartStep, Step::RightTissue));
+  Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
 
 // --- Draggables ---
@@ -133,7 +133,7 @@ void Scrape_Stage_2::TiltHead() {
 void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   _touchGuide->Pause();
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
-  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kShort);
+  TakeFromHand(_hand);
   if (InStep(Step::IcePack)) {
     _icePack->Find("0")->SetActive(false);
     _icePack->Find("1")->SetActive(true);
@@ -189,7 +189,7 @@ void Scrape_Stage_2::HoldTissue(bool left) {
 // --- The pinch ---
 
 void Scrape_Stage_2::BeginPinch() {
-  _lines.Say("narr_safe_65");
+  Play("narr_safe_65");
   Play("scrape_8_hand_in");
   _gauge->In(1);
   Tween::LocalMove(_handBlock_l, _handBlock_l->destPos, kHandsSeconds).Ease(Ease::OutBack);
@@ -201,8 +201,8 @@ void Scrape_Stage_2::BeginPinch() {
 
 void Scrape_Stage_2::Pinch() {
   PlayAll({"scrape_8_nose_press_01", "scrape_8_timer", "scrape_8_nose_particle"});
-  // The child says nothing while the grown-up is still explaining.
-  _lines.SayIfQuiet(ForChild("scrape_8_{0}_scream"));
+  // Said once the grown-up has done explaining, if the grown-up is still speaking.
+  Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
   Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
@@ -263,9 +263,7 @@ void Scrape_Stage_2::OfferIcePack() {
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
-    // The tissue comes once the pack has gone and the child has said how it feels.
-    PlayAll({"scrape_9_pack", "scrape_9_pack_particle"});
-    _lines.Say(ForChild("scrape_9_{0}_relax"));
+    PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
     Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
@@ -275,7 +273,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Child(2)->SetActive(false);
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then([this] { _lines.WhenQuiet(Then(&Self::StartStep, Step::Tissue)); }));
+        .OnComplete(Then(&Self::StartStep, Step::Tissue));
   }));
 }
 
@@ -283,17 +281,15 @@ void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
   After(0.5f, Playing("scrape_10_tissue_out"));
-  Play("scrape_10_tissue_particle");
-  // The child, then the grown-up's advice, then the child's cheer, each heard whole.
-  _lines.Say(ForChild("scrape_10_{0}_yap"));
-  _lines.Say("scrape_10_mabu_wipe", Then([this] {
-               Play("scrape_10_{0}_joy");
-               ClearAfter(2);
-             }));
+  // The child, then the grown-up's advice, then the child's cheer, one after another.
+  PlayAll({"scrape_10_tissue_particle", "scrape_10_{0}_yap", "scrape_10_mabu_wipe"});
   Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
+    Play("scrape_10_{0}_joy");
     _char->Loop("04_fall/happy");
+    // Two seconds on, once the advice and the cheer after it have been heard.
+    After(2, [this] { WhenQuiet(Then(&GameStage::Clear)); });
   }));
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/common/game_stage.h"
 #include "game/common/in_out_object.h"
-#include "game/common/line_queue.h"
 #include "game/common/show_touch_guide.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -64,7 +63,6 @@ class Scrape_Stage_2 : public GameStage {
   bool _isPress = false;
   float _pressTime = 0;  // all the pinching so far
   static constexpr float _MAX_PRESS_TIME = 5;
-  LineQueue _lines{*this};  // however quick the child
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

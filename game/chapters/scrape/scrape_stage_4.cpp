@@ -57,7 +57,7 @@ void Scrape_Stage_4::Init() {
 
   _gauge->SetIcon(SpriteOf("fall_gauge_{0}"));
   Play("bgm_scrape_02");
-  _lines.Say("narr_safe_49");
+  Play("narr_safe_49");
   After(1, &Self::StartStep, Step::Dress);
 }
 
@@ -106,7 +106,7 @@ void Scrape_Stage_4::PutOn(int idx) {
     ++_clearCnt;
     Play("scraper_12_object");
     Spawn(kSparkle, sticker->Position());
-    _lines.Say(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
+    Play(Format("scraper_12_{0}_wear_0{1}", _charName, idx + 1));
     Wear(idx);
     if (_clearCnt < kGearCount) {
       PlayThenLoop(_char, "04_fall_safety/wear_01", "04_fall_safety/idle");
@@ -166,7 +166,7 @@ void Scrape_Stage_4::ReadyToRide() {
   _char->Loop("04_fall_safety/idle_riding");
   StartStep(Step::Ride);
   Stop("scraper_13_bicycle_01");
-  _lines.Say("narr_repair_53");
+  Play("narr_repair_53");
 }
 
 // --- The ride ---
@@ -200,8 +200,7 @@ void Scrape_Stage_4::Pedal(bool fast) {
     Stop(key);
   }
   if (fast) {
-    Play("scraper_13_bicycle_02");
-    _lines.SayIfQuiet(ForChild("scraper_13_{0}_yap"));
+    PlayAll({"scraper_13_bicycle_02", "scraper_13_{0}_yap"});
   } else {
     Play("scraper_13_bicycle_01");
   }
@@ -252,7 +251,7 @@ void Scrape_Stage_4::OnHit(const Ref<Collider>& other) {
     Play("scraper_13_bicycle_water");
   } else if (StartsWith(name, "Rock")) {
     Spawn(kRockHit, other->Position() + Vec3{-0.4f, 0, 0});
-    _lines.Say(ForChild("scraper_13_{0}_scream_02"));
+    Play("scraper_13_{0}_scream_02");
   } else if (StartsWith(name, "Jump")) {
     Play("scraper_13_bicycle_jump");
   } else if (StartsWith(name, "Finish")) {
@@ -280,7 +279,7 @@ void Scrape_Stage_4::EnterMud(const Ref<Collider>& mud) {
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
   PlayAll({"scraper_13_bicycle_brake", "scraper_13_bicycle_mud"});
-  _lines.Say(ForChild("scraper_13_{0}_scream_01"));
+  Play("scraper_13_{0}_scream_01");
 }
 
 void Scrape_Stage_4::LeaveMud(const Ref<Collider>& mud) {
@@ -311,8 +310,7 @@ void Scrape_Stage_4::Finish() {
 void Scrape_Stage_4::Celebrate() {
   Tween::Move(this, {-1.5f, 0.75f, 0}, 0.5f).Linear();
   Tween::Scale(this, 1.3f, 0.5f).Linear();
-  _lines.Say("narr_safe_67");
-  _lines.Say(ForChild("scraper_13_{0}_joy"), Later(0.5f, &GameStage::Clear));
+  Play("narr_safe_67", Then([this] { Play("scraper_13_{0}_joy", Later(0.5f, &GameStage::Clear)); }));
   _char->Find("09_mini_fly_up")->SetActive(true);
   _char->Loop("04_fall_safety/end_02");
   Play("scraper_13_particle");

@@ -3,7 +3,6 @@
 #include "game/chapters/scrape/scrape_stage_background_scroller.h"
 #include "game/common/background_scroller.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "game/common/sticker_bar.h"
 
 namespace Game::Wardling::Scripts::_04_Scrape {
@@ -66,7 +65,6 @@ class Scrape_Stage_4 : public GameStage {
   float _originalOrthoSize = 0;
   bool _isSpeed = false;
   bool _isMud = false;
-  LineQueue _lines{*this};  // of the gear and the ride
 };
 
 }  // namespace Game::Wardling::Scripts::_04_Scrape

@@ -53,7 +53,7 @@ void Scrape_Stage_1::OfferOintment() {
   _touchGuide->RemoveAllObject();
   _clearCnt = _clearCnt_1 = 0;
   After(0.5f, [this] {
-    _lines.Say("narr_safe_60");
+    Play("narr_safe_60");
     ToolOut(_towel, 0, Then(&Self::RaiseGerms));
   });
 }
@@ -91,7 +91,7 @@ void Scrape_Stage_1::OfferBand(const Ref<TouchDragObject>& band, std::string_vie
   if (isFirst) _swab->Release(false);
   _touchGuide->RemoveAllObject();
   const auto bring = [this, band, voiceKey = std::string(voiceKey)](float handDelay) {
-    if (!voiceKey.empty()) _lines.Say(voiceKey);
+    if (!voiceKey.empty()) Play(voiceKey);
     band->SetActive(true);
     BringHand(_hand, "scrape_1_hand_in").Delay(handDelay).OnComplete(Then([this, band] {
       ArmTool(band);

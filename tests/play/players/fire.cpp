@@ -6,11 +6,11 @@
 namespace tests {
 namespace {
 
-// Sprays whichever flame is still burning, a little at a time.
+// Sprays whichever flame is still burning, a little at a time, low, near its foot.
 bool Spray(Player& child) {
   for (const ObjectReport& flame : child.All("Others/Fire_*")) {
     if (flame.scale.x > 0.05f)
-      return child.Rub("Nozzle", Place(flame.position.XY() + Vec2{0, 0.5f}), {1, 0.6f}, "Nozzle/Collider");
+      return child.Rub("Nozzle", Place(flame.position.XY() + Vec2{0, 0.25f}), {1, 0.6f}, "Nozzle/Collider");
   }
   return false;
 }

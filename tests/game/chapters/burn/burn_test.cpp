@@ -35,14 +35,16 @@ TEST_F(BurnTest, TheScissorsCutOnlyTowardsTheElbow) {
 
 TEST_F(BurnTest, TheHotLeverOnlyShakesAndTheColdOneTurnsOnlyAnticlockwise) {
   PlayUntilTouchable("Faucet/Hot");
-  // The taps wait for the words about them, so that "Not the hot one!" never talks over them.
-  EXPECT_TRUE(child->Heard("burn_3_stopper"));
-  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("burn_3_stopper"));
+  // The taps can be touched as soon as they are shown, while the words about them are still said; "Not the hot one!"
+  // then waits for those words, and is heard after them.
+  EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying("burn_3_stopper"));
+  EXPECT_TRUE(child->CanTouch("ColdRoot/Cold"));
   ASSERT_TRUE(child->Tap("Faucet/Hot"));
-  EXPECT_EQ(TimesHeard("burn_4_lever_wrong"), 1);
   EXPECT_FALSE(child->CanTouch("Faucet/Hot"));
   child->Wait(0.6f);
   EXPECT_TRUE(child->CanTouch("Faucet/Hot"));
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("burn_4_lever_wrong") == 1; }, 5));
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("burn_3_stopper"));
 
   const Vec3 foot = See("Faucet/ColdRoot").position;
   ASSERT_TRUE(child->Grab("ColdRoot/Cold"));
@@ -126,7 +128,7 @@ TEST_F(BurnTest, EachLineOfBothTreatmentsIsHeardWholeBeforeTheNext) {
 
 TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   PlayUntilHeard("ready_go_out");
-  EXPECT_TRUE(child->Heard("burn_15_safe_particle"));  // the tutorial's rescue; the friend's cry keeps out of the line
+  EXPECT_TRUE(child->Heard("burn_15_safe_particle"));  // the tutorial's rescue
   ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") > 1; }, 10));
   child->Wait(3.5f);
   EXPECT_GE(TimesHeard("_hurt"), 1);
@@ -138,6 +140,18 @@ TEST_F(BurnTest, AChildLeftInDangerGetsHurtAndTheTutorialComesOnlyOnce) {
   EXPECT_FALSE(child->Sees("Tutorial/Root"));
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("ready_go_in"); }, 10));
   EXPECT_EQ(TimesHeard("_danger"), 0);
+}
+
+// The practice friend's cries wait for the words before them and are heard, never left out.
+TEST_F(BurnTest, ThePracticeFriendsCriesAreHeardOnceTheWordsBeforeThemAreSaid) {
+  PlayToStage(chapter, "Burn_Stage_4");
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_danger") == 1; }, 10));
+  EXPECT_TRUE(child->Heard("narr_safe_28"));
+  EXPECT_FALSE(Tarvo::Module::Sound::IsPlaying("narr_safe_28"));
+  ASSERT_TRUE(child->Grab("Char/elon"));
+  child->Wait(0.1f);
+  ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("_hold") == 1; }, 3));
+  child->Release();
 }
 
 // A friend at something hot cries out what it sees; picked up, it stops at once and is glad to be carried.

@@ -84,12 +84,36 @@ TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
   EXPECT_NEAR(See("Stage_5/Dog").position.x, See("DogPos/0").position.x, 0.05f);
 }
 
-// Each bubble takes a press as soon as it has popped up, while the child still wonders aloud.
+// Each bubble takes a press as soon as it has popped up, a second and a half into the park, whoever is speaking.
 TEST_F(DogTest, TheBubblesTakeAPressOnceTheyAreUp) {
-  PlayUntilHeard("dog_13_bell_curious");
-  child->Wait(0.6f);
-  EXPECT_TRUE(child->CanTouch("Bubble/0"));
-  EXPECT_TRUE(child->CanTouch("Bubble/1"));
+  PlayToStage(chapter, "Dog_Stage_5");
+  const long start = Time::Frame();
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); }, 3));
+  EXPECT_LE(static_cast<float>(Time::Frame() - start) / Time::kFrameRate, 1.6f);
+  EXPECT_TRUE(child->Heard("narr_safe_77"));
+}
+
+// The child wonders aloud at each question; answered before that is heard, it is left out, but the answer and its
+// lesson never are.
+TEST_F(DogTest, AQuestionAnsweredAtOnceLeavesOutTheChildsWondering) {
+  const auto answer = [&] {
+    const bool isFirstRight = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_0");
+    return child->Tap(isFirstRight ? "Bubble/0" : "Bubble/1");
+  };
+  const auto bubblesUp = [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); };
+  PlayToStage(chapter, "Dog_Stage_5");
+  ASSERT_TRUE(child->WaitUntil(bubblesUp, 3));
+  ASSERT_TRUE(answer());
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("dog_13_o_01"); }, 10));
+  EXPECT_FALSE(child->Heard("dog_13_bell_curious"));
+  EXPECT_TRUE(child->Heard("dog_13_bell_joy"));
+
+  ASSERT_TRUE(child->WaitUntil(bubblesUp, 5));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("dog_13_bell_curious"); }, 10));
+  ASSERT_TRUE(answer());
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("dog_13_o_02"); }, 10));
+  EXPECT_EQ(TimesHeard("dog_13_bell_curious"), 1);
+  EXPECT_TRUE(child->Heard("dog_13_bell_02"));
 }
 
 // A ball that nobody hits lands and is served again; only catches count.
@@ -170,7 +194,7 @@ TEST_F(DogTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
   EXPECT_THAT(twice, testing::IsEmpty());
 }
 
-// Waiting for a line never hurries what comes after it: the next step still keeps the game's own pause.
+// A line that waits never hurries what comes after it: the next step still keeps the game's own pause.
 TEST_F(DogTest, WaitingForALineKeepsThePauseAfterIt) {
   PlayUntilHeard("narr_safe_78");
   const auto heard = [&](std::string_view key) {
@@ -183,7 +207,7 @@ TEST_F(DogTest, WaitingForALineKeepsThePauseAfterIt) {
     float seconds;
   };
   for (const auto& [line, next, seconds] :
-       {Pause{"narr_safe_77", "dog_13_alarm", 1}, Pause{"dog_13_bell_03", "narr_safe_78", 2}}) {
+       {Pause{"narr_safe_77", "dog_13_alarm", 1}, Pause{"dog_13_o_hug", "narr_safe_78", 2}}) {
     ASSERT_GE(heard(line), 0) << line;
     ASSERT_GE(heard(next), 0) << next;
     EXPECT_GE(static_cast<float>(heard(next) - heard(line)) / Time::kFrameRate, seconds) << next << " after " << line;

@@ -4,6 +4,8 @@
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/sorting_group.h"
+#include "platform/skeleton/skeleton.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -44,18 +46,18 @@ TEST_F(FireTest, TheCloseUpClosesOnlyOnceThePinHasFlownOut) {
 
 TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   PlayUntilTouchable("Nozzle");
-  const ObjectReport flame = See("Others/Fire_Curtain");
+  const ObjectReport flame = See("Others/Fire_Bin");
   ASSERT_TRUE(child->Grab("Nozzle"));
   child->Bring("Nozzle/Collider", Place(flame.position.XY() + Vec2{0, 0.5f}));
-  const float reached = See("Others/Fire_Curtain").scale.x;
+  const float reached = See("Others/Fire_Bin").scale.x;
   child->Wait(3);
-  EXPECT_FLOAT_EQ(See("Others/Fire_Curtain").scale.x, reached);
+  EXPECT_FLOAT_EQ(See("Others/Fire_Bin").scale.x, reached);
   EXPECT_GT(reached, 0.5f * flame.scale.x);
   child->Release();
   child->Wait(1);
   PlayUntil(
       [](Player& player) {
-        return player.Rub("Nozzle", "Others/Fire_Curtain", {1, 0.6f}, "Nozzle/Collider");
+        return player.Rub("Nozzle", "Others/Fire_Bin", {1, 0.6f}, "Nozzle/Collider");
       },
       [&] { return child->Heard("fire_3_fire_off"); });
   EXPECT_TRUE(child->Sees("Others/Fire_Sofa"));
@@ -68,8 +70,8 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   const auto drops = [&] {
     int count = 0;
     for (const char* part : {"Drops", "Spots"}) {
-      count +=
-          Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Extinguisher/Nozzle/Spray/") + part)->ParticleCount();
+      count += Find<ParticleEmitter>(std::string("Scene/Root/Stage_1/Scale/Extinguisher/Nozzle/Spray/") + part)
+                   ->ParticleCount();
     }
     return count;
   };
@@ -81,6 +83,37 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   child->Wait(0.5f);
   EXPECT_EQ(drops(), 0);
   child->Release();
+}
+
+// Fire and rescue services teach children to get out: the child waits by the door, further from every flame than from
+// it, while Ruwa sprays, and she is drawn in the room behind him wherever the finger takes her.
+TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
+  PlayUntilTouchable("Nozzle");
+  const Vec2 at = See("Char/tom").position.XY();
+  const float toDoor = Distance(at, See("Others/Door").position.XY());
+  for (const ObjectReport& flame : child->All("Others/Fire_*")) {
+    SCOPED_TRACE(flame.path);
+    EXPECT_LT(toDoor, Distance(at, flame.position.XY()));
+  }
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Scale/Extinguisher");
+  const Ref<Skeleton> boy = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom");
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle", Place("Char/tom", {0, 1.5f}));
+  EXPECT_LT(Distance(ruwa->FindBone("nozzle").WorldPosition().XY(), See("Nozzle").position.XY()), 0.05f);
+  EXPECT_LT(ruwa->Order(), boy->Order());
+  EXPECT_EQ(ruwa->GetInParents<SortingGroup>(), boy->GetInParents<SortingGroup>());
+  child->Release();
+}
+
+// The answer and the lesson after it are what the way out teaches: said in turn, they are heard whole even when the
+// child has left the room before the voice is free.
+TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
+  PlayUntilTouchable("Bubble/1");
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  PlayUntil(chapter, [&] { return TimesHeard("narr_safe_111") > 0 || Stage() == "Fire_Stage_3"; });
+  EXPECT_EQ(TimesHeard("fire_7_tom_shy"), 1);
+  EXPECT_EQ(TimesHeard("narr_safe_111"), 1);
+  ExpectHeardWholeFirst({{"fire_7_tom_shy", "narr_safe_111"}});
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
@@ -132,9 +165,12 @@ TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
   }
 }
 
+// On a later visit the run starts as the monster arrives, while the lines before it are still being said.
 TEST_F(FireTest, ALaterVisitRunsWithoutTheTutorial) {
   PlayToLobby(chapter);
   Begin(chapter.scene, "bell");
+  PlayUntil(chapter, [&] { return Stage() == "Fire_Stage_2" && See("Stage_2/Monster").position.x > -4.71f; });
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Sees("ReadyGo/Back"); }, 0.4f));
   PlayUntilHeard("ready_go_in");
   EXPECT_FALSE(child->Heard("narr_safe_18"));
   EXPECT_GT(See("TutoObstacle").position.x, 10);

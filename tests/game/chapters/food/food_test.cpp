@@ -1,6 +1,7 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
 
+#include "module/sound/sound.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "tests/game/chapters/chapter_rules_test.h"
@@ -46,6 +47,22 @@ TEST_F(FoodTest, ThePackWarmsOnlyWhileShakenAndKeepsItsWarmthBetweenGrabs) {
 TEST_F(FoodTest, NoLineIsSpokenOverAnotherAndNoMomentSoundsTwice) {
   EXPECT_THAT(LinesOverEachOther(), testing::IsEmpty());
   EXPECT_THAT(SoundsTwiceInAFrame(), testing::IsEmpty());
+}
+
+// The first star is there to stroke a second into the stage, with its pop, while the child and the narrator still
+// speak; the second pack comes half a second after the popup has gone, whoever is speaking.
+TEST_F(FoodTest, TheStarAndTheSecondPackComeAtTheirMomentWhileLinesAreHeard) {
+  PlayToStage(chapter, "Food_Stage_1");
+  const long start = Time::Frame();
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Patterns/*/Touch"); }, 4));
+  EXPECT_LE(static_cast<float>(Time::Frame() - start) / Time::kFrameRate, 2.3f);
+  EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying("narr_safe_79"));
+
+  PlayUntilHeard("popup_close");
+  const long closing = Time::Frame();
+  ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Stage_1/HotPack"); }, 4));
+  // The popup closes in 0.5 s, the pause is 0.5 s and the hand comes in 0.6 s.
+  EXPECT_LE(static_cast<float>(Time::Frame() - closing) / Time::kFrameRate, 1.7f);
 }
 
 // The cold pack in the popup answers a press; the warm one that the hand brings is taken without a sound.

@@ -35,6 +35,17 @@ TEST_F(QuakeTest, AnItemThatLandsBetweenTwoRequestsWaitsForTheNext) {
   EXPECT_TRUE(child->CanTouch(items[1].path));
 }
 
+// The child's and the heroes' cries that come while the narrator speaks are heard once the narrator is done.
+TEST_F(QuakeTest, EachLineIsHeardWholeBeforeTheNext) {
+  PlayToLobby(chapter);
+  ExpectHeardWholeFirst({
+      {"narr_safe_115", "narr_safe_116"},
+      {"narr_safe_117", "quake_5_pinky_surprise"},
+      {"narr_fire_60", "quake_7_vuvu_strength_01"},
+      {"narr_safe_120", "narr_safe_121"},
+  });
+}
+
 TEST_F(QuakeTest, EachVisitGoesDownTheOtherWay) {
   for (const char* way : {"Map/1/Arrow_0", "Map/0/Arrow_0", "Map/1/Arrow_0"}) {
     SCOPED_TRACE(way);

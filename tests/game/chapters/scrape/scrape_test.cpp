@@ -163,6 +163,7 @@ TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
       {"narr_safe_64", "scrape_7_bell_relax"},
       {"scrape_7_bell_relax", "scrape_7_nose_particle"},
       {"scrape_7_nose_particle", "narr_safe_65"},
+      {"narr_safe_65", "scrape_8_bell_scream"},  // the cry of a pinch begun while the grown-up explains
       {"scrape_9_bell_relax", "scrape_10_bell_yap"},
       {"scrape_10_bell_yap", "scrape_10_mabu_wipe"},
       {"scrape_10_mabu_wipe", "scrape_10_bell_joy"},
