@@ -27,12 +27,19 @@ TEST_P(LinesAndTouchesTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
 }
 
 const Asked kAsked[] = {
+    {"foreign_body", "pinky", "narr_safe_37", "Belly"},
+    {"foreign_body", "pinky", "narr_safe_39", "Hose"},
+    {"foreign_body", "pinky", "narr_safe_40", "AirTank"},
+    {"foreign_body", "pinky", "gunk_11_tom_danger_02", "Chars/tom"},
     {"sea", "tom", "narr_safe_42", "Mabu/UserInput"},
     {"sea", "tom", "narr_safe_44", "Crab/Crab_*"},
     {"sea", "tom", "narr_safe_46", "Moveable/Char/*"},
     {"sea", "tom", "narr_safe_48", "BubbleRoot/*"},
     {"sea", "tom", "narr_safe_49", "StickerBar/Items/*"},
     {"sea", "tom", "drowning_6_into_water", "BG/Fix"},
+    {"teeth", "bell", "narr_safe_52", "Magnifier/Input"},
+    {"teeth", "bell", "tooth_7_hand_in", "Stage_2/Milk"},
+    {"teeth", "bell", "narr_safe_26", "CharRoot/*"},
     {"shock", "elon", "narr_safe_98", "Char/elon"},
     {"shock", "elon", "narr_safe_101", "Pad"},
     {"shock", "elon", "narr_safe_105", "Switch/*"},
@@ -44,6 +51,8 @@ const Asked kAsked[] = {
     {"burn", "elon", "burn_3_stopper", "ColdRoot/Cold"},
     {"burn", "elon", "narr_safe_88", "ShowerHead"},
     {"burn", "elon", "narr_safe_89", "StickerBar/Items/*"},
+    {"burn", "rou", "burn_10_hand_in", "Stage_2/Cup"},
+    {"burn", "rou", "narr_safe_92", "Stage_2/Bag"},
     {"burn", "rou", "narr_safe_93", "Stage_2/Bandage"},
     {"burn", "rou", "narr_safe_94", "Stage_2/Cushion_0"},
     {"burn", "rou", "narr_safe_28", "Char/*"},
