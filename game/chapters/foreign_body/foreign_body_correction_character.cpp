@@ -40,7 +40,7 @@ void ForeignBody_Correction_Character::Bad(bool tutorial) {
   Get<Collider>()->SetEnabled(true);
   spine->Loop(WithToy("bad"));
   Sound::Play("gunk_11_alarm");
-  Say("gunk_11_{0}_danger_0{1}");
+  cry(LineOf("gunk_11_{0}_danger_0{1}"));
   if (selectIdx == kBeads) Sound::Play("gunk_11_bead");
   if (selectIdx == kSlime) Sound::Play("gunk_11_slime");
 
@@ -94,8 +94,11 @@ void ForeignBody_Correction_Character::PlayOnAfter(std::string_view animation) {
   }));
 }
 
-// "{0}" is its name and "{1}" its toy.
-void ForeignBody_Correction_Character::Say(std::string_view key) const { say(Format(key, characterName, selectIdx)); }
+std::string ForeignBody_Correction_Character::LineOf(std::string_view key) const {
+  return Format(key, characterName, selectIdx);
+}
+
+void ForeignBody_Correction_Character::Say(std::string_view key) const { say(LineOf(key)); }
 
 void ForeignBody_Correction_Character::Spawn(Effect effect, Vec3 position) {
   InstantiateAt(_particleList.at(effect), position);

@@ -20,7 +20,11 @@ class ForeignBody_Correction_Character : public Component {
   Ref<Skeleton> spine;
   bool isReady = true;        // it may be tempted
   Event<> calback;            // it was stopped in time
-  Callback<std::string> say;  // says one of its lines, when its stage lets it
+  Callback<std::string> say;  // says one of its lines
+  Callback<std::string> cry;  // its danger cry, which has the voice as soon as it goes bad
+
+  // Its own line of that key: "{0}" is its name and "{1}" its toy.
+  std::string LineOf(std::string_view key) const;
 
   void TakeToy(Action onThanked);
   void Play();

@@ -139,13 +139,13 @@ void ForeignBody_Stage_1::CountBackPoint() {
 // --- Belly presses ---
 
 void ForeignBody_Stage_1::StandBehindChild() {
-  _lines.Say("gunk_3_mabu_yap");
+  Play("gunk_3_mabu_yap");
   PlayThenLoop(_heorMabu, "01_toy/in", "01_toy/idle_02", Then(&Self::ShowGauge));
   PlayThenLoop(_character, "01_toy/in", "01_toy/idle_02", Then(&Self::ArmBelly));
 }
 
 void ForeignBody_Stage_1::ShowGauge() {
-  _lines.Say("narr_safe_37");
+  Play("narr_safe_37");
   _gauge->In(kBellyPresses);
 }
 
@@ -184,9 +184,9 @@ void ForeignBody_Stage_1::AfterBellyPress() {
 // --- Water ---
 
 void ForeignBody_Stage_1::LetGo() {
-  // Mabu flies off once her praise has been heard whole, not while she is saying it.
-  _lines.Say("gunk_3_mabu_praise");
-  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then([this] { _lines.WhenQuiet(Then(&Self::FlyOff)); }));
+  // Mabu praises as she takes off; the cup comes on the way out, whether or not she has finished.
+  Play("gunk_3_mabu_praise");
+  PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then(&Self::FlyOff));
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }
 

@@ -5,7 +5,6 @@
 #include "game/chapters/foreign_body/foreign_body_popup.h"
 #include "game/chapters/foreign_body/foreign_body_stage_1_character.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
 
@@ -57,7 +56,6 @@ class ForeignBody_Stage_1 : public GameStage {
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
   int _touchCnt = 0;                   // in the present step
-  LineQueue _lines{*this};             // Mabu's, however quick the child
 };
 
 }  // namespace Game::Wardling::Scripts::_01_ForeignBody

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/common/stage_kit.h"
+#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
 namespace {
@@ -41,6 +42,7 @@ void ForeignBody_Stage_4::SeatChildren() {
     playmate->SetScale({kSeats[seat].facing, 1});
     playmate->calback.Add(Then(&Self::OnSuccess));
     playmate->say = Then(&Self::Remark);
+    playmate->cry = Then(&Self::Cry);
     _charColliders.push_back(playmate->Find<BoxCollider>("Spine"));
   }
 }
@@ -64,16 +66,25 @@ void ForeignBody_Stage_4::OnSuccess() {
   _gauge->Score(_clearCnt);
 }
 
-// Each line is heard whole. In the game, and at its end, a child's remark that would have to wait is left out.
-void ForeignBody_Stage_4::Remark(std::string key) {
-  if (InStep(Step::Game) || InStep(Step::End)) return _lines.SayIfQuiet(std::move(key));
-  _lines.Say(std::move(key));
+// A danger cry is the question that the tap answers, so it is heard as the child goes bad. It never waits for a
+// remark: in the game a child's "Okay, I'll stop!" or "Ouch!" is said only when the voice is free and it can be heard
+// whole before the next child is tempted; else its moment has passed and it is left out. A cry waits only for another
+// child's cry, which is over by the next turn.
+void ForeignBody_Stage_4::Cry(const std::string& key) { Play(key); }
+
+void ForeignBody_Stage_4::Remark(const std::string& key) {
+  if (InStep(Step::Game)) {
+    const auto* row = SoundManager::Instance().GetSoundSourceByKey(key);
+    const float length = row && row->HasClip() ? row->clips.front().Length() : 0;
+    if (!SoundManager::Instance().IsQuiet() || Time::Now() + length > _nextTurnAt) return;
+  }
+  Play(key);
 }
 
 // --- Giving toys ---
 
 void ForeignBody_Stage_4::OfferToys() {
-  _lines.Say("narr_safe_122");
+  Play("narr_safe_122");
   _touchGuide->soundKey = "gunk_10_toy_guide";
   _stickerBar->pressSoundKey = "gunk_10_toy_select";
   _stickerBar->In(_touchGuide, Then([this] {
@@ -117,12 +128,16 @@ void ForeignBody_Stage_4::PutBarAway() {
 
 // --- The tutorial ---
 
+// The narrator says what to look out for; then the practice child is tempted, and its cry is heard as it goes bad,
+// so that the tap answers a question that has been asked.
 void ForeignBody_Stage_4::ShowTutorial() {
   isPlayNarr26 = true;
-  _lines.Say("narr_safe_26");
+  Play("narr_safe_26");
   Find<Tutorial>("Tutorial")->Show(Then([this] {
-    _chars[kTutorialSeat]->Bad(true);
-    PointAt(Find("Tutorial/Root/Mask")->Position(), 0);
+    WhenQuiet(Then([this] {
+      _chars[kTutorialSeat]->Bad(true);
+      PointAt(Find("Tutorial/Root/Mask")->Position(), 0);
+    }));
   }));
 }
 
@@ -136,15 +151,15 @@ void ForeignBody_Stage_4::EndTutorial() {
 
 void ForeignBody_Stage_4::BeginGame() {
   for (const auto& playmate : _chars) playmate->Play();
-  // "Ready?" waits for the tutorial's word to be heard whole.
-  _lines.WhenQuiet(Then([this] { ShowReadyGo(Then(&Self::ShowGauge)); }));
+  ShowReadyGo(Then(&Self::ShowGauge));
 }
 
 void ForeignBody_Stage_4::ShowGauge() {
-  if (!isPlayNarr26) _lines.Say("narr_safe_26");
+  if (!isPlayNarr26) Play("narr_safe_26");
+  // The first child is tempted once the words are said, so that its cry is heard as it goes bad.
   _gauge->In(kStopsToWin, Later(0.5f, [this] {
                smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2});
-               StartRoutine(RunRoutine());
+               WhenQuiet(Then([this] { StartRoutine(RunRoutine()); }));
              }));
 }
 
@@ -158,6 +173,7 @@ Routine ForeignBody_Stage_4::RunRoutine() {
       Log::Info("Picked: {0}, Next interval: {1}", picked, interval);
       _chars[picked]->Bad(false);
     }
+    _nextTurnAt = Time::Now() + interval;
     co_await Wait::Seconds(interval);
   }
 }
@@ -171,8 +187,7 @@ void ForeignBody_Stage_4::Celebrate() {
   for (const auto& playmate : _chars) playmate->Happy();
   Play("gunk_11_particle");
   Spawn(kCelebration);
-  _lines.Say("gunk_11_mabu_joy");
-  _lines.Say("gunk_11_mabu_praise", Later(1, &GameStage::Clear));
+  Play("gunk_11_mabu_joy", Playing("gunk_11_mabu_praise", Later(1, &GameStage::Clear)));
 }
 
 }  // namespace Game::Wardling::Scripts::_01_ForeignBody

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/chapters/foreign_body/foreign_body_correction_character.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "game/common/smart_random.h"
 #include "game/common/sticker_bar.h"
 #include "platform/physics/collider.h"
@@ -24,7 +24,8 @@ class ForeignBody_Stage_4 : public GameStage {
   void SeatChildren();
   void StartStep(Step step);
   void OnSuccess();
-  void Remark(std::string key);
+  void Cry(const std::string& key);
+  void Remark(const std::string& key);
 
   void OfferToys();
   void OnRelease(const Ref<TouchDragObject>& sticker);
@@ -49,7 +50,7 @@ class ForeignBody_Stage_4 : public GameStage {
   int _clearCnt = 0;                             // toys given, and then children stopped
   std::optional<SmartRandom> smartRandom;
   bool isPlayNarr26 = false;
-  LineQueue _lines{*this};
+  double _nextTurnAt = 0;  // when the game next tempts a child
 };
 
 }  // namespace Game::Wardling::Scripts::_01_ForeignBody

@@ -31,6 +31,8 @@ void Sea_Stage_1::Init() {
   _rescueMabu = _rescue->Find<Skeleton>("Mabu");
   _rescueChar = _rescue->Find<Skeleton>(_charName);
   _rescueSplash = _rescue->Find<Skeleton>("Splash");
+  _waitingChar = Find("Friend/" + _charName);
+  _waitingChar->SetActive(true);
 
   if (IsTutorialDone()) {
     After(1, &Sea_Stage_1::StartStep, Step::Game);
@@ -55,7 +57,7 @@ void Sea_Stage_1::StartStep(Step step) {
 // --- One jellyfish to learn on ---
 
 void Sea_Stage_1::StartTutorial() {
-  _lines.Say("narr_safe_42");
+  Play("narr_safe_42");
   isPlayNarr42 = true;
   After(0.5f, [this] {
     _tutoFish->In(false, true);
@@ -83,10 +85,11 @@ void Sea_Stage_1::CatchTutorialFish() {
 
 // --- Twenty jellyfish ---
 
-// The jellyfish to learn on may be caught while Mabu still speaks: the banner then waits for the line's end.
+// After the jellyfish to learn on, the banner comes at once, even while Mabu still speaks.
 void Sea_Stage_1::StartGame() {
-  if (!isPlayNarr42) _lines.Say("narr_safe_42");
-  _lines.WhenQuiet(Then([this] { ShowReadyGo(Then([this] { _gauge->In(kGoal, Then(&Sea_Stage_1::ArmNet)); })); }));
+  const Action bringGauge = Then([this] { _gauge->In(kGoal, Then(&Sea_Stage_1::ArmNet)); });
+  if (isPlayNarr42) return ShowReadyGo(bringGauge);
+  Play("narr_safe_42", Then(&Sea_Stage_1::ShowReadyGo, bringGauge));
 }
 
 void Sea_Stage_1::ArmNet() {
@@ -154,8 +157,7 @@ void Sea_Stage_1::Catch(const Ref<Sea_Stage_1_JellyFish>& fish) {
   fish->Hit();
   const int count = ++_hitCount;
   if (count == kGoal) StartStep(Step::Done);
-  // A cheer and a cry that come together are said one after the other.
-  if (count % 5 == 0) _lines.Say("drowning_2_mabu_catch");
+  if (count % 5 == 0) Play("drowning_2_mabu_catch");
 
   const Ref<Skeleton> copy = FlyingCopy(fish, _netInput->Position());
   After(0.2f, [this, copy, count] {
@@ -184,7 +186,7 @@ void Sea_Stage_1::MabuHit() {
   InputManager::Instance().InputRelease();
   _netInput->SetEnabled(false);
   if (!InStep(Step::Game)) return;
-  _lines.Say("drowning_2_mabu_shock");
+  Play("drowning_2_mabu_shock");
   const Ref<Object> sea = Find("BG");
   Tween::PunchPosition(sea, {0.1f, 0.1f}, 2, 10, 1).Linear();
   mabu->Loop("hit");
@@ -218,6 +220,7 @@ void Sea_Stage_1::Rescue() {
   After(0.15f, [this] {
     PlayAll({"drowning_2_mabu_water_out", "drowning_2_mabu_fun"});
     Spawn(kRescueSplash, _rescueSplash->Position() + kSplashHeight);
+    _waitingChar->Parent()->SetActive(false);  // now in Mabu's arms
     _rescueSplash->SetActive(true);
     _rescueSplash->Play("rescue").OnComplete(Then([this] { _rescueSplash->SetActive(false); }));
     After(0.8f, [this] { PlayAll({"drowning_2_mabu_fly_out", "narr_fire_21"}); });

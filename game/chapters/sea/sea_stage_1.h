@@ -4,7 +4,6 @@
 
 #include "game/chapters/sea/sea_stage_1_jellyfish.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class Tutorial;
@@ -59,9 +58,9 @@ class Sea_Stage_1 : public GameStage {
   int _hitCount = 0;
   Ref<Tutorial> _tutorial;
   Ref<Sea_Stage_1_JellyFish> _tutoFish;
+  Ref<Object> _waitingChar;  // the friend at sea, until Mabu takes it up
   Vec3 _netStartPosTempTutoaial;
   bool isPlayNarr42 = false;
-  LineQueue _lines{*this};  // Mabu's words, one after another
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -1,6 +1,7 @@
 #include "game/chapters/sea/sea_stage_2.h"
 
 #include "game/common/stage_kit.h"
+#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
@@ -90,10 +91,10 @@ void Sea_Stage_2::RuwaHandleEvent(const AnimationEvent& event) {
   });
 }
 
-// Mabu says it on the beach, where the child sees it said, and the close-up opens when it has been.
+// Mabu says it as the close-up opens.
 void Sea_Stage_2::OpenCloseUp() {
-  Speak(_heroMabu, "narr_safe_44", "02_sea/talk_01", "02_sea/idle_01",
-        Then([this] { _popup->Show(Then(&Sea_Stage_2::LetCrabsIn)); }));
+  Speak(_heroMabu, "narr_safe_44", "02_sea/talk_01", "02_sea/idle_01");
+  _popup->Show(Then(&Sea_Stage_2::LetCrabsIn));
 }
 
 void Sea_Stage_2::LetCrabsIn() {
@@ -192,12 +193,16 @@ void Sea_Stage_2::LoopRescuers(std::string_view animation) {
   for (const auto& skeleton : {_heroMabu, _heroMabuFront, _char}) skeleton->Loop(animation);
 }
 
+// Mabu's front layer starts talking with Mabu, when the line's turn comes: until then his arms stay where they were.
+void Sea_Stage_2::TalkWithBothLayers() {
+  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02"); }));
+}
+
 void Sea_Stage_2::StartCompressions() {
-  _heroMabuFront->Loop("02_sea/talk_02");
+  TalkWithBothLayers();
   Speak(_heroMabu, "narr_safe_45", "02_sea/talk_02", "02_sea/talk_02", Then([this] {
           LoopRescuers("02_sea/push_01");
-          _lines.Say("narr_safe_46");
-          Play("drowning_3_heart_in");
+          PlayAll({"narr_safe_46", "drowning_3_heart_in"});
           Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
             _charInput->onPress.Add(Then(&Sea_Stage_2::OnCharPress));
             _charInput->SetEnabled(true);
@@ -207,12 +212,9 @@ void Sea_Stage_2::StartCompressions() {
 }
 
 void Sea_Stage_2::StartBreaths() {
-  // The pushes may have been made while the narrator still spoke: Mabu waits for the words.
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    _lines.WhenQuiet(Then([this] {
-      _heroMabuFront->Loop("02_sea/talk_02");
-      Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
-    }));
+    TalkWithBothLayers();
+    Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
   }));
 }
 
@@ -229,8 +231,7 @@ void Sea_Stage_2::ShowCounter() {
 void Sea_Stage_2::OnCharPress() {
   _charInput->SetEnabled(false);
   if (InStep(Step::Compressions)) {
-    _lines.SayIfQuiet("drowning_3_mabu_cpr");  // not over the narrator's words
-    Play("drowning_3_heartbeat");
+    PlayAll({"drowning_3_mabu_cpr", "drowning_3_heartbeat"});
     CountPress("push", kPushes);
   } else if (InStep(Step::Breaths)) {
     Play("drowning_3_air_pump");
@@ -295,12 +296,10 @@ void Sea_Stage_2::BringBlanket() {
 }
 
 void Sea_Stage_2::PlaceBlanket() {
-  // The friend's words wait for a "Brr!" still being said, and Mabu's praise for the friend's words.
-  StopNattationLoop();
-  _lines.Say(ForChild("drowning_3_{0}_relax"));
+  StopNattationLoop(ForChild("drowning_3_{0}_cold"));
   _blanketDrag->Release(false);
   _touchGuide->Pause();
-  Play("drowning_3_blanket");
+  PlayAll({"drowning_3_blanket", "drowning_3_{0}_relax"});
   _char->Loop("02_sea/idle_03");
   _blanket->SetActive(false);
   Play("drowning_3_blanket_particle");
@@ -315,23 +314,25 @@ void Sea_Stage_2::PlaceBlanket() {
     Play("drowning_3_wet_cloth");
     Spawn(kWetSwimsuit, swimsuit->Position());
     UISetter::Ggulung(swimsuit);
-    _lines.WhenQuiet(Then([this] {
-      Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
-    }));
+    Speak(_heroMabu, "narr_safe_23", "02_sea/joy", "02_sea/idle_02", Then(&Sea_Stage_2::StartStep, Step::Ambulance));
   }));
 }
 
 void Sea_Stage_2::StartNattationLoop(std::string key, float interval) {
-  _lines.Say(key, Then([this, key, interval] {
-               if (_narrationLoopStop) return;
-               Tween::Timer(this, interval, Then([this, key, interval] {
-                              if (!_narrationLoopStop) StartNattationLoop(key, interval);
-                            }));
-             }));
+  Play(key, Then([this, key, interval] {
+         if (_narrationLoopStop) return;
+         Tween::Timer(this, interval, Then([this, key, interval] {
+                        if (!_narrationLoopStop) StartNattationLoop(key, interval);
+                      }));
+       }));
 }
 
-// No more is said; the line being said is let finish, and what is said next waits for it.
-void Sea_Stage_2::StopNattationLoop() { _narrationLoopStop = true; }
+// No more is said: a cry still waiting for the voice is left out, and one being heard ends, so that what is said
+// next follows it.
+void Sea_Stage_2::StopNattationLoop(std::string_view key) {
+  _narrationLoopStop = true;
+  if (SoundManager::Instance().IsWaitingForVoice(key)) Stop(key);
+}
 
 // --- Help arrives ---
 

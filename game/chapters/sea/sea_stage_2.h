@@ -6,7 +6,6 @@
 #include "game/chapters/sea/sea_stage_2_counter.h"
 #include "game/chapters/sea/sea_stage_2_crab.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class GamePopup;
@@ -50,9 +49,10 @@ class Sea_Stage_2 : public GameStage {
   void BringBlanket();
   void PlaceBlanket();
   void CallAmbulance();
+  void TalkWithBothLayers();
 
   void StartNattationLoop(std::string key, float interval);
-  void StopNattationLoop();
+  void StopNattationLoop(std::string_view key);
 
   Ref<Object> _moveable;
   Ref<Skeleton> _heroMabu, _heroMabuFront, _heroRuwa, _char;
@@ -73,7 +73,6 @@ class Sea_Stage_2 : public GameStage {
   Ref<Skeleton> _ambulance;
   int _clearCnt = 0;
   bool _narrationLoopStop = false;
-  LineQueue _lines{*this};  // the lines that may come while another is said
   bool _isRuwaGone = false;
   bool _isHandLeaving = false;
 };

@@ -36,7 +36,7 @@ void Sea_Stage_4::StartStep(Step step) {
   switch (step) {
     case Step::Bubbles:
       return _gauge->In(MaxCnt, Then([this] {
-                          _lines.Say("narr_safe_48");
+                          Play("narr_safe_48");
                           StartRoutine(RunRoutine());
                         }));
     case Step::Tubes: return OfferTubes();
@@ -59,11 +59,9 @@ Routine Sea_Stage_4::RunRoutine() {
 void Sea_Stage_4::PopBubble(int type) {
   if (_pinky->AnimationName() == "02_sea_safety/idle_01") {
     const std::string dance = Format("02_sea_safety/dance_0{0}", type + 1);
-    for (const auto& child : {_pinky, _tom}) PlayThenLoop(child, dance, "02_sea_safety/idle_01");
-    // One after the other, each heard; left out while another line is said.
-    if (_lines.IsQuiet()) {
-      _lines.Say("drowning_4_pinky_ready");
-      _lines.Say("drowning_4_tom_ready");
+    for (const auto& child : {_pinky, _tom}) {
+      Play(Format("drowning_4_{0}_ready", child->Name()));
+      PlayThenLoop(child, dance, "02_sea_safety/idle_01");
     }
   }
   UISetter::Ggulung(_gauge->icon);
@@ -88,8 +86,7 @@ void Sea_Stage_4::FinishWarmUp() {
 void Sea_Stage_4::OfferTubes() {
   _clearCnt = 0;
   Tween::LocalMoveX(_moveable, kAside, 0.5f).Linear().OnComplete(Then([this] {
-    _lines.Say("narr_safe_49");
-    Play("drowning_5_bar_in");
+    PlayAll({"narr_safe_49", "drowning_5_bar_in"});
     _touchGuide->soundKey = "drowning_5_tube_guide";
     _stickerBar->pressSoundKey = "drowning_5_tube_select";
     _stickerBar->In(_touchGuide,
@@ -121,13 +118,12 @@ void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {
   Spawn(kTubePlaced, _stickerBar->selectSticker->Position());
   const std::string name = child->Name();
   (name == _charName ? GameData::Instance().selectIdx_0 : GameData::Instance().selectIdx_1) = tube;
-  _lines.Say(Format("drowning_5_{0}_joy", name));
+  Play(Format("drowning_5_{0}_joy", name));
   UISetter::SetAttachment(child, Format("{0}_tube_{1}", name, tube), Format("tube_{0}", tube));
   PlayThenLoop(child, "02_sea_safety/joy", "02_sea_safety/idle_01");
   if (_clearCnt == 2) {
     _touchGuide->Pause();
-    // The race waits for the last child's words.
-    _stickerBar->Out(Then([this] { _lines.WhenQuiet(Later(1, &GameStage::Clear)); }));
+    _stickerBar->Out(Later(1, &GameStage::Clear));
   }
   _stickerBar->RemoveSelectSticker();
   if (_clearCnt <= 1) _stickerBar->ReadySticker();

@@ -4,7 +4,6 @@
 
 #include "game/chapters/sea/sea_stage_4_bubble.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::Common {
 class StickerBar;
@@ -38,7 +37,6 @@ class Sea_Stage_4 : public GameStage {
   Ref<Object> _bubbleRoot;
   Ref<Sea_Stage_4_Bubble> _bubblePrefab;
   int _clearCnt = 0;
-  LineQueue _lines{*this};  // the narrator's and the children's words, one after another
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

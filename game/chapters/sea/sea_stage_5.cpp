@@ -19,10 +19,11 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
-constexpr float kGrownUpShoreward = 1.8f;  // from the child nearer the beach
-constexpr float kShallows = 7.2f;          // the grown-up never comes out of the water,
-constexpr float kBeforeTheBuoy = 38.5f;    // nor goes among the jellyfish
-constexpr float kGrownUpHalfWidth = 1;
+constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
+constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
+constexpr float kBeforeTheBuoy = 37.5f;    // nor goes among the jellyfish
+constexpr float kWadingSpeed = 3.5f;       // units a second
+constexpr float kGrownUpHalfWidth = 1.4f;  // the arms held out over the water
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -91,7 +92,7 @@ void Sea_Stage_5::EnterWater() {
   _screen->onPress.Add(Then(&Sea_Stage_5::OnPress));
   _screen->SetEnabled(true);
   PointAt(_friend->Position() + kHintAbove);
-  _lines.Say("drowning_6_into_water");
+  Play("drowning_6_into_water");
 }
 
 // --- Tapping ---
@@ -175,7 +176,7 @@ void Sea_Stage_5::MoveFriend() {
     Stop(kSwimSounds[1 - pace]);
     PlayUnlessPlaying(kSwimSounds[pace]);
     Stop(_friendVoices[1 - pace]);
-    if (!IsLineSaid()) PlayUnlessPlaying(_friendVoices[pace]);
+    PlayUnlessPlaying(_friendVoices[pace]);
     _moveTime -= Time::Delta();
     Advance(Friend());
     _swimParticle->SetActive(true);
@@ -196,9 +197,6 @@ void Sea_Stage_5::MoveFriend() {
   }
 }
 
-// The child's own calls wait while the narrator or Mabu speaks.
-bool Sea_Stage_5::IsLineSaid() const { return !_lines.IsQuiet(); }
-
 void Sea_Stage_5::StopFriendSounds() {
   for (const std::string_view key : kSwimSounds) Stop(key);
   for (const std::string& key : _friendVoices) Stop(key);
@@ -214,7 +212,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     _mabu->Loop("hover_talk");
-    _lines.Say("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
+    Play("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
   });
 }
 
@@ -345,9 +343,8 @@ void Sea_Stage_5::CheckFinish() {
   Play("drowning_6_particle");
   Spawn(kCelebration);
   // Each cheer is heard on its own, then the praise.
-  _lines.Say("drowning_6_tom_joy");
-  _lines.Say("drowning_6_pinky_joy");
-  _lines.Say("drowning_6_praise", Later(0.1f, &GameStage::Clear));
+  PlayAll({"drowning_6_tom_joy", "drowning_6_pinky_joy"});
+  Play("drowning_6_praise", Later(0.1f, &GameStage::Clear));
 }
 
 // --- The camera keeps the chosen child in sight ---
@@ -364,12 +361,15 @@ void Sea_Stage_5::OnLateFrame() {
   KeepGrownUpClose();
 }
 
-// A grown-up swims along on the beach's side of the children, so close that it could reach them. Where the water
-// is too far for the picture, as when the children are back on the sand of a narrow screen, it waits out of sight
-// rather than half in it.
+// A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
+// so close that it could reach them, and never among them. Where the water is too far for the picture, as when the
+// children are back on the sand of a narrow screen, it waits out of sight rather than half in it.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const float nearer = std::min(_friend->Position().x, _opponent->Position().x);
-  float x = std::clamp(nearer - kGrownUpShoreward, kShallows, kBeforeTheBuoy);
+  const float farther = std::max(_friend->Position().x, _opponent->Position().x);
+  const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
+  const float step = kWadingSpeed * Time::Delta();
+  _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
+  float x = _grownUpX;
   const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
   if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
   const Vec3 at = _grownUp->Position();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_02_Sea {
 
@@ -60,7 +59,6 @@ class Sea_Stage_5 : public GameStage {
   void Finish(const Swimmer& swimmer);
 
   void MoveFriend();
-  bool IsLineSaid() const;
   void KeepGrownUpClose();
   void StopFriendSounds();
   void FriendAtBuoy();
@@ -86,9 +84,9 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Object> _grownUp;     // swims close by the chosen child
-  Ref<Skeleton> _mabu;      // keeps watch by the buoy
-  LineQueue _lines{*this};  // what the narrator, Mabu and the children say, one after another
+  Ref<Object> _grownUp;    // wades close by the children, on the side of the open sea
+  float _grownUpX = 8.2f;  // where it wades, seen or not
+  Ref<Skeleton> _mabu;     // keeps watch by the buoy
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
   Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;

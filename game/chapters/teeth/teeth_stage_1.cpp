@@ -1,13 +1,10 @@
 #include "game/chapters/teeth/teeth_stage_1.h"
 
-#include <utility>
-
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
 namespace {
 
-constexpr float kHandSeconds = 0.3f;
 constexpr float kIcePackTurn = 45;
 constexpr float kMugOutX = 10;
 
@@ -22,12 +19,8 @@ void Teeth_Stage_1::Init() {
   _kerChief = _hand->Find<TouchDragObject>("KerChief");
   _icePack = _hand->Find<TouchDragObject>("IcePack");
   _hero = Find<Skeleton>("Mabu");
-  // The mug can be taken once Mabu has said to call a grown-up, while the narrator asks for it.
-  HeroSays("narr_safe_20", Then([this] {
-             _grownUpCalled = true;
-             if (_handIn) ArmProp(_mug);
-           }));
-  _lines.Say("narr_safe_50");
+  Speak(_hero, "narr_safe_20", "talk", "idle");
+  Play("narr_safe_50");
   After(1, &Self::StartStep, Step::Mug);
 }
 
@@ -36,30 +29,26 @@ void Teeth_Stage_1::StartStep(Step step) {
   switch (step) {
     case Step::Mug:
       BringHand(_hand, "tooth_2_hand_in").OnComplete(Then([this] {
-        _handIn = true;
-        if (_grownUpCalled) ArmProp(_mug);
+        ArmProp(_mug);
         _touchGuide->soundKey = "tooth_2_cup_guide";
       }));
       return;
     case Step::KerChief:
       _kerChief->SetActive(true);
-      _lines.Say("tooth_3_hand_in");
-      BringHand(_hand).OnComplete(Then([this] { _lines.WhenQuiet(Then(&Self::ArmProp, _kerChief)); }));
+      BringHand(_hand, "tooth_3_hand_in").OnComplete(Then(&Self::ArmProp, _kerChief));
       return;
     case Step::IcePack:
-      _lines.Say("narr_safe_51");
+      Play("narr_safe_51");
       _charCollider = _dotLine->Get<Collider>();
       _dotLine->SetActive(true);
       UISetter::BlinkOutline(_dotLine);
       _icePack->SetActive(true);
-      BringHand(_hand, "tooth_4_hand_in").OnComplete(Then([this] {
-        _lines.WhenQuiet(Then(&Self::ArmProp, _icePack));
-      }));
+      BringHand(_hand, "tooth_4_hand_in").OnComplete(Then(&Self::ArmProp, _icePack));
       return;
   }
 }
 
-// Once the hand has arrived and the line that asks for the prop is heard; the prop stays when the hand leaves.
+// Once the hand has arrived, while the line that asks for it may still be heard; the prop stays when the hand leaves.
 void Teeth_Stage_1::ArmProp(const Ref<TouchDragObject>& prop) {
   Arm(prop, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   prop->SetParent(this);
@@ -73,7 +62,7 @@ void Teeth_Stage_1::OnPress(const Ref<TouchDragObject>& input) {
     input->Find("0")->SetActive(false);
     input->Find("1")->SetActive(true);
   }
-  if (_curretnStep >= 0) UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kHandSeconds);
+  if (_curretnStep >= 0) TakeFromHand(_hand);
 }
 
 void Teeth_Stage_1::OnRelease(const Ref<TouchDragObject>& input) {
@@ -105,7 +94,7 @@ void Teeth_Stage_1::Rinse() {
 }
 
 void Teeth_Stage_1::PutMugAway() {
-  _lines.Say(ForChild("tooth_2_{0}_relax"));
+  Play("tooth_2_{0}_relax");
   _char->Loop("03_teeth/idle_02");
   _mug->SetPosition(Util::GetBoneWorldPos(_char, "out_mug"));
   _mug->SetActive(true);
@@ -119,33 +108,22 @@ void Teeth_Stage_1::PutMugAway() {
 
 void Teeth_Stage_1::BiteKerChief() {
   Spawn(kHitEffect, _charCollider->Position());
-  Play("tooth_3_handkerchief_in");
-  _lines.Say(ForChild("tooth_3_{0}_gag"));
+  PlayAll({"tooth_3_handkerchief_in", "tooth_3_{0}_gag"});
   _char->Loop("03_teeth/idle_03");
   After(1, &Self::StartStep, Step::IcePack);
 }
 
 void Teeth_Stage_1::CoolCheek() {
   _dotLine->SetActive(false);
-  PlayAll({"tooth_4_icepack_stick", "tooth_4_icepack"});
-  _lines.Say(ForChild("tooth_4_{0}_relax"));
+  PlayAll({"tooth_4_icepack_stick", "tooth_4_icepack", "tooth_4_{0}_relax"});
   Spawn(kHitEffect, _dotLine->Position());
   _char->Play("03_teeth/heal").OnComplete(Then(&Self::Cheer));
 }
 
 void Teeth_Stage_1::Cheer() {
   _char->Loop("03_teeth/joy");
-  _lines.Say(ForChild("tooth_4_{0}_joy"));
-  _lines.WhenQuiet(Then([this] { HeroSays("narr_safe_23", Later(0.2f, &GameStage::Clear)); }));
-}
-
-// Said only when all else is, so that Mabu talks as the line is heard.
-void Teeth_Stage_1::HeroSays(std::string key, Action then) {
-  _hero->Loop("talk");
-  _lines.Say(std::move(key), Then([this, then] {
-               _hero->Loop("idle");
-               then();
-             }));
+  Play("tooth_4_{0}_joy",
+       Then([this] { Speak(_hero, "narr_safe_23", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
 }
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
 
@@ -28,7 +27,6 @@ class Teeth_Stage_1 : public GameStage {
   void BiteKerChief();
   void CoolCheek();
   void Cheer();
-  void HeroSays(std::string key, Action then = {});
 
   Ref<Skeleton> _char;
   Ref<Skeleton> _hero;          // who speaks to the child
@@ -38,9 +36,6 @@ class Teeth_Stage_1 : public GameStage {
   Ref<TouchDragObject> _mug;
   Ref<TouchDragObject> _kerChief;
   Ref<TouchDragObject> _icePack;
-  bool _grownUpCalled = false;  // Mabu's first words are said
-  bool _handIn = false;         // the mug's hand has arrived
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -44,7 +44,7 @@ void Teeth_Stage_2::Init() {
   _magnifierInput->SetEnabled(false);
   PlaceBlocks();
 
-  _lines.Say("narr_safe_52");
+  Play("narr_safe_52");
   After(1, &Self::StartStep, Step::Search);
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/chapters/teeth/teeth_stage_2_bug.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "platform/render/material.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -99,7 +98,6 @@ class Teeth_Stage_2 : public GameStage {
   Ref<TouchDragObject> _milk;
   Ref<TouchDragObject> _cleanTooth;
   Ref<Skeleton> _hero;
-  LineQueue _lines{*this};
   float _dragTime = 0;  // seconds shaken since the last piece of dirt came off
   int _clearCnt = 0;    // pieces of dirt off
 };

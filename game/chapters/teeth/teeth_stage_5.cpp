@@ -1,6 +1,10 @@
 #include "game/chapters/teeth/teeth_stage_5.h"
 
+#include <array>
+#include <string_view>
+
 #include "game/common/stage_kit.h"
+#include "module/sound/sound_manager.h"
 #include "platform/tween/path_animation.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
@@ -8,42 +12,51 @@ namespace {
 
 constexpr int kFriendLeavesTheChild = 3;  // waypoint
 constexpr int kChildIsOnItsWay = 4;       // waypoint
+// What asks for the choice: once the child has chosen, those still waiting for the voice are left out.
+constexpr std::array kQuestion{"narr_safe_57", "tooth_10_{0}_curious"};
 
 }  // namespace
 
 void Teeth_Stage_5::Init() {
   Play("bgm_tooth_03");
-  // The choice comes once the question has been asked.
-  Play("narr_safe_122", Playing("narr_safe_57", Then(&Self::StartStep, Step::Choice)));
+  Play("narr_safe_122");
+  Play("narr_safe_57");
   _character = ShowChild();
   _friend = ShowChild(_charName == "bell" ? "Char_1/rou" : "Char_1/bell");
   _character->onEvent.Add(Then(&Self::HandleEvent));
   _friend->onEvent.Add(Then(&Self::HandleEvent));
   _quiz = Find<BubbleQuiz>("Bubble");
   correctIdx = Random::Range(0, 2);
+  // The thoughts come a second in, while the question is asked; the child may answer as soon as they are up.
+  After(1, &Self::StartStep, Step::Choice);
 }
 
 void Teeth_Stage_5::StartStep(Step step) {
   if (!EnterStep(step)) return;
-  // The two thoughts come once the child has wondered aloud.
-  Play("tooth_10_alarm");
-  Play("tooth_10_{0}_curious", Then([this] {
-         _touchGuide->soundKey = "tooth_6_object_guide";
-         _quiz->Ask({.rightIdx = correctIdx,
-                     .right = SpriteOf("teeth_bubble_{0}_0"),
-                     .wrong = SpriteOf("teeth_bubble_{0}_1"),
-                     .onRight = Then(&Self::Agree),
-                     .onWrong = Then(&Self::Refuse)},
-                    _touchGuide);
-       }));
+  PlayAll({"tooth_10_alarm", "tooth_10_{0}_curious"});
+  _touchGuide->soundKey = "tooth_6_object_guide";
+  _quiz->Ask({.rightIdx = correctIdx,
+              .right = SpriteOf("teeth_bubble_{0}_0"),
+              .wrong = SpriteOf("teeth_bubble_{0}_1"),
+              .onRight = Then(&Self::Agree),
+              .onWrong = Then(&Self::Refuse)},
+             _touchGuide);
+}
+
+void Teeth_Stage_5::Answered() const {
+  for (const std::string_view line : kQuestion) {
+    if (SoundManager::Instance().IsWaitingForVoice(ForChild(line))) Stop(line);
+  }
 }
 
 void Teeth_Stage_5::Agree() {
+  Answered();
   PlayAll({"tooth_10_alarm_select", "tooth_10_{0}_joy"});
   _character->Play("03_teeth_safety/yes").OnComplete(Then(&Self::WalkOff));
 }
 
 void Teeth_Stage_5::Refuse() {
+  Answered();
   PlayAll({"tooth_10_{0}_refuse", "tooth_10_alarm_poof"});
   _character->Play("03_teeth_safety/no").OnComplete(Then([this] {
     _character->Loop("03_teeth_safety/think");

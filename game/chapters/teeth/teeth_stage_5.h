@@ -16,6 +16,7 @@ class Teeth_Stage_5 : public GameStage {
 
   void Init() override;
   void StartStep(Step step);
+  void Answered() const;
   void Agree();
   void Refuse();
   void WalkOff();

@@ -38,7 +38,7 @@ void Teeth_Stage_6::StartStep(Step step) {
 
 Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Character>& original) {
   const Ref<Teeth_Stage_6_Character> copy = Instantiate(original, _charRoot);
-  copy->lines = &_lines;
+  copy->asker = this;
   copy->SetActive(true);
   return copy;
 }
@@ -48,10 +48,9 @@ Vec3 Teeth_Stage_6::LaneTop(int lane) const { return _charRoot->ToLocal(_starPos
 
 // --- The tutorial: the first child waits on the slide until it is tapped ---
 
-// The first child comes down as the game is explained: its cry is left out while the line is heard, and its joy
-// at the tap waits for the line's end.
+// The first child comes down as the game is explained: its cry and its joy at the tap wait for the line's end.
 void Teeth_Stage_6::StartTutorial() {
-  _lines.Say("narr_safe_26");
+  Play("narr_safe_26");
   isStartPlayNarr = true;
   After(0, [this] {
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
@@ -79,7 +78,7 @@ void Teeth_Stage_6::StartGame() {
     ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
   };
   if (isStartPlayNarr) return begin();
-  _lines.Say("narr_safe_26", Then(begin));
+  Play("narr_safe_26", Then(begin));
 }
 
 // No pose and no lane comes twice in a row; the templates take turns in their shuffled order.
@@ -131,8 +130,7 @@ void Teeth_Stage_6::Celebrate() {
   Tween::Scale(this, kFinishZoom, 0.5f).Linear();
   Play("tooth_11_particle");
   Spawn(kFinishEffect);
-  _lines.Say(ForChild("tooth_11_{0}_finish"));
-  _lines.Say("tooth_11_prise", Later(0.5f, &GameStage::Clear));
+  Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));
 }
 
 void Teeth_Stage_6::Describe(Fields& fields) {

@@ -4,7 +4,6 @@
 
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 #include "game/common/game_stage.h"
-#include "game/common/line_queue.h"
 #include "platform/scene/routine.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -46,7 +45,6 @@ class Teeth_Stage_6 : public GameStage {
   Ref<Object> _charRoot;
   int _clearCnt = 0;
   bool isStartPlayNarr = false;
-  LineQueue _lines{*this};
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -10,13 +10,14 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-constexpr Vec3 kRunOffTo{-1.16f, -7.75f};
+// Off the chute onto the grass, and away past the right edge of the widest screen.
+constexpr Vec3 kRunOffTo{21, -1.6f};
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
 constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
-constexpr float kRunSpeed = 3;
+constexpr float kRunSpeed = 6;  // off the screen in about the time the children took before
 constexpr int kRunOrder = 15;
 
 }  // namespace
@@ -34,7 +35,7 @@ void Teeth_Stage_6_Character::SetUp(Vec3 startPos, int sortingLayer) {
 void Teeth_Stage_6_Character::TakePose(int badIdx) {
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    lines->SayIfQuiet(Format("tooth_11_{0}_fun", _spineName));  // left out while another speaks
+    Say(Format("tooth_11_{0}_fun", _spineName));
   });
   _spine->Loop(Format("03_teeth_safety/bad_0{0}", badIdx));
   const Rect bounds = _spine->LocalBounds();
@@ -85,7 +86,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   _input->SetEnabled(false);
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
-    lines->Say(Format("tooth_11_{0}_yeh", _spineName));
+    Say(Format("tooth_11_{0}_yeh", _spineName));
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
@@ -100,7 +101,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
 void Teeth_Stage_6_Character::LandUnsafe() {
   InstantiateAt(_particleList.at(kCrashEffect), Position() + Vec3{-0.45f, 0.7f});
   Sound::Play("tooth_11_crash");
-  lines->Say(Format("tooth_11_{0}_scream", _spineName));
+  Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
 // The tapped, and the cleared, are happy at the bottom; the others hurt.
@@ -120,7 +121,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
 
 void Teeth_Stage_6_Character::OnPress() {
   Sound::Play("tooth_11_correct");
-  lines->Say(Format("tooth_11_{0}_joy", _spineName));
+  Say(Format("tooth_11_{0}_joy", _spineName));
   InstantiateAt(_particleList.at(kTapEffect), Position() + Vec3{-0.2f, 1}, this);
   const auto burst = Find<ParticleScaler>("12_mini_spread_burst");
   burst->ParticleScaleChange(0.7f);
@@ -139,6 +140,16 @@ void Teeth_Stage_6_Character::Clear() {
   Tween::Fade(_caution->Get<SpriteRenderer>(), 0, 1);
   Find("08_mini_tail")->SetActive(false);
   _isSuccess = true;
+}
+
+// Its lines are the stage's: one still waiting for the voice when the stage ends is left out, not when this child
+// has run off.
+void Teeth_Stage_6_Character::Say(std::string_view key) const {
+  if (asker) {
+    Sound::Say(*asker, key);
+  } else {
+    Sound::Play(key);
+  }
 }
 
 void Teeth_Stage_6_Character::Describe(Fields& fields) {

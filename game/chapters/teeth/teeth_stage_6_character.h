@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/common/game.h"
-#include "game/common/line_queue.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/tween/tween.h"
 
@@ -16,8 +16,8 @@ class Teeth_Stage_6_Character : public Component {
  public:
   Action calback;     // it was tapped
   Action outCalback;  // it has run off and is destroyed
-  // The stage's, so that the children on the slide cry one at a time, each heard whole.
-  LineQueue* lines = nullptr;
+  // The stage, which says this child's lines.
+  const Owner* asker = nullptr;
 
   void Create(Vec3 startPos, int badIdx, int sortingLayer);
   // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.
@@ -37,6 +37,7 @@ class Teeth_Stage_6_Character : public Component {
   Tween Slide(Vec3 startPos, float speed);
   void OnPress();
   void LandUnsafe();
+  void Say(std::string_view key) const;
   // Then `then`, or else `outCalback`, taken before the child is destroyed.
   void RunOff(Action then);
 

@@ -113,13 +113,13 @@ void Teeth_Stage_2::OfferMilk() {
   UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
   _milk->SetActive(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
-  _lines.Say("tooth_7_hand_in");
+  Play("tooth_7_hand_in");
   // The pouring says nothing, so the milk can be poured while it is asked for.
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then(&Self::ArmFromHand, _milk));
 }
 
 void Teeth_Stage_2::OfferCleanTooth() {
-  _lines.Say("narr_safe_55");
+  Play("narr_safe_55");
   _cleanTooth->SetActive(true);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_8_hand_in")
       .OnComplete(Then(&Self::ArmFromHand, _cleanTooth));
@@ -177,11 +177,11 @@ void Teeth_Stage_2::HeroTakesBottle() {
   Tween::Jump(_bottle, Util::GetBoneWorldPos(_hero, "bottle"), 1, 0.3f).Linear().OnComplete(Then([this] {
     _bottle->SetParent(_bottleBoneTransform);
     _hero->Loop("03_teeth/talk");
-    _lines.Say("narr_safe_56", Then([this] {
-                 _lines.Say("tooth_8_mabu_out");
-                 _hero->Loop("03_teeth/fly");
-                 Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack).OnComplete(Later(0.5f, &GameStage::Clear));
-               }));
+    Play("narr_safe_56", Then([this] {
+           Play("tooth_8_mabu_out");
+           _hero->Loop("03_teeth/fly");
+           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack).OnComplete(Later(0.5f, &GameStage::Clear));
+         }));
   }));
 }
 

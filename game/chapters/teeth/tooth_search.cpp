@@ -16,13 +16,11 @@ constexpr Vec3 kCupPlace{0, -0.67f};
 
 // --- The search ---
 
-// It can be taken once the search has been asked for.
+// It can be taken once the hand is in, while the search may still be asked for.
 void Teeth_Stage_2::OfferMagnifier() {
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_5_hand_in").OnComplete(Then([this] {
-    _lines.WhenQuiet(Then([this] {
-      _magnifierInput->SetEnabled(true);
-      Hint(_magnifier, "tooth_6_object_guide");
-    }));
+    _magnifierInput->SetEnabled(true);
+    Hint(_magnifier, "tooth_6_object_guide");
   }));
 }
 
@@ -47,15 +45,16 @@ void Teeth_Stage_2::OnMagnifierRelease() {
   _magnifier->SetScale(1);
 }
 
-// Only the first block under the lens counts in each move; a creature's block is then done with. A creature names
-// itself as it jumps up, unless another is doing so: sweeping over several, the child hears one name.
+// Only the first block under the lens counts in each move; a creature's block is then done with. Each creature names
+// itself as it jumps up; sweeping over several, the names come one after another.
 void Teeth_Stage_2::OnMagnifierDrag() {
   for (const auto& block : _bugs) {
     if (!Util::IsIntersects(block->collider, _magnifierCollider)) continue;
     _dirtyTooth = block->Find();
     if (_dirtyTooth) return FoundTooth(block);
     if (const std::string_view voice = block->Voice(); !voice.empty()) {
-      After(1, [this, voice] { _lines.SayIfQuiet(std::string(voice)); });
+      // With an end of its own, a second creature of a kind is not taken for the first one's name said again.
+      After(1, [this, voice] { Play(voice, Then([] {})); });
     }
     return;
   }
@@ -73,7 +72,7 @@ void Teeth_Stage_2::ShowFoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
   _magnifier->SetPosition(block->Position());
   _magnifierInput->SetPosition(block->Position());
   Play("tooth_5_find");
-  _lines.Say("narr_dino_11");
+  Play("narr_dino_11");
   Spawn(kFound, block->Position() - Vec3{4.7f, 0});
   After(1, [this, block] {
     Tween::Kill(_magnifier);
@@ -121,7 +120,7 @@ void Teeth_Stage_2::LiftTooth() {
 
 void Teeth_Stage_2::BringTooth() {
   _picker->SetActive(false);
-  _lines.Say("narr_safe_53");
+  Play("narr_safe_53");
   After(0.5f, [this] {
     _teethHand->SetActive(true);
     Tween::LocalMoveY(_teethHand, _teethHand->destPos.y, 0.5f).Linear();
@@ -151,7 +150,7 @@ void Teeth_Stage_2::DropSticker() {
 
 // The praise waits for the question, which a quick child may answer before it is over.
 void Teeth_Stage_2::ShowCup() {
-  _lines.Say("narr_safe_54");
+  Play("narr_safe_54");
   _cupRoot->SetActive(true);
   Tween::Scale(_cupRoot, 1, 0.3f).Linear();
   Tween::Jump(_cupRoot, kCupPlace, 2, 0.3f).Linear().OnComplete(Then([this] {

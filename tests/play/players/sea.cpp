@@ -28,7 +28,8 @@ bool WarmUp(Player& child) {
   for (const ObjectReport& bubble : child.All("BubbleRoot/*")) {
     if (bubble.position.y > kInSight && child.Tap(bubble.path)) return true;
   }
-  const char* wearer = child.Heard("drowning_5_tom_joy") ? "Chars/pinky" : "Chars/tom";
+  // The first ring goes to tom: once one has sparkled into place, the next is pinky's.
+  const char* wearer = child.Heard("drowning_5_tube_particle") ? "Chars/pinky" : "Chars/tom";
   for (const ObjectReport& item : child.All("StickerBar/Items/*")) {
     if (child.Trace(item.path, {{wearer, {0, 1.6f}}})) return true;
   }

@@ -89,5 +89,41 @@ TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
   EXPECT_EQ(TimesHeard("gunk_11_touch"), 1 + 10);
 }
 
+// Each time a child is tempted, its own cry ("Can I eat it?") starts with its alarm, in the practice and in the game,
+// whether the children are stopped at once, late, or not all in time: the tap answers a question that has been asked.
+TEST_F(ForeignBodyTest, EveryDangerIsCriedAsTheChildGoesBad) {
+  constexpr long kAtOnce = 2;  // frames
+  for (const float secondsToNotice : {0.3f, 1.f, 2.5f, 3.7f}) {
+    SCOPED_TRACE(secondsToNotice);
+    Begin(chapter, "elon");
+    PlayToStage(chapter, "ForeignBody_Stage_4");
+    PlayUntilHeard("ready_go_out");  // the toys given, and the practice done
+    ASSERT_TRUE(child->WaitUntil(
+        [&] {
+          if (child->Heard("gunk_11_particle")) return true;
+          if (child->CanTouch("Chars/*")) {
+            child->Wait(secondsToNotice);
+            child->Tap("Chars/*");
+          }
+          return false;
+        },
+        240));
+    int dangers = 0;
+    std::string stage;
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (records[i].kind == "stage") stage = records[i]["name"];
+      if (stage != "ForeignBody_Stage_4" || records[i].kind != "sound" || records[i]["key"] != "gunk_11_alarm")
+        continue;
+      ++dangers;
+      const auto cry = std::find_if(records.begin() + static_cast<long>(i), records.end(), [](const TraceRecord& r) {
+        return r.kind == "sound" && r["key"].find("_danger_0") != std::string::npos;
+      });
+      ASSERT_NE(cry, records.end());
+      EXPECT_LE(cry->frame - records[i].frame, kAtOnce) << (*cry)["key"] << " at frame " << cry->frame;
+    }
+    EXPECT_GE(dangers, 10);  // at least the ten stopped
+  }
+}
+
 }  // namespace
 }  // namespace tests

@@ -30,6 +30,14 @@ TEST_F(SeaTest, EverySixthJellyfishIsABossThatStingsMabuOnceUnlessCaught) {
   EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 1);  // the one to learn on
 }
 
+// The one to learn on caught at once, the banner and the twenty come without waiting for Mabu's words to end.
+TEST_F(SeaTest, AfterTheJellyfishToLearnOnTheBannerComesWhileMabuStillSpeaks) {
+  PlayUntilTouchable("Mabu/UserInput");
+  ASSERT_TRUE(child->DragOnto("Mabu/UserInput", {"Tutorial_Fish", {0, 0.6f}}));
+  ASSERT_TRUE(child->WaitUntil([&] { return child->Sees("ReadyGo/Back"); }, 3));
+  EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying("narr_safe_42"));
+}
+
 TEST_F(SeaTest, TheNetCountsTwentyCatchesWithAVoiceAtEveryFifth) {
   PlayToStage(chapter, "Sea_Stage_2");
   EXPECT_EQ(TimesHeard("drowning_2_net_catch"), 21);  // with the one to learn on
@@ -74,8 +82,9 @@ TEST_F(SeaTest, WhatALineAsksForCanBeTouchedWhileItIsSaid) {
     const char* line;
     const char* touched;
   };
-  for (const Asked& asked : {Asked{"narr_safe_46", "Moveable/Char/tom"}, Asked{"narr_safe_48", "BubbleRoot/*"},
-                             Asked{"narr_safe_49", "StickerBar/Items/*"}}) {
+  for (const Asked& asked : {Asked{"narr_safe_42", "Mabu/UserInput"}, Asked{"narr_safe_44", "Crab/Crab_*"},
+                             Asked{"narr_safe_46", "Moveable/Char/tom"}, Asked{"narr_safe_48", "BubbleRoot/*"},
+                             Asked{"narr_safe_49", "StickerBar/Items/*"}, Asked{"drowning_6_into_water", "BG/Fix"}}) {
     PlayUntilHeard(asked.line);
     PlayUntilTouchable(asked.touched);
     EXPECT_TRUE(Tarvo::Module::Sound::IsPlaying(asked.line)) << asked.touched << " only after " << asked.line;
