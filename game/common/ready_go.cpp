@@ -2,6 +2,7 @@
 
 #include "game/common/ui_setter.h"
 #include "module/sound/sound.h"
+#include "module/sound/sound_manager.h"
 #include "platform/scene/fields.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -18,7 +19,7 @@ constexpr Vec2 kFolded{1, 0};
 
 void ReadyGo::Show(Action callback) {
   _callback = std::move(callback);
-  Sound::PlayIfSet(soundKey_0);
+  Beat(soundKey_0, 0);
   _bg = Find("Back");
   _go = Find("Go");
   SetActive(true);
@@ -29,7 +30,7 @@ void ReadyGo::Show(Action callback) {
 }
 
 void ReadyGo::Bounce() {
-  Sound::PlayIfSet(soundKey_1);
+  Beat(soundKey_1, 1);
   UISetter::Ggulung(_go);
   UISetter::SetActive(particle, true);
   After(0.25f, &ReadyGo::Light, kYellow);
@@ -38,10 +39,20 @@ void ReadyGo::Bounce() {
 }
 
 void ReadyGo::Leave() {
-  Sound::PlayIfSet(soundKey_2);
+  Beat(soundKey_2, 2);
   Tween::Scale(_go, kFolded, kMoveSeconds);
   Tween::MoveX(_go, -kOffScreenX, kMoveSeconds);
   Tween::Scale(_bg, 0, kMoveSeconds).OnComplete(Then([this] { After(0.5f, _callback.Take()); }));
+}
+
+// The move's own sound at once; its word after the words before it, or in their place if they have not begun.
+void ReadyGo::Beat(const std::string& soundKey, size_t moment) {
+  Sound::PlayIfSet(soundKey);
+  if (moment >= words.size()) return;
+  for (size_t before = 0; before < moment; ++before) {
+    if (SoundManager::Instance().IsWaitingForVoice(words[before])) Sound::Stop(words[before]);
+  }
+  Sound::PlayIfSet(words[moment]);
 }
 
 void ReadyGo::Light(int lamp) {
@@ -53,6 +64,7 @@ void ReadyGo::Describe(Fields& fields) {
   fields("soundKey_0", soundKey_0);
   fields("soundKey_1", soundKey_1);
   fields("soundKey_2", soundKey_2);
+  fields("words", words);
   fields("lamps", _lamps);
 }
 

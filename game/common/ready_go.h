@@ -14,6 +14,8 @@ class ReadyGo : public Component {
   std::string soundKey_0;  // as the band opens
   std::string soundKey_1;  // as the sign bounces
   std::string soundKey_2;  // as both leave
+  // What is said at those three moments. A word still waiting for the voice at the next moment has missed its own.
+  std::vector<std::string> words;
 
   // Calls back after 2.6 s.
   void Show(Action callback = {});
@@ -24,6 +26,7 @@ class ReadyGo : public Component {
   void Bounce();
   void Leave();
   void Light(int lamp);
+  void Beat(const std::string& soundKey, size_t moment);
 
   std::vector<Ref<Object>> _lamps;  // red, yellow, green
   Ref<Object> _bg;

@@ -1,5 +1,10 @@
+#include <cmath>
+#include <map>
+
 #include "game/common/rubbed_away.h"
 #include "game/common/runner_track.h"
+#include "module/sound/sound.h"
+#include "module/sound/sound_manager.h"
 #include "platform/core/screen.h"
 #include "tests/game/common/stage_test.h"
 
@@ -109,18 +114,42 @@ TEST_F(Stickers, StayInWhenTheScreenChangesItsShape) {
 
 using Widgets = StageTest;
 
-// "Ready?", "Steady!" and "Go!" are each heard whole before the next.
+bool IsSpoken(const std::string& key) {
+  const auto* row = Game::SoundManager::Instance().GetSoundSourceByKey(key);
+  return row && row->type == Game::Sound::ESoundType::Narration;
+}
+
+// The banner's sounds keep to its moves. "Ready?", "Steady!" and "Go!" are each heard whole before the next; while
+// another line is said, a word that has not begun by the next move gives way to that move's word.
 TEST_F(Widgets, ReadyGoCallsBackWhenItHasLeft) {
-  Add("/ReadyGo: {prefab: common/ready_go}")->Get<ReadyGo>()->Show(Count());
-  EXPECT_NEAR(SecondsUntilCall(), 2.6f, 2 * kTwoFrames);
-  std::vector<TraceRecord> heard;
-  for (const TraceRecord& record : records) {
-    if (record.kind == "sound") heard.push_back(record);
-  }
-  ASSERT_EQ(heard.size(), 3);
-  for (size_t i = 1; i < heard.size(); ++i) {
-    EXPECT_LE(heard[i - 1].frame + std::stof(heard[i - 1]["length"]) * Time::kFrameRate, heard[i].frame)
-        << heard[i - 1]["key"];
+  struct Case {
+    const char* busyWith;
+    std::vector<std::string> words;
+  };
+  for (const Case& banner : {Case{"", {"ready_go_ready", "ready_go_steady", "ready_go_go"}},
+                             Case{"narr_safe_20", {"narr_safe_20", "ready_go_go"}}}) {
+    SCOPED_TRACE(banner.busyWith);
+    records.clear();
+    Game::Sound::PlayIfSet(banner.busyWith);
+    const long shown = Time::Frame();
+    Add(Format("/ReadyGo_{0}: {prefab: common/ready_go}", calls))->Get<ReadyGo>()->Show(Count());
+    EXPECT_NEAR(SecondsUntilCall(), 2.6f, 2 * kTwoFrames);
+    Seconds(4);
+    std::vector<std::string> words;
+    long wordEnds = 0;
+    for (const TraceRecord& record : records) {
+      if (record.kind != "sound") continue;
+      const float at = static_cast<float>(record.frame - shown) / Time::kFrameRate;
+      const std::map<std::string, float> moves{{"ready_go_in", 0}, {"ready_go_bounce", 0.6f}, {"ready_go_out", 1.8f}};
+      if (const auto move = moves.find(record["key"]); move != moves.end()) {
+        EXPECT_NEAR(at, move->second, kTwoFrames) << move->first;
+      }
+      if (!IsSpoken(record["key"])) continue;
+      words.push_back(record["key"]);
+      EXPECT_LE(wordEnds, record.frame) << record["key"];
+      wordEnds = record.frame + std::lround(std::stof(record["length"]) * Time::kFrameRate);
+    }
+    EXPECT_EQ(words, banner.words);
   }
 }
 

@@ -142,13 +142,13 @@ TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
 }
 
 TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
-  PlayUntilHeard("ready_go_out");
+  PlayUntilHeard("ready_go_go");
   // The tutorial's line is heard whole before the banner's "Ready?".
   const auto first = [&](std::string_view key) {
     return *std::find_if(records.begin(), records.end(), [&](const TraceRecord& r) { return r["key"] == key; });
   };
   const TraceRecord& line = first("narr_safe_18");
-  EXPECT_GE(first("ready_go_in").frame, line.frame + std::stof(line["length"]) * platform::Time::kFrameRate);
+  EXPECT_GE(first("ready_go_go").frame, line.frame + std::stof(line["length"]) * platform::Time::kFrameRate);
   const Ref<UIGauge> gauge = Find<UIGauge>("Scene/Root/Stage_2/Gauge/HorizontalGauge");
   ASSERT_TRUE(child->WaitUntil([&] { return child->Heard("fire_8_crash"); }, 20));
   child->Wait(0.1f);

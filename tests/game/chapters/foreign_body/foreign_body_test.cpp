@@ -72,7 +72,7 @@ TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
       {"narr_safe_122", "gunk_10_elon_joy"},
       {"narr_safe_122", "gunk_10_pinky_joy"},
       {"narr_safe_122", "gunk_10_tom_joy"},
-      {"narr_safe_26", "ready_go_in"},
+      {"narr_safe_26", "ready_go_go"},
       {"narr_safe_26", "gunk_11_elon_stop"},
       {"gunk_11_mabu_joy", "gunk_11_mabu_praise"},
   });
