@@ -72,7 +72,7 @@ TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
       {"narr_safe_122", "gunk_10_elon_joy"},
       {"narr_safe_122", "gunk_10_pinky_joy"},
       {"narr_safe_122", "gunk_10_tom_joy"},
-      {"narr_safe_26", "ready_go_in"},
+      {"ready_go_out", "narr_safe_26"},  // the practice child was stopped before the narrator's turn
       {"narr_safe_26", "gunk_11_elon_stop"},
       {"gunk_11_mabu_joy", "gunk_11_mabu_praise"},
   });
@@ -87,6 +87,28 @@ TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
   EXPECT_GT(TimesHeard("gunk_11_crash"), 0);
   PlayToLobby(chapter);
   EXPECT_EQ(TimesHeard("gunk_11_touch"), 1 + 10);
+}
+
+// The practice child can be stopped from the moment it is tempted, and cries as it goes bad; a child who listens hears
+// the narrator say what the tap is for once the cry is over, then the stopped child's answer.
+TEST_F(ForeignBodyTest, ThePracticeChildCriesAsItIsTemptedAndTheNarratorSaysWhyAfter) {
+  const auto first = [&](std::string_view part) {
+    return std::ranges::find_if(
+        records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"].find(part) != std::string::npos; });
+  };
+  PlayUntilTouchable("Chars/*");
+  const long temptedAt = records.back().frame;
+  const auto cry = first("_danger_0");
+  ASSERT_NE(cry, records.end());
+  EXPECT_LE(temptedAt - cry->frame, 2);
+  EXPECT_FALSE(child->Heard("narr_safe_26"));
+  child->Wait(6);
+  const auto narrator = first("narr_safe_26");
+  ASSERT_NE(narrator, records.end());
+  EXPECT_GE(narrator->frame - cry->frame, std::stof((*cry)["length"]) * Time::kFrameRate);
+  ASSERT_TRUE(child->Tap("Chars/*"));
+  child->Wait(2);
+  EXPECT_NE(first("_stop"), records.end());
 }
 
 // Each time a child is tempted, its own cry ("Can I eat it?") starts with its alarm, in the practice and in the game,
