@@ -51,6 +51,8 @@ const Asked kAsked[] = {
     {"burn", "elon", "burn_3_stopper", "ColdRoot/Cold"},
     {"burn", "elon", "narr_safe_88", "ShowerHead"},
     {"burn", "elon", "narr_safe_89", "StickerBar/Items/*"},
+    {"burn", "rou", "burn_10_hand_in", "Stage_2/Cup"},
+    {"burn", "rou", "narr_safe_92", "Stage_2/Bag"},
     {"burn", "rou", "narr_safe_93", "Stage_2/Bandage"},
     {"burn", "rou", "narr_safe_94", "Stage_2/Cushion_0"},
     {"burn", "rou", "narr_safe_28", "Char/*"},

@@ -192,7 +192,9 @@ void Dog_Stage_3::CloseKit() {
 void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.62f};
+  // Jackjack's bite is on his shin: he shows whole. Bell's is on her arm: she stands low, her bun clear of the top
+  // and her shoes below the bottom edge.
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.97f};
   Zoom(_character, closeUp, {1, 1}, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
     _gauze->SetActive(true);
     _hand->SetLocalPosition({4.74f, _hand->startPos.y});

@@ -21,13 +21,8 @@ constexpr float kJetStep = 0.25f;
 }  // namespace
 
 void Fire_Stage_1::ShowExtinguisher() {
-  // Said with Ruwa's paws on the screen.
-  After(1, [this] {
-    _extinguisherPopup->Show(Then([this] {
-      Play("narr_safe_108");
-      ArmPin();
-    }));
-  });
+  Play("narr_safe_108");
+  After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
 }
 
 void Fire_Stage_1::ArmPin() {
@@ -72,9 +67,24 @@ void Fire_Stage_1::BringExtinguisher() {
 
 void Fire_Stage_1::ArmNozzle() {
   Arm(_nozzle, {.press = Then(&Self::StartSpraying), .release = Then(&Self::StopSpraying), .drag = Then(&Self::Spray)});
-  _nozzle->customPaddingRight = ResolutionManager::Instance().GameRealSize().x - kDesignHalfWidth + kNozzleRightMargin;
+  KeepRuwaInView();
   _collider = _nozzle->Find<Collider>("Collider");
   Hint(_nozzle, "fire_3_extinguisher_guide", 0.2f);
+}
+
+// Ruwa's figure reaches past the nozzle in her paw: the nozzle stays so far left and low that she never flies over
+// the child waiting by the door, nor out of the top of the screen, and out of the right part of the screen.
+void Fire_Stage_1::KeepRuwaInView() {
+  const Vec2 half = ResolutionManager::Instance().GameRealSize();
+  const Rect figure = _extinguisher->LocalBounds();
+  const Vec2 scale = _extinguisher->WorldScale();
+  const Vec2 past =
+      _extinguisher->Position().XY() + figure.max * scale - _extinguisher->FindBone("nozzle").WorldPosition().XY();
+  const float rightmost = _character->Get<Collider>()->GetBounds().min.x - past.x;
+  // The drag adds the reach of the nozzle's own touch circle to each padding.
+  const Vec2 reach = _nozzle->TouchCollider()->GetBounds().XY().max - _nozzle->Position().XY();
+  _nozzle->customPaddingRight = std::max(half.x - kDesignHalfWidth + kNozzleRightMargin, half.x - rightmost - reach.x);
+  _nozzle->customPaddingTop = std::max(0.f, past.y - reach.y);
 }
 
 void Fire_Stage_1::StartSpraying() {

@@ -39,6 +39,7 @@ class Fire_Stage_1 : public GameStage {
   void ThrowPinAway();
   void BringExtinguisher();
   void ArmNozzle();
+  void KeepRuwaInView();
   void StartSpraying();
   void StopSpraying();
   void Spray();

@@ -18,15 +18,12 @@ void Fire_Stage_1::WidenView() {
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
   _character->Loop("09_fire/walk");
-  // Asked on the way, so that the child's answer is heard while the child is still in the room.
-  Play("op_alarm");
-  Play("narr_safe_110");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
 
 void Fire_Stage_1::AskWayOut() {
   _character->Loop("09_fire/idle_02");
-  Play("fire_7_{0}_move");
+  PlayAll({"narr_safe_110", "op_alarm", "fire_7_{0}_move"});
   _quiz->Ask({.rightIdx = 1,
               .right = _atlas.GetSprite("fire_bubble_1"),
               .wrong = _atlas.GetSprite("fire_bubble_0"),

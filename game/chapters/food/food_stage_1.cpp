@@ -13,6 +13,9 @@ constexpr Vec2 kFullGauge{0.49f, 3.16f};
 constexpr float kThinSteamFrom = 0.3f;
 constexpr float kThickSteamFrom = 0.7f;
 constexpr float kShrinkSeconds = 1.5f;
+// Mum watches from beside the bed in the room; close up she steps aside, out of view at every shape.
+constexpr float kMumBesideBedX = -5.9f;
+constexpr float kMumAsideX = -9.6f;
 
 }  // namespace
 
@@ -53,6 +56,7 @@ void Food_Stage_1::StartStep(Step step) {
 Tween Food_Stage_1::FrameChild(float roomScale, float childScale, Vec3 childPlace) {
   constexpr float kSeconds = 0.5f;
   Tween::Scale(Find("BG"), roomScale, kSeconds).Linear();
+  Tween::LocalMoveX(Find("BG/Mum"), roomScale < 1 ? kMumBesideBedX : kMumAsideX, kSeconds).Linear();
   Tween::Scale(_character, childScale, kSeconds).Linear();
   return Tween::LocalMove(_character, childPlace, kSeconds).Linear();
 }
@@ -227,7 +231,8 @@ void Food_Stage_1::StickPack() {
 
 // The drinks come a second before the question ends, counted from when it is heard.
 void Food_Stage_1::AskForDrink() {
-  WhenQuiet(Then([this] { After(Sound::Say(*this, "narr_safe_81").length - 1, &Food_Stage_1::OfferDrinks); }));
+  // The bar comes a second before the question's own length is up, from when it was asked, even if the line waits.
+  After(Sound::Say(*this, "narr_safe_81").length - 1, &Food_Stage_1::OfferDrinks);
 }
 
 void Food_Stage_1::OfferDrinks() {

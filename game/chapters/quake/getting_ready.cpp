@@ -126,8 +126,10 @@ void Quake_Stage_1::RaiseShield(Ref<TouchDragObject> sticker) {
   After(0.8f, &Quake_Stage_1::RunOut);
 }
 
+// "Let's go!" waits for the voice behind "Wow!", and a quick child is out of the room by then: it is said through
+// the sound layer itself, so that it is heard as the child leaves, before the next stage's first words.
 void Quake_Stage_1::RunOut() {
-  Play("quake_5_{0}_breathe");
+  Sound::Play(ForChild("quake_5_{0}_breathe"));
   _character->Loop("10_quake/hold_run");
   Tween::LocalMove(_character, kBesideTable, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     Tween::LocalMoveX(_character, kOutOfRoomX, kWalkSpeed).SpeedBased().Linear();

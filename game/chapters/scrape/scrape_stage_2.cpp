@@ -281,15 +281,18 @@ void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
   After(0.5f, Playing("scrape_10_tissue_out"));
-  // The child, then the grown-up's advice, then the child's cheer, one after another.
-  PlayAll({"scrape_10_tissue_particle", "scrape_10_{0}_yap", "scrape_10_mabu_wipe"});
+  // The child, then the grown-up's advice, then the child's cheer, one after another. They are said through the
+  // sound layer itself, so that they are heard whole even when the stage is over before the voice is free: the stage
+  // ends two seconds after the cheer is asked for, and the ending's first words wait for them.
+  Play("scrape_10_tissue_particle");
+  Sound::Play(ForChild("scrape_10_{0}_yap"));
+  Sound::Play("scrape_10_mabu_wipe");
   Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
-    Play("scrape_10_{0}_joy");
+    Sound::Play(ForChild("scrape_10_{0}_joy"));
     _char->Loop("04_fall/happy");
-    // Two seconds on, once the advice and the cheer after it have been heard.
-    After(2, [this] { WhenQuiet(Then(&GameStage::Clear)); });
+    ClearAfter(2);
   }));
 }
 

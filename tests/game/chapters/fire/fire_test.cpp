@@ -3,6 +3,7 @@
 
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sorting_group.h"
 #include "platform/skeleton/skeleton.h"
@@ -12,6 +13,8 @@ namespace tests {
 namespace {
 
 using Game::Wardling::Scripts::Common::UIGauge;
+
+constexpr float kHalfScreenHeight = 3.6f;  // at 16:9, in world units
 
 class FireTest : public ChapterRulesTest {
  protected:
@@ -64,7 +67,8 @@ TEST_F(FireTest, AFlameShrinksOnlyWhileTheNozzleMovesOverIt) {
   EXPECT_GT(See("Others/Fire_Sofa").scale.x, 0.5f);
 }
 
-// Carried past the child, the jet is not drawn: it shows only while it reaches a flame.
+// The jet shows while it reaches a flame, and flies to the left from a nozzle that the finger cannot bring over the
+// child, not even onto his face.
 TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
   PlayUntilTouchable("Nozzle");
   const auto drops = [&] {
@@ -75,18 +79,19 @@ TEST_F(FireTest, TheJetNeverCrossesTheChildsFace) {
     }
     return count;
   };
+  const float face = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom")->Get<Collider>()->GetBounds().min.x;
   ASSERT_TRUE(child->Grab("Nozzle"));
-  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.5f}));
+  // Aimed at the curtain from as near the child as the nozzle goes.
+  child->Bring("Nozzle", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0.6f, 0.4f}));
   EXPECT_GT(drops(), 0);
   child->Bring("Nozzle/Collider", Place("Char/tom", {0, 2}));
-  EXPECT_EQ(drops(), 0);
-  child->Wait(0.5f);
-  EXPECT_EQ(drops(), 0);
+  EXPECT_LT(See("Nozzle/Spray").position.x, face);
   child->Release();
 }
 
 // Fire and rescue services teach children to get out: the child waits by the door, further from every flame than from
-// it, while Ruwa sprays, and she is drawn in the room behind him wherever the finger takes her.
+// it, while Ruwa sprays; she is drawn in the room behind him, and the finger carries her neither over him nor out of
+// the top of the screen.
 TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   PlayUntilTouchable("Nozzle");
   const Vec2 at = See("Char/tom").position.XY();
@@ -100,6 +105,10 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   ASSERT_TRUE(child->Grab("Nozzle"));
   child->Bring("Nozzle", Place("Char/tom", {0, 1.5f}));
   EXPECT_LT(Distance(ruwa->FindBone("nozzle").WorldPosition().XY(), See("Nozzle").position.XY()), 0.05f);
+  EXPECT_LT(ruwa->Position().x + ruwa->LocalBounds().max.x * ruwa->WorldScale().x,
+            boy->Get<Collider>()->GetBounds().min.x);
+  child->Bring("Nozzle", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 4}));
+  EXPECT_LT(ruwa->Position().y + ruwa->LocalBounds().max.y * ruwa->WorldScale().y, kHalfScreenHeight);
   EXPECT_LT(ruwa->Order(), boy->Order());
   EXPECT_EQ(ruwa->GetInParents<SortingGroup>(), boy->GetInParents<SortingGroup>());
   child->Release();

@@ -46,6 +46,19 @@ TEST_F(QuakeTest, EachLineIsHeardWholeBeforeTheNext) {
   });
 }
 
+// A child who puts the shield on while the narrator still speaks is out of the room before "Let's go!" has its turn
+// (Jackjack's "Wow!" is the longer).
+TEST_F(QuakeTest, TheLastWordsAtHomeAreHeardThoughTheChildIsOutFirst) {
+  Begin(chapter.scene, "jackjack");
+  PlayUntilTouchable("StickerBar/Items/0");
+  ASSERT_TRUE(child->Trace("StickerBar/Items/0", {{"BG/Char/jackjack", {0, 2}}}));
+  PlayToStage(chapter, "Quake_Stage_3");
+  ExpectHeardWholeFirst({
+      {"quake_5_jackjack_surprise", "quake_5_jackjack_breathe"},
+      {"quake_5_jackjack_breathe", "narr_safe_119"},
+  });
+}
+
 TEST_F(QuakeTest, EachVisitGoesDownTheOtherWay) {
   for (const char* way : {"Map/1/Arrow_0", "Map/0/Arrow_0", "Map/1/Arrow_0"}) {
     SCOPED_TRACE(way);

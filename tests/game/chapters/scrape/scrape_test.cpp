@@ -175,6 +175,20 @@ TEST_F(ScrapeTest, EachLineIsHeardWholeBeforeTheNext) {
   });
 }
 
+// The nosebleed stage is over two seconds after the bleeding stops, though the advice and the cheer asked for then
+// are still to be said: they are heard as the ending begins, before its own words.
+TEST_F(ScrapeTest, TheNosebleedEndsOnTimeAndItsLastWordsAreHeardAfter) {
+  PlayUntil(chapter,
+            [&] { return child->Sees("Stage_2/Char/bell") && See("Stage_2/Char/bell").animation == "04_fall/happy"; });
+  child->Wait(2 + 0.8f + 0.2f);  // and the white between two stages
+  EXPECT_EQ(Stage(), "Sea_Stage_3");
+  PlayToStage(chapter, "Scrape_Stage_4");
+  ExpectHeardWholeFirst({
+      {"scrape_10_mabu_wipe", "scrape_10_bell_joy"},
+      {"scrape_10_bell_joy", "scraper_11_bell_thanks"},
+  });
+}
+
 TEST_F(ScrapeTest, VisitsTakeTurnsBetweenTheTwoTracks) {
   PlayToStage(chapter, "Scrape_Stage_4");
   const bool firstTrack = child->Sees("BG/ScrollTrack_0");

@@ -45,7 +45,8 @@ TEST_F(SeaTest, TheNetCountsTwentyCatchesWithAVoiceAtEveryFifth) {
 }
 
 // Help is called for line by line: Mabu's question, then the call for an ambulance while Ruwa telephones, then
-// Mabu's next words once she has flown off; each begins when the one before has ended, before any crab can be tapped.
+// Mabu's next words; each begins when the one before has ended, before any crab can be tapped. Ruwa flies off when her
+// call is made, without waiting for the words about it to end.
 TEST_F(SeaTest, HelpIsCalledForOneLineAfterAnotherBeforeTheCrabsCome) {
   PlayUntilTouchable("Crab/Crab_*");
   struct Heard {
@@ -65,7 +66,7 @@ TEST_F(SeaTest, HelpIsCalledForOneLineAfterAnotherBeforeTheCrabsCome) {
   ASSERT_GE(question.frame, 0);
   EXPECT_GE(call.frame, question.end);
   EXPECT_EQ(called, call.frame);                            // Ruwa telephones as it is said,
-  EXPECT_GE(lines["drowning_2_ruwa_out"].frame, call.end);  // and stays until it has been
+  EXPECT_LT(lines["drowning_2_ruwa_out"].frame, call.end);  // and is off before it has been
   EXPECT_GE(next.frame, call.end);
 }
 
