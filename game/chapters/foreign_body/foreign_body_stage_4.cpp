@@ -73,6 +73,7 @@ void ForeignBody_Stage_4::OnSuccess() {
 void ForeignBody_Stage_4::Cry(const std::string& key) { Play(key); }
 
 void ForeignBody_Stage_4::Remark(const std::string& key) {
+  if (InStep(Step::Tutorial) && IsPlaying("narr_safe_26")) return;
   if (InStep(Step::Game)) {
     const auto* row = SoundManager::Instance().GetSoundSourceByKey(key);
     const float length = row && row->HasClip() ? row->clips.front().Length() : 0;
@@ -128,20 +129,26 @@ void ForeignBody_Stage_4::PutBarAway() {
 
 // --- The tutorial ---
 
-// The narrator says what to look out for; then the practice child is tempted, and its cry is heard as it goes bad,
-// so that the tap answers a question that has been asked.
+// The practice child is tempted as the dimmer is up, and its cry is heard as it goes bad; the narrator then says what
+// the tap is for. A child who taps before the narrator's turn has done what the words ask: they are said as the game
+// begins instead, as on a later visit. A child who taps while the narrator speaks hears the words out, but not the
+// practice child's "Okay, I'll stop!" over the ready-go that follows.
 void ForeignBody_Stage_4::ShowTutorial() {
   isPlayNarr26 = true;
-  Play("narr_safe_26");
   Find<Tutorial>("Tutorial")->Show(Then([this] {
-    WhenQuiet(Then([this] {
+    WhenQuiet(Then([this] {  // the third child's thanks, when three toys came in quick succession
       _chars[kTutorialSeat]->Bad(true);
       PointAt(Find("Tutorial/Root/Mask")->Position(), 0);
+      Play("narr_safe_26");
     }));
   }));
 }
 
 void ForeignBody_Stage_4::EndTutorial() {
+  if (SoundManager::Instance().IsWaitingForVoice("narr_safe_26")) {
+    Stop("narr_safe_26");
+    isPlayNarr26 = false;
+  }
   FinishTutorial();
   _handGuide->Pause();
   After(2, [this] { Find<Tutorial>("Tutorial")->Hide(Later(0.5f, &Self::StartStep, Step::Game)); });

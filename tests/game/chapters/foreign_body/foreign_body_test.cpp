@@ -1,6 +1,7 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
 
+#include "platform/store/store.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -72,7 +73,7 @@ TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
       {"narr_safe_122", "gunk_10_elon_joy"},
       {"narr_safe_122", "gunk_10_pinky_joy"},
       {"narr_safe_122", "gunk_10_tom_joy"},
-      {"narr_safe_26", "ready_go_go"},
+      {"ready_go_out", "narr_safe_26"},  // the practice child was stopped before the narrator's turn
       {"narr_safe_26", "gunk_11_elon_stop"},
       {"gunk_11_mabu_joy", "gunk_11_mabu_praise"},
   });
@@ -87,6 +88,43 @@ TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
   EXPECT_GT(TimesHeard("gunk_11_crash"), 0);
   PlayToLobby(chapter);
   EXPECT_EQ(TimesHeard("gunk_11_touch"), 1 + 10);
+}
+
+// The practice child can be stopped from the moment it is tempted, and cries as it goes bad; the narrator then says
+// what the tap is for. Stopped during the cry, the child answers at once and the narrator speaks as the game begins;
+// stopped while the narrator speaks, the words are heard out and the answer is left out, so that the ready-go is not
+// kept waiting; stopped after, everything is heard in turn.
+TEST_F(ForeignBodyTest, ThePracticeChildCriesAsItIsTemptedAndTheNarratorSaysWhyAfter) {
+  struct Row {
+    float secondsToTap;
+    bool narratorInThePractice;
+    bool answered;
+  };
+  for (const Row row : {Row{0.2f, false, true}, Row{2.5f, true, false}, Row{6, true, true}}) {
+    SCOPED_TRACE(row.secondsToTap);
+    Store::DeleteAll();  // a first visit each time: the practice is shown once
+    Begin(chapter, "elon");
+    PlayToStage(chapter, "ForeignBody_Stage_4");
+    const auto first = [&](std::string_view part) {
+      return std::ranges::find_if(records, [&](const TraceRecord& r) {
+        return r.kind == "sound" && r["key"].find(part) != std::string::npos;
+      });
+    };
+    PlayUntilTouchable("Chars/*");
+    const long temptedAt = records.back().frame;
+    const auto cry = first("_danger_0");
+    ASSERT_NE(cry, records.end());
+    EXPECT_LE(temptedAt - cry->frame, 2);
+    EXPECT_FALSE(child->Heard("narr_safe_26"));
+    child->Wait(row.secondsToTap);
+    ASSERT_TRUE(child->Tap("Chars/*"));
+    PlayUntilHeard("ready_go_out");
+    EXPECT_EQ(child->Heard("narr_safe_26"), row.narratorInThePractice);
+    EXPECT_EQ(first("_stop") != records.end(), row.answered);
+    PlayUntilHeard("narr_safe_26");
+    const auto narrator = first("narr_safe_26");
+    EXPECT_GE(narrator->frame - cry->frame, std::stof((*cry)["length"]) * Time::kFrameRate);
+  }
 }
 
 // Each time a child is tempted, its own cry ("Can I eat it?") starts with its alarm, in the practice and in the game,
