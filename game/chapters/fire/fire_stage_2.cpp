@@ -160,8 +160,8 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child (its loose flames too) when further back, in front when nearer. A child passing just behind an obstacle's foot is over
-// it: it is drawn behind him, and he jumps it with his knees tucked.
+// Behind the child (its loose flames too) when further back, in front when nearer. A child passing just behind an
+// obstacle's foot is over it: it is drawn behind him, and he jumps it with his knees tucked.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
