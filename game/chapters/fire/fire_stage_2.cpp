@@ -1,5 +1,8 @@
 #include "game/chapters/fire/fire_stage_2.h"
 
+#include <cmath>
+#include <string>
+
 #include "game/common/background_scroller.h"
 #include "game/common/stage_kit.h"
 
@@ -21,6 +24,9 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
+// How far behind an obstacle's foot, and how far to its side, the child is over it.
+constexpr float kOverObstacle = 1.4f;
+constexpr float kBesideObstacle = 1.2f;
 
 }  // namespace
 
@@ -154,13 +160,22 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child when further back, in front when nearer.
+// Behind the child (its loose flames too) when further back, in front when nearer. A child passing just behind an
+// obstacle's foot is over it: it is drawn behind him, and he jumps it with his knees tucked.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
-  const float y = _character->Position().y;
+  const Vec3 at = _character->Position();
+  bool over = false;
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
-    if (obstacle->line < 2) obstacle->SetOrder(obstacle->Position().y >= y ? order - 1 : order + 1);
+    const Vec3 foot = obstacle->Position();
+    const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
+    over = over || overThis;
+    obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
   }
+  over = over && _characterCollider->IsEnabled();
+  const std::string animation = _character->AnimationName();
+  if (over && animation == "09_fire/run") _character->Loop("09_fire/leap");
+  if (!over && animation == "09_fire/leap") _character->Loop("09_fire/run");
 }
 
 void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {
