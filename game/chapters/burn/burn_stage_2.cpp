@@ -348,16 +348,18 @@ void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
   _face->Parent()->SetActive(false);
   LeaveCloseUp();
-  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Then([this] {
-    _character->SetActive(false);
-    _side->SetActive(true);
-    _side->Loop("07_burn/joy");
-  })).OnComplete(Later(0.3f, [this] {
-    Play("burn_13_particle");
-    Spawn(kJoy, _side->Position() + kJoyAtLegs);
-    Play("burn_13_{0}_joy",
-         Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
-  }));
+  Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1)
+      .OnComplete(Then([this] {
+        _character->SetActive(false);
+        _side->SetActive(true);
+        _side->Loop("07_burn/joy");
+      }))
+      .OnComplete(Later(0.3f, [this] {
+        Play("burn_13_particle");
+        Spawn(kJoy, _side->Position() + kJoyAtLegs);
+        Play("burn_13_{0}_joy",
+             Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
+      }));
 }
 
 void Burn_Stage_2::LoopChild(std::string_view animation) {
