@@ -11,7 +11,8 @@ using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
 constexpr float kSlide = 0.6f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
-constexpr Vec3 kBackgroundZoomed{-0.92f, 2.76f};
+// Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
+constexpr Vec3 kBackgroundZoomed{-0.8f, 11.6f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
