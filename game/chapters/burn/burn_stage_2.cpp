@@ -11,11 +11,13 @@ using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
 constexpr float kSlide = 0.6f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
-constexpr Vec3 kBackgroundZoomed{-0.92f, 2.76f};
+// Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
+constexpr Vec3 kBackgroundZoomed{-0.8f, 11.6f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
 constexpr Vec3 kBandageHand{4.82f, 0};  // x only
+constexpr Vec3 kJoyAtLegs{1.4f, 0.3f};  // from the sitting child's seat to its legs, in the room
 
 }  // namespace
 
@@ -30,6 +32,10 @@ void Burn_Stage_2::Init() {
   _broke = Find("Char/Broke");
   UISetter::SetSprite(_broke->Find("Image"), _atlas, ForChild("burn_broke_0_{0}"));
   Util::AttachToBone(_characterLeg, ForChild("{0}_broke_0"), _broke, true, true, true);
+  // The room shows the child from the side; the close-up's figure, drawn from above, shows only up close.
+  _side = ShowChild<Skeleton>("BG/0/Side_{0}");
+  _character->SetActive(false);
+  _broke->SetActive(false);
 
   _popup = Find<GamePopup>("Popup");
   _mold = Find<InOutObject>("Mold");
@@ -188,6 +194,9 @@ void Burn_Stage_2::ZoomIn() {
   ShowCloseUp();
   const Vec3 closeUp = _charName == "rou" ? kRouZoomed : kOtherZoomed;
   Zoom(_character, closeUp, {1, 1}, kBackgroundZoomed, kBackgroundZoom).OnComplete(Then([this] {
+    _side->SetActive(false);
+    _character->SetActive(true);
+    _broke->SetActive(true);
     _face->Parent()->SetActive(true);
     UISetter::Ggulung(_face->Parent());
     Play("narr_safe_92");
@@ -340,17 +349,19 @@ void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
   _face->Parent()->SetActive(false);
   LeaveCloseUp();
+  _character->SetActive(false);
+  _side->SetActive(true);
+  _side->Loop("07_burn/joy");
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("burn_13_particle");
-    Spawn(kJoy, _characterLeg->Position() + Vec3{0.5f, 0.5f});
-    _character->Loop("07_burn/joy");
+    Spawn(kJoy, _side->Position() + kJoyAtLegs);
     Play("burn_13_{0}_joy",
          Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
   }));
 }
 
 void Burn_Stage_2::LoopChild(std::string_view animation) {
-  for (const Ref<Skeleton>& part : {_character, _characterLeg, _face}) part->Loop(animation);
+  for (const Ref<Skeleton>& part : {_side, _character, _characterLeg, _face}) part->Loop(animation);
 }
 
 // --- What comes out of the carrying hand ---

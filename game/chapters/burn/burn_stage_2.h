@@ -65,7 +65,8 @@ class Burn_Stage_2 : public GameStage {
   int CushionIndex() const { return InStep(Step::Cushion_0) ? 0 : 1; }
 
   Ref<ShowTouchGuide> _handGuideDrag;
-  Ref<Skeleton> _character;
+  Ref<Skeleton> _side;       // the child in the room, seen from the side
+  Ref<Skeleton> _character;  // up close
   Ref<Skeleton> _characterLeg;
   Ref<Skeleton> _face;  // the child's head in a round window, since the close-up is too near to show it
   Ref<Skeleton> _vuvu;  // in the room, who says the first and the last line
