@@ -40,6 +40,7 @@ void Teeth_Stage_3::Init() {
   _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
   _scrollerBack->RunStart();
   _hero = Find<Skeleton>("Hero");
+  ShowChild("Hero/Seat/{0}")->Loop("ride");
   _heroCollider = _hero->Get<Collider>();
   _heroInput = _hero->Get<UserInput>();
   _obstacleRoot = Find("Obstacle");
