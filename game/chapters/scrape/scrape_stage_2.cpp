@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
-constexpr float kPinchBy = 1.1f;
+constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
 
 }  // namespace

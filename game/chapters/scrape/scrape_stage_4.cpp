@@ -16,6 +16,7 @@ constexpr int kGearCount = 3;
 constexpr float kFast = 2, kNormal = 1, kInMud = 0.5f, kStanding = 0;
 constexpr float kMudZoom = 0.9f;
 constexpr float kHop = 0.3f;
+constexpr float kGrownupAside = 0.6f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -155,6 +156,10 @@ void Scrape_Stage_4::Mount() {
   _char->SetTurn(0);
   Play("scraper_13_bicycle_01");
   _char->Loop("04_fall_safety/ride");
+  // The grown-up steps aside, so that the child rides up beside her and not across her.
+  const Ref<Skeleton> grownup = _scrollerTrack->Find<Skeleton>("Seg_0/Grownup");
+  grownup->Loop("walk");
+  Tween::LocalMoveX(grownup, kGrownupAside, 1).OnComplete(Then([grownup] { grownup->Loop("idle"); }));
   const Ref<Object> back = Find("BG");
   Tween::LocalMove(back, {}, 0.5f).Linear();
   Tween::Scale(back, 1, 0.5f).Linear().OnComplete(Then([this] {
