@@ -13,11 +13,11 @@ constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedPushes = 30;  // what the counter shows after the last push
 constexpr Vec3 kAbove{0, 0.5f};
-constexpr Vec3 kChestOfPinky{0.33f, -1.23f};
+constexpr Vec3 kChestOfPinky{0.4f, -0.95f};
 constexpr Vec3 kChestOfTom{0.72f, -0.96f};
 constexpr Vec3 kSwimsuitBeside{0.8f, 0};
-constexpr Vec3 kZoomedOut{1.03f, -0.72f};
-constexpr float kAmbulanceStop = -5.2f;
+constexpr Vec3 kZoomedOut{1.03f, -0.35f};
+constexpr float kAmbulanceStop = -5.0f;
 constexpr float kColdPause = 3;
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }

@@ -13,7 +13,8 @@ namespace {
 constexpr Vec3 kCameraStart{3.3f, 0, -10};
 constexpr float kCameraMaxX = 39;
 constexpr float kCameraFollow = 5;
-constexpr float kWaterEdge = 4.9f;
+constexpr float kWaterEdge = 4.7f;
+constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a step farther, clear of the other
 constexpr float kWalkIn = 1.5f;
 constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
@@ -78,8 +79,10 @@ void Sea_Stage_5::StartStep(Step step) {
 
 void Sea_Stage_5::WalkIn() {
   for (const auto& swimmer : {_friend, _opponent}) {
+    const auto& other = swimmer == _friend ? _opponent : _friend;
+    const bool isNear = swimmer->LocalPosition().y < other->LocalPosition().y;
     swimmer->Loop("02_sea_safety/walk");
-    Tween::LocalMoveX(swimmer, kWaterEdge, kWalkIn).Linear();
+    Tween::LocalMoveX(swimmer, kWaterEdge + (isNear ? kNearLaneAhead : 0), kWalkIn).Linear();
   }
   After(kWalkIn, &Sea_Stage_5::EnterWater);
 }
