@@ -12,6 +12,8 @@ constexpr int kLeavingOrder = 6;
 // Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
 constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
 constexpr float kOwnerWatchingScale = 0.62f;
+// Where the child stands to throw the ball: the ball comes up just beside her hands.
+constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 
 }  // namespace
 
@@ -190,13 +192,14 @@ void Dog_Stage_5::Stroke() {
   }));
 }
 
-// The child walks out towards the player, and the dog runs off to wait for the ball.
+// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
+// it.
 void Dog_Stage_5::Leave() {
   _character->Loop("05_dog_safety/walk");
   _character->SetOrder(kLeavingOrder);
-  _character->SetTurn(180);
-  Tween::Scale(_character, 1.5f, 1.5f).Linear();
-  Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
+  Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
+    _character->Loop("05_dog_safety/idle");
+  }));
   Play("narr_safe_78", Then(&Self::NextStage));
 
   OwnerStepsBack();
@@ -217,9 +220,10 @@ void Dog_Stage_5::Leave() {
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
   _owner->SetParent(this);
-  _owner->SetTurn(0);
+  // He walks on the way he faces, towards the dog's new place, and so keeps the mirror that the dog lent him.
+  const float facing = _owner->Scale().x < 0 ? -1.0f : 1.0f;
   _owner->Loop("walk_off");
-  Tween::Scale(_owner, kOwnerWatchingScale, 2).Linear();
+  Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2).Linear();
   Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
