@@ -12,7 +12,7 @@ constexpr float kSpinSeconds = 2;
 constexpr float kForthShare = 0.7f;
 // How high the ball's flights rise over a straight line: low enough that the ball stays whole on the screen.
 constexpr float kForthHeight = 1;
-constexpr float kBackHeight = 1.5f;
+constexpr float kBackHeight = 1;
 
 }  // namespace
 
@@ -120,9 +120,10 @@ void Dog_Stage_5::BallBack() {
     if (_preBallPosIdx >= 0 && index >= _preBallPosIdx) ++index;
   }
   _preBallPosIdx = index;
-  currentSequence = Tween::Sequence(this)
-                        .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), kBackHeight, flightDuration).Linear())
-                        .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
+  currentSequence =
+      Tween::Sequence(this)
+          .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), kBackHeight, flightDuration).Linear())
+          .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (!_isWindowOpen && returnProgress >= _backProgress - kWindowBeforeLanding) OpenHitWindow();
