@@ -39,7 +39,7 @@ void DogLureStage::SendDogHome(Action then) {
 void DogLureStage::FindMuzzle() {
   _popup = Find<GamePopup>("Popup");
   _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
+  _hand = _popup->popupBack->Find<InOutObject>("Hand");
   _muzzle = _hand->Find<TouchDragObject>("Muzzle");
 }
 
