@@ -1,5 +1,7 @@
 #include "game/chapters/dog/dog_stage_5.h"
 
+#include <cmath>
+
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
 
@@ -12,6 +14,7 @@ constexpr int kLeavingOrder = 6;
 // Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
 constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
 constexpr float kOwnerWatchingScale = 0.62f;
+constexpr float kOwnerFlip = 0.15f;  // seconds
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 
@@ -220,10 +223,13 @@ void Dog_Stage_5::Leave() {
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
   _owner->SetParent(this);
-  // He walks on the way he faces, towards the dog's new place, and so keeps the mirror that the dog lent him.
-  const float facing = _owner->Scale().x < 0 ? -1.0f : 1.0f;
+  // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
+  const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
+  const float size = std::abs(_owner->Scale().x);
   _owner->Loop("walk_off");
-  Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2).Linear();
+  Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
+    Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2 - kOwnerFlip).Linear();
+  }));
   Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
