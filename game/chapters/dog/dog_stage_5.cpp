@@ -17,6 +17,7 @@ constexpr float kOwnerWatchingScale = 0.62f;
 constexpr float kOwnerFlip = 0.15f;  // seconds
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
+constexpr Vec3 kChildAside{-3.9f, -3.3f};
 
 }  // namespace
 
@@ -241,6 +242,11 @@ void Dog_Stage_5::NextStage() {
 // --- The finale ---
 
 void Dog_Stage_5::Finale() {
+  // The child steps aside, so that the dog runs up past her and stands big beside her.
+  _character->Loop("05_dog_safety/walk");
+  Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
+    _character->Loop("05_dog_safety/joy");
+  }));
   After(0.5f, [this] {
     const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
     const auto scaler = joy->GetOrAdd<ParticleScaler>();
