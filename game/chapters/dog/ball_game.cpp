@@ -10,6 +10,9 @@ constexpr float kWindowBeforeLanding = 0.152f;  // of a throw back, taken from `
 constexpr float kPracticeWindow = 0.5f;
 constexpr float kSpinSeconds = 2;
 constexpr float kForthShare = 0.7f;
+// How high the ball's flights rise over a straight line: low enough that the ball stays whole on the screen.
+constexpr float kForthHeight = 1;
+constexpr float kBackHeight = 1;
 
 }  // namespace
 
@@ -64,6 +67,8 @@ void Dog_Stage_5::HandsIn(bool first) {
 void Dog_Stage_5::HitBall() {
   if (!canHit || _isClear) return;
   Play("dog_14_pass");
+  // The child throws with both arms up, and stands ready again.
+  _character->Play("05_dog_safety/joy").OnComplete(Then([this] { _character->Loop("05_dog_safety/idle"); }));
   if (!_rotateTween.IsAlive()) {
     _rotateTween = Tween::Spin(_ball, 360, kSpinSeconds).Relative().Linear().Loops(Tween::kEndless, Loop::Incremental);
   } else if (InStep(Step::Practice)) {
@@ -83,7 +88,7 @@ void Dog_Stage_5::BallForth() {
   isCatch = false;
   const float seconds = flightDuration * kForthShare * returnProgress;
   currentSequence = Tween::Sequence(this)
-                        .Append(Tween::Jump(_ball, _dog->Position() + Vec3{0, 1}, 2, seconds).Linear())
+                        .Append(Tween::Jump(_ball, _dog->Position() + Vec3{0, 1}, kForthHeight, seconds).Linear())
                         .Join(Tween::Scale(_ball, minScale, seconds).Ease(Ease::InQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
@@ -117,9 +122,10 @@ void Dog_Stage_5::BallBack() {
     if (_preBallPosIdx >= 0 && index >= _preBallPosIdx) ++index;
   }
   _preBallPosIdx = index;
-  currentSequence = Tween::Sequence(this)
-                        .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), 6.4f, flightDuration).Linear())
-                        .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
+  currentSequence =
+      Tween::Sequence(this)
+          .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), kBackHeight, flightDuration).Linear())
+          .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (!_isWindowOpen && returnProgress >= _backProgress - kWindowBeforeLanding) OpenHitWindow();

@@ -7,7 +7,8 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;  // the dog is past the child and Ruwa
+constexpr float kRuwaTurnsAtX = -0.9f;  // the dog walks off after the treats
+constexpr float kBlockSeconds = 1.5f;   // how long Ruwa speaks up
 
 }  // namespace
 
@@ -18,9 +19,11 @@ void DogLureStage::FindFigures() {
   _dog = Find<Skeleton>("Dog");
 }
 
+// Ruwa keeps facing the dog, between it and the child behind her, and tells the child to stay there.
 bool DogLureStage::RuwaTurns() {
   if (_isTurn || _dog->Position().x < kRuwaTurnsAtX) return false;
-  _ruwa->SetTurn(180);
+  _ruwa->Loop("05_dog/talk");
+  After(kBlockSeconds, [this] { _ruwa->Loop("05_dog/idle"); });
   _isTurn = true;
   return true;
 }
@@ -39,7 +42,7 @@ void DogLureStage::SendDogHome(Action then) {
 void DogLureStage::FindMuzzle() {
   _popup = Find<GamePopup>("Popup");
   _dogHead = _popup->popupBack->Find<BoxCollider>("Head");
-  _hand = Find<InOutObject>("Hand");
+  _hand = _popup->popupBack->Find<InOutObject>("Hand");
   _muzzle = _hand->Find<TouchDragObject>("Muzzle");
 }
 

@@ -18,7 +18,8 @@ class DogLureStage : public GameStage {
 
   // For Init: Ruwa with the child at the friend's bone, and the dog.
   void FindFigures();
-  // Once the dog is past them, Ruwa turns round to stand between it and the child. True when it turns now.
+  // Once the dog walks off after the treats, Ruwa, still between it and the child, tells the child to stay behind her.
+  // True when she speaks up now.
   bool RuwaTurns();
   // The dog walks into its house, and lies there.
   void SendDogHome(Action then);

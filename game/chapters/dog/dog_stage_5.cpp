@@ -1,5 +1,7 @@
 #include "game/chapters/dog/dog_stage_5.h"
 
+#include <cmath>
+
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
 
@@ -12,6 +14,10 @@ constexpr int kLeavingOrder = 6;
 // Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
 constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
 constexpr float kOwnerWatchingScale = 0.62f;
+constexpr float kOwnerFlip = 0.15f;  // seconds
+// Where the child stands to throw the ball: the ball comes up just beside her hands.
+constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
+constexpr Vec3 kChildAside{-3.9f, -3.3f};
 
 }  // namespace
 
@@ -190,13 +196,14 @@ void Dog_Stage_5::Stroke() {
   }));
 }
 
-// The child walks out towards the player, and the dog runs off to wait for the ball.
+// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
+// it.
 void Dog_Stage_5::Leave() {
   _character->Loop("05_dog_safety/walk");
   _character->SetOrder(kLeavingOrder);
-  _character->SetTurn(180);
-  Tween::Scale(_character, 1.5f, 1.5f).Linear();
-  Tween::LocalMove(_character, {8.5f, -7.1f}, 1.5f).Linear().OnComplete(Then([this] { _character->SetActive(false); }));
+  Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
+    _character->Loop("05_dog_safety/idle");
+  }));
   Play("narr_safe_78", Then(&Self::NextStage));
 
   OwnerStepsBack();
@@ -217,9 +224,13 @@ void Dog_Stage_5::Leave() {
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
   _owner->SetParent(this);
-  _owner->SetTurn(0);
+  // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
+  const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
+  const float size = std::abs(_owner->Scale().x);
   _owner->Loop("walk_off");
-  Tween::Scale(_owner, kOwnerWatchingScale, 2).Linear();
+  Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
+    Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2 - kOwnerFlip).Linear();
+  }));
   Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
@@ -231,6 +242,11 @@ void Dog_Stage_5::NextStage() {
 // --- The finale ---
 
 void Dog_Stage_5::Finale() {
+  // The child steps aside, so that the dog runs up past her and stands big beside her.
+  _character->Loop("05_dog_safety/walk");
+  Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
+    _character->Loop("05_dog_safety/joy");
+  }));
   After(0.5f, [this] {
     const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
     const auto scaler = joy->GetOrAdd<ParticleScaler>();
