@@ -102,7 +102,10 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   _handGuide->Pause();
   point->SetActive(false);
   _hand->SetX(place.x);
-  UISetter::ObjectIn(_hand, place.y, kVertical, 0.4f, "gunk_2_hand_in").OnComplete(Then(&Self::GiveTwoBlows, place));
+  // Without an overshoot, which would carry the hand past the back to the friend's head.
+  UISetter::ObjectIn(_hand, place.y, kVertical, 0.4f, "gunk_2_hand_in")
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then(&Self::GiveTwoBlows, place));
 }
 
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
@@ -117,7 +120,9 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
       .Call(Then(&Self::LandBlow, place))
       .Append(lift())
       .OnComplete(Then([this] {
-        UISetter::ObjectOut(_hand, kPatHandOutY, kVertical, 0.4f).OnComplete(Then(&Self::CountBackPoint));
+        UISetter::ObjectOut(_hand, kPatHandOutY, kVertical, 0.4f)
+            .Ease(Ease::InQuad)
+            .OnComplete(Then(&Self::CountBackPoint));
       }));
 }
 

@@ -8,6 +8,7 @@ void Quake_Stage_2::Init() {
   BringOnChild("Map/Char/{0}");
   _charCollider = _character->Get<BoxCollider>();
   _charParticle = _character->Find("06_mini_tail");
+  _mum = _character->Find<Skeleton>("Mum");
   _map = Find(Format("Map/{0}", GameData::Instance().GetGameEnter() % 2));
   _map->SetActive(true);
   _startPos = _map->Find("Start")->Position();
@@ -53,7 +54,12 @@ void Quake_Stage_2::PulseLight() {
 }
 
 void Quake_Stage_2::ShowRunning(bool running) {
-  _character->Loop(running ? "10_quake/hold_run" : "10_quake/hold_idle");
+  if (_led) {
+    _character->Loop(running ? "10_quake/led_walk" : "10_quake/led_idle");
+    _mum->Loop(running ? "lead_walk" : "lead_idle");
+  } else {
+    _character->Loop(running ? "10_quake/hold_walk" : "10_quake/hold_idle");
+  }
   UISetter::SetParticleEmission(_charParticle, running);
 }
 

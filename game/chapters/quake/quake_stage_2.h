@@ -30,6 +30,7 @@ class Quake_Stage_2 : public QuakeStage {
   void Steer();
   void Walk();
   void ReachExit();
+  void LetGoOfMum();
   Vec3 CameraTarget() const;
   void SetCameraPosition();
   void Shake();
@@ -75,6 +76,8 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Collider> _charCollider;
   Ref<Object> _charParticle;
   Ref<Object> _map;
+  Ref<Skeleton> _mum;  // holds the child's hand down the stairs
+  bool _led = true;
   Vec3 _startPos;
   Ref<Collider> _dest;
   bool _isMovePossible = false;

@@ -75,7 +75,8 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
   child->Press(Vec2{-2, 1.5f});
   child->Wait(2.2f);
   EXPECT_GT(See("Char/pinky").position.x, -5.8f);
-  EXPECT_EQ(See("Char/pinky").animation, "10_quake/hold_run");
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_walk");
+  EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_walk");
 
   driver->SetPaused(true);
   driver->SetPaused(false);
@@ -83,7 +84,8 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
   const Vec3 stopped = See("Char/pinky").position;
   child->Wait(0.3f);
   EXPECT_NEAR(See("Char/pinky").position.x, stopped.x, 0.1f);
-  EXPECT_EQ(See("Char/pinky").animation, "10_quake/hold_idle");
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_idle");
+  EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_idle");
 }
 
 TEST_F(QuakeTest, OnlyTheStairsLeadDown) {
