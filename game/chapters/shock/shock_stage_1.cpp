@@ -60,9 +60,7 @@ void Shock_Stage_1::StartStep(Step step) {
   }
 }
 
-void Shock_Stage_1::LoopRuwa(std::string_view animation) {
-  _heroRuwa->Loop(animation);
-}
+void Shock_Stage_1::LoopRuwa(std::string_view animation) { _heroRuwa->Loop(animation); }
 
 // --- The call ---
 
