@@ -11,8 +11,8 @@ constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
 // Where Ruwa's paws land on the chest, which lies a little differently for each child.
-constexpr Vec3 kChestOfJackjack{0.8f, -1.2f};
-constexpr Vec3 kChestOfOthers{0.8f, -1.2f};
+constexpr Vec3 kChestOfJackjack{0.55f, -1.2f};
+constexpr Vec3 kChestOfOthers{0.55f, -1.2f};
 
 }  // namespace
 
