@@ -106,8 +106,9 @@ TEST_F(ForeignBodyTest, ThePracticeChildCriesAsItIsTemptedAndTheNarratorSaysWhyA
     Begin(chapter, "elon");
     PlayToStage(chapter, "ForeignBody_Stage_4");
     const auto first = [&](std::string_view part) {
-      return std::ranges::find_if(
-          records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"].find(part) != std::string::npos; });
+      return std::ranges::find_if(records, [&](const TraceRecord& r) {
+        return r.kind == "sound" && r["key"].find(part) != std::string::npos;
+      });
     };
     PlayUntilTouchable("Chars/*");
     const long temptedAt = records.back().frame;
