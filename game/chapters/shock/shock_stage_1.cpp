@@ -10,16 +10,15 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-// Where the hands land on the chest, which lies a little differently for each child.
-constexpr Vec3 kChestOfJackjack{0.26f, -1.27f};
-constexpr Vec3 kChestOfOthers{0.14f, -1.19f};
+// Where Ruwa's paws land on the chest, which lies a little differently for each child.
+constexpr Vec3 kChestOfJackjack{0.55f, -1.2f};
+constexpr Vec3 kChestOfOthers{0.55f, -1.2f};
 
 }  // namespace
 
 void Shock_Stage_1::Init() {
   _heroMabu = Find<Skeleton>("Mabu");
   _heroRuwa = Find<Skeleton>("Ruwa");
-  _heroRuwaFront = _heroRuwa->Find<Skeleton>("Front");
   _char = ShowChild();
   _charInput = _char->Get<UserInput>();
   _counter = Find<Skeleton>("Counter");
@@ -61,10 +60,7 @@ void Shock_Stage_1::StartStep(Step step) {
   }
 }
 
-void Shock_Stage_1::LoopRuwa(std::string_view animation) {
-  _heroRuwa->Loop(animation);
-  _heroRuwaFront->Loop(animation);
-}
+void Shock_Stage_1::LoopRuwa(std::string_view animation) { _heroRuwa->Loop(animation); }
 
 // --- The call ---
 
@@ -141,11 +137,9 @@ void Shock_Stage_1::OnCharPress() {
     Play("shock_2_heal");
   });
   if (isBreath) {
-    PlayThenLoop(_heroRuwaFront, "08_shock/blow_2", "08_shock/blow_1");
     PlayThenLoop(_heroRuwa, "08_shock/blow_2", "08_shock/blow_1");
   } else {
     Spawn(kChestPress, _charName == "jackjack" ? kChestOfJackjack : kChestOfOthers);
-    PlayThenLoop(_heroRuwaFront, "08_shock/push_02", "08_shock/push_01");
     PlayThenLoop(_heroRuwa, "08_shock/push_02", "08_shock/push_01");
   }
   PlayThenLoop(_char, Format("08_shock/{0}_02", word), Format("08_shock/{0}_01", word));

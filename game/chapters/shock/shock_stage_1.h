@@ -63,7 +63,6 @@ class Shock_Stage_1 : public GameStage {
   void CallAmbulance();
 
   Ref<Skeleton> _heroMabu;
-  Ref<Skeleton> _heroRuwaFront;  // Ruwa's arms, drawn in front of the child
   Ref<Skeleton> _heroRuwa;
   Ref<Skeleton> _char;
   Ref<UserInput> _charInput;
