@@ -17,7 +17,7 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-constexpr float kPatHandOutY = -7;
+constexpr float kPatHandOutY = 7;
 constexpr float kCupHandInY = -5.44f;
 constexpr float kCupHandOutY = -10;
 constexpr float kMabuOutY = 6;
