@@ -45,12 +45,14 @@ class ChapterTest : public PlayTest, public testing::WithParamInterface<Visit> {
     launch.options.width = width;
     launch.options.height = height;
     PlayOnce();
+    EXPECT_THAT(VoicesOverEachOther(), testing::IsEmpty());
     std::string recording = SaveRecording(recordingName);
     SCOPED_TRACE("on the second visit, with a mouse");
     ++launch.options.seed;
     Begin(chapter, GetParam().child);
     driver->UseMouse();
     PlayToLobby(chapter);
+    EXPECT_THAT(VoicesOverEachOther(), testing::IsEmpty());
     return recording;
   }
 
