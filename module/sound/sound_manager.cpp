@@ -277,8 +277,8 @@ void SoundManager::OnFrame() {
   for (const ESoundType type : kTypes) NameRoot(type);
 
   const auto sounds = GetAllInChildren<SourceObject>();
-  for (const ESoundType type : kTypes) EndEmptySounds(type);
-  EndRefusedSounds();
+  for (const ESoundType type : kTypes) EndDueSounds(GroupOf(type).emptySounds);
+  EndDueSounds(_refused);
   // A sound is gone before its end runs, so that the end may play the same key again.
   for (const auto& sound : sounds) {
     if (sound->IsDoomed() || !HasEnded(*sound)) continue;
@@ -300,19 +300,10 @@ void SoundManager::NameRoot(ESoundType type) {
 }
 
 // One at a time, since a callback may stop the others or add more.
-void SoundManager::EndEmptySounds(ESoundType type) {
-  std::vector<EmptySound>& sounds = GroupOf(type).emptySounds;
+void SoundManager::EndDueSounds(std::vector<EmptySound>& sounds) {
   while (!sounds.empty() && sounds.front().frame < Time::Frame()) {
     const Action endCallback = sounds.front().endCallback;
     sounds.erase(sounds.begin());
-    endCallback();
-  }
-}
-
-void SoundManager::EndRefusedSounds() {
-  while (!_refused.empty() && _refused.front().frame < Time::Frame()) {
-    const Action endCallback = _refused.front().endCallback;
-    _refused.erase(_refused.begin());
     endCallback();
   }
 }

@@ -189,8 +189,8 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   void Mute(ESoundType type, bool muted);
   void SetState(ESoundType type, EAudioState state);
   void NameRoot(ESoundType type);
-  void EndEmptySounds(ESoundType type);
-  void EndRefusedSounds();
+  // The ends of sounds that had nothing to play, from the frames before this one.
+  static void EndDueSounds(std::vector<EmptySound>& sounds);
 
   Ref<Sound::Extension> _extension;
   std::array<Group, kTypes.size()> _groups;
