@@ -2,14 +2,12 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "module/sound/sound_manager.h"
 #include "platform/core/time.h"
 #include "tests/play/players/play_test_base.h"
 
@@ -28,30 +26,12 @@ class ChapterRulesTest : public PlayTest {
     PlayUntil(chapter, [&] { return child->Heard(soundKey); });
   }
 
-  // Plays the chapter to the lobby and lists each line of its own that began before the line before it had ended;
-  // `linesHeard` counts the lines looked at. The shared ending's cheer and the ready-go banner are not the chapter's.
+  // Plays the chapter to the lobby and lists each line that began before the line before it had ended;
+  // `linesHeard` counts the lines looked at.
   std::vector<std::string> LinesOverEachOther() {
-    linesHeard = 0;
-    std::vector<std::string> overlaps;
-    size_t looked = 0;
-    long lineEnds = 0;
-    std::string lastLine;
-    child->afterEachFrame = [&] {
-      for (; looked < records.size(); ++looked) {
-        const TraceRecord& sound = records[looked];
-        if (sound.kind != "sound" || Stage() == "Sea_Stage_3" || sound["key"].starts_with("ready_go")) continue;
-        const auto* row = Tarvo::Module::Sound::SoundManager::Instance().GetSoundSourceByKey(sound["key"]);
-        if (!row || row->type != Tarvo::Module::Sound::ESoundType::Narration) continue;
-        if (sound.frame < lineEnds)
-          overlaps.push_back(Format("{0} over {1}, frame {2}", sound["key"], lastLine, sound.frame));
-        lineEnds = std::max(lineEnds, sound.frame + std::lround(std::stof(sound["length"]) * Time::kFrameRate));
-        lastLine = sound["key"];
-        ++linesHeard;
-      }
-    };
     PlayToLobby(chapter);
-    child->afterEachFrame = {};
-    return overlaps;
+    linesHeard = LinesHeard();
+    return VoicesOverEachOther();
   }
 
   // The sounds heard twice in one frame so far: one moment sounded twice.

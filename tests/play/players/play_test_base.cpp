@@ -39,6 +39,7 @@ void PlayTest::Begin(const std::string& scene, const std::string& childName) {
   records.clear();
   _voicesOverEachOther.clear();
   _voiceFreeAt = 0;
+  _linesHeard = 0;
   launch.scene = scene;
   launch.child = childName;
   Restart();
@@ -61,6 +62,7 @@ void PlayTest::Record(const TraceRecord& record) {
       }
       _voiceFreeAt = record.frame + std::lround(std::stof(record["length"]) * Time::kFrameRate);
       _lastLine = record["key"];
+      ++_linesHeard;
     }
   }
   if (record.kind == "scene" || record.kind == "stage") {

@@ -33,6 +33,7 @@ class PlayTest : public GameTest {
   const std::string& Scene() const { return _scene; }
   // Each spoken line since Begin that began before the one before it had ended.
   const std::vector<std::string>& VoicesOverEachOther() const { return _voicesOverEachOther; }
+  int LinesHeard() const { return _linesHeard; }  // spoken lines since Begin
   const std::string& Stage() const { return _stage; }
 
   // Writes build/plays/<name>.play and returns its path: the child's recording, or `commands` played some other way.
@@ -50,6 +51,7 @@ class PlayTest : public GameTest {
   long _framesWithoutNews = 0;
   std::vector<std::string> _voicesOverEachOther;
   long _voiceFreeAt = 0;  // the frame at which the last line heard ends
+  int _linesHeard = 0;
   std::string _lastLine;
 };
 
