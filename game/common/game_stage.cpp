@@ -10,6 +10,7 @@
 #include "game/common/ui_gauge.h"
 #include "module/input/input_manager.h"
 #include "module/sound/sound.h"
+#include "module/sound/sound_manager.h"
 #include "platform/core/trace.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scenes.h"
@@ -38,12 +39,6 @@ void GameStage::End() {
   if (_effects) _effects->Destroy();
 }
 
-Action GameStage::AfterBoth(Action then) {
-  return Then([then = std::move(then), calls = std::make_shared<int>(0)] {
-    if (++*calls == 2) then();
-  });
-}
-
 void GameStage::Play(std::string_view key, Action onEnded) const {
   Sound::Say(*this, ForChild(key), std::move(onEnded));
 }
@@ -63,6 +58,12 @@ Action GameStage::Playing(std::string_view key, Action onEnded) {
 }
 
 void GameStage::Stop(std::string_view key) const { Sound::Stop(ForChild(key)); }
+
+bool GameStage::LeaveOut(std::string_view key) const {
+  if (!SoundManager::Instance().IsWaitingForVoice(ForChild(key))) return false;
+  Stop(key);
+  return true;
+}
 
 bool GameStage::IsPlaying(std::string_view key) const { return Sound::IsPlaying(ForChild(key)); }
 

@@ -73,8 +73,6 @@ class GameStage : public Component {
   Action Later(float seconds, Call... call) {
     return Then([=, this] { After(seconds, call...); });
   }
-  // Goes on when it is called for the second time: for two things that must both end.
-  Action AfterBoth(Action then);
   void ClearAfter(float seconds) { After(seconds, &GameStage::Clear); }
 
   // --- The child ---
@@ -100,6 +98,8 @@ class GameStage : public Component {
   void PlayUnlessPlaying(std::string_view key) const;
   Action Playing(std::string_view key, Action onEnded = {});  // an action that plays it
   void Stop(std::string_view key) const;
+  // Leaves the line out if it is still waiting for the voice; one being heard goes on. True when it was left out.
+  bool LeaveOut(std::string_view key) const;
   bool IsPlaying(std::string_view key) const;
   // Plays `once`, then loops `loop` and goes on.
   void PlayThenLoop(const Ref<Skeleton>& skeleton, std::string_view once, std::string_view loop, Action then = {});

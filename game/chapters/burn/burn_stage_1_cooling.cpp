@@ -4,7 +4,6 @@
 
 #include "game/chapters/burn/burn_stage_1.h"
 #include "game/common/stage_kit.h"
-#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::_07_Burn {
 namespace {
@@ -319,7 +318,7 @@ void Burn_Stage_1::CoverBlisters() {
 // Words that ask for what the child has already done are left out if they still wait for the voice.
 void Burn_Stage_1::LeaveOutIfWaiting(std::initializer_list<std::string_view> keys) {
   for (const std::string_view key : keys) {
-    if (Tarvo::Module::Sound::SoundManager::Instance().IsWaitingForVoice(key)) Stop(key);
+    LeaveOut(key);
   }
 }
 

@@ -145,10 +145,7 @@ void ForeignBody_Stage_4::ShowTutorial() {
 }
 
 void ForeignBody_Stage_4::EndTutorial() {
-  if (SoundManager::Instance().IsWaitingForVoice("narr_safe_26")) {
-    Stop("narr_safe_26");
-    isPlayNarr26 = false;
-  }
+  if (LeaveOut("narr_safe_26")) isPlayNarr26 = false;
   FinishTutorial();
   _handGuide->Pause();
   After(2, [this] { Find<Tutorial>("Tutorial")->Hide(Later(0.5f, &Self::StartStep, Step::Game)); });

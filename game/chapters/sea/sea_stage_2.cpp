@@ -1,7 +1,6 @@
 #include "game/chapters/sea/sea_stage_2.h"
 
 #include "game/common/stage_kit.h"
-#include "module/sound/sound_manager.h"
 
 namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
@@ -331,7 +330,7 @@ void Sea_Stage_2::StartNattationLoop(std::string key, float interval) {
 // next follows it.
 void Sea_Stage_2::StopNattationLoop(std::string_view key) {
   _narrationLoopStop = true;
-  if (SoundManager::Instance().IsWaitingForVoice(key)) Stop(key);
+  LeaveOut(key);
 }
 
 // --- Help arrives ---

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "game/common/stage_kit.h"
-#include "module/sound/sound_manager.h"
 #include "platform/tween/path_animation.h"
 
 namespace Game::Wardling::Scripts::_03_Teeth {
@@ -44,9 +43,7 @@ void Teeth_Stage_5::StartStep(Step step) {
 }
 
 void Teeth_Stage_5::Answered() const {
-  for (const std::string_view line : kQuestion) {
-    if (SoundManager::Instance().IsWaitingForVoice(ForChild(line))) Stop(line);
-  }
+  for (const std::string_view line : kQuestion) LeaveOut(line);
 }
 
 void Teeth_Stage_5::Agree() {
