@@ -10,9 +10,7 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-// Where Ruwa's paws land on the chest, which lies a little differently for each child.
-constexpr Vec3 kChestOfJackjack{0.55f, -1.2f};
-constexpr Vec3 kChestOfOthers{0.55f, -1.2f};
+constexpr Vec3 kChest{0.55f, -1.2f};  // where Ruwa's paws land on the chest
 
 }  // namespace
 
@@ -49,18 +47,18 @@ void Shock_Stage_1::StartStep(Step step) {
     case Step::Call:
       return Speak(_heroRuwa, "narr_safe_96", "08_shock/talk_01", "08_shock/idle_01", Then(&Self::CallForHelp));
     case Step::Compressions: return ExplainCompressions();
-    case Step::Breaths:
-      Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then(&Self::ExplainBreaths));
-      return;
-    case Step::Defibrillator:
-      Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then(&Self::BringDefibrillator));
-      return;
+    case Step::Breaths: return HideCounter(Then(&Self::ExplainBreaths));
+    case Step::Defibrillator: return HideCounter(Then(&Self::BringDefibrillator));
     case Step::Pad: return OfferPad();
     case Step::Shock: return AnalyseHeart();
   }
 }
 
 void Shock_Stage_1::LoopRuwa(std::string_view animation) { _heroRuwa->Loop(animation); }
+
+void Shock_Stage_1::HideCounter(Action then) {
+  Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(std::move(then));
+}
 
 // --- The call ---
 
@@ -139,7 +137,7 @@ void Shock_Stage_1::OnCharPress() {
   if (isBreath) {
     PlayThenLoop(_heroRuwa, "08_shock/blow_2", "08_shock/blow_1");
   } else {
-    Spawn(kChestPress, _charName == "jackjack" ? kChestOfJackjack : kChestOfOthers);
+    Spawn(kChestPress, kChest);
     PlayThenLoop(_heroRuwa, "08_shock/push_02", "08_shock/push_01");
   }
   PlayThenLoop(_char, Format("08_shock/{0}_02", word), Format("08_shock/{0}_01", word));

@@ -34,6 +34,7 @@ class Shock_Stage_1 : public GameStage {
   void OnCharPress();
   void ShowCount(int count);
   void LoopRuwa(std::string_view animation);
+  void HideCounter(Action then);
   void AfterPump(int maximum);
 
   // defibrillator.cpp
