@@ -78,8 +78,7 @@ void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 half = ResolutionManager::Instance().GameRealSize();
   const Rect figure = _extinguisher->LocalBounds();
   const Vec2 scale = _extinguisher->WorldScale();
-  const Vec2 past =
-      _extinguisher->Position().XY() + figure.max * scale - _extinguisher->FindBone("nozzle").WorldPosition().XY();
+  const Vec2 past = _extinguisher->Position().XY() + figure.max * scale - _nozzleBone.WorldPosition().XY();
   const float rightmost = _character->Get<Collider>()->GetBounds().min.x - past.x;
   // The drag adds the reach of the nozzle's own touch circle to each padding.
   const Vec2 reach = _nozzle->TouchCollider()->GetBounds().XY().max - _nozzle->Position().XY();
@@ -137,10 +136,9 @@ bool Fire_Stage_1::JetReachesChild() const {
 
 // Ruwa's figure goes where the nozzle in her paw is guided, and back with it.
 void Fire_Stage_1::CarryRuwa() {
-  const Bone carry = _extinguisher->FindBone("carry");
-  const Vec2 off = (_nozzle->Position() - _extinguisher->FindBone("nozzle").WorldPosition()).XY();
+  const Vec2 off = (_nozzle->Position() - _nozzleBone.WorldPosition()).XY();
   const Vec2 scale = _extinguisher->WorldScale();
-  carry.SetLocalPosition(carry.LocalPosition() + Vec2{off.x / scale.x, off.y / scale.y});
+  _carryBone.SetLocalPosition(_carryBone.LocalPosition() + Vec2{off.x / scale.x, off.y / scale.y});
 }
 
 void Fire_Stage_1::OnFrame() {

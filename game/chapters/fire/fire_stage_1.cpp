@@ -17,6 +17,8 @@ void Fire_Stage_1::Init() {
   _extinguisherPopup = Find<GamePopup>("ExtinguisherPopup");
   _extinguisherPin = _extinguisherPopup->popupBack->Find<TouchDragObject>("Handle/Pin");
   _extinguisher = Find<Skeleton>("Scale/Extinguisher");
+  _carryBone = _extinguisher->FindBone("carry");
+  _nozzleBone = _extinguisher->FindBone("nozzle");
   _nozzle = _extinguisher->Find<TouchDragObject>("Nozzle");
   _towelPopup = Find<GamePopup>("TowelPopup");
   _hand = Find<InOutObject>("Hand");

@@ -80,6 +80,7 @@ class Fire_Stage_1 : public GameStage {
   Ref<GamePopup> _extinguisherPopup;
   Ref<TouchDragObject> _extinguisherPin;
   Ref<Skeleton> _extinguisher;
+  Bone _carryBone, _nozzleBone;  // of Ruwa's figure: what the nozzle moves, and the nozzle in her paw
   Ref<TouchDragObject> _nozzle;
   Ref<Collider> _collider;  // the target of the running step
   std::vector<Ref<Fire_Stage_1_Fire>> _fires;
