@@ -68,7 +68,7 @@ void Dog_Stage_5::HitBall() {
   if (!canHit || _isClear) return;
   Play("dog_14_pass");
   // The child throws with both arms up, and stands ready again.
-  _character->Play("05_dog_safety/joy").OnComplete(Then([this] { _character->Loop("05_dog_safety/idle"); }));
+  PlayThenLoop(_character, "05_dog_safety/joy", "05_dog_safety/idle");
   if (!_rotateTween.IsAlive()) {
     _rotateTween = Tween::Spin(_ball, 360, kSpinSeconds).Relative().Linear().Loops(Tween::kEndless, Loop::Incremental);
   } else if (InStep(Step::Practice)) {

@@ -229,7 +229,6 @@ void Food_Stage_1::StickPack() {
 
 // --- Which drink? ---
 
-// The drinks come a second before the question ends, counted from when it is heard.
 void Food_Stage_1::AskForDrink() {
   // The bar comes a second before the question's own length is up, from when it was asked, even if the line waits.
   After(Sound::Say(*this, "narr_safe_81").length - 1, &Food_Stage_1::OfferDrinks);
