@@ -180,7 +180,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  Spawn(kTissuePuff, nostril->Position() - Vec3{0.5f, 0, 0});
+  // Below the nose, where the tissue is, clear of the eyes.
+  Spawn(kTissuePuff, nostril->Position() - Vec3{0, 0.7f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
   After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
@@ -264,16 +265,13 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
-    Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
+    // Beside the head, so that the eyes stay clear.
+    Spawn(kBurst, _icePack->Position() + Vec3{2.4f, 0.6f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
+    // It rests on the bridge of the nose, in the child's own picture, while she breathes and calms down.
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
-    // It has done its work: back in its wrapper, it slides away.
-    _icePack->SetActive(true);
-    _icePack->Child(2)->SetActive(false);
-    _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
-    UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::StartStep, Step::Tissue));
+    After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
   }));
 }
 
