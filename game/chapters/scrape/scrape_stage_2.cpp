@@ -120,10 +120,11 @@ void Scrape_Stage_2::TiltHead() {
   UISetter::SetParticleEmission(_pressParticle, false);
   Tween::Kill(_caution);
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
-  _char->Loop("04_fall/head_down");
+  PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
   After(0.1f, [this] {
     Play("scrape_7_nose_particle");
-    Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
+    // Beside the head, so that the eyes stay clear.
+    Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, -0.4f, 0});
   });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
