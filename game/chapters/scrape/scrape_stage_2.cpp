@@ -206,12 +206,14 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
-  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
+  // On her fist, between the nostrils, small enough to keep off her eyes.
+  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.16f, -0.1f, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
   }
-  _char->Loop("04_fall/block");
+  // Her hand goes to her nose at once, and drops at once when let go: nothing sweeps past her eyes between.
+  _char->Loop("04_fall/block").SetMix(0);
   _isPress = true;
   const Ref<Image>& icon = _gauge->icon;
   Tween::Rotate(icon, 20, 0.1f).Linear().OnComplete(Then([icon] { Tween::Rotate(icon, -20, 0.2f).Linear().Yoyo(); }));
@@ -226,7 +228,7 @@ void Scrape_Stage_2::LetGo() {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x, kShort);
   }
-  _char->Loop("04_fall/cotton_l");
+  _char->Loop("04_fall/cotton_l").SetMix(0);
   _isPress = false;
   Tween::Kill(_gauge->icon);
   _gauge->icon->SetRotation(0);
