@@ -12,12 +12,12 @@ constexpr float kSlide = 0.6f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 // Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
-constexpr Vec3 kBackgroundZoomed{-0.8f, 11.6f};
+constexpr Vec3 kBackgroundZoomed{-3.3f, 11.4f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
 constexpr Vec3 kBandageHand{4.82f, 0};  // x only
-constexpr Vec3 kJoyAtLegs{1.4f, 0.3f};  // from the sitting child's seat to its legs, in the room
+constexpr Vec3 kJoyAtLegs{2.0f, 0.3f};  // from the sitting child's seat to its legs, in the room
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void Burn_Stage_2::Init() {
   _broke->SetActive(false);
 
   _popup = Find<GamePopup>("Popup");
-  _mold = Find<InOutObject>("Mold");
+  _mold = _popup->popupBack->Find<InOutObject>("Mold");
   _ices = _mold->GetAllInChildren<TouchDragObject>(Search::All);
   _bag = _popup->popupBack->Find<Skeleton>("Bag");
   _hand = Find<InOutObject>("Hand");
@@ -206,6 +206,10 @@ void Burn_Stage_2::ZoomIn() {
 }
 
 void Burn_Stage_2::BringIceBag() {
+  // By the leg the things come up on a tray, not in a paw from the screen's edge.
+  _hand->Find("Back")->SetActive(false);
+  _hand->Find("Front")->SetActive(false);
+  _hand->Find("Tray")->SetActive(true);
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
