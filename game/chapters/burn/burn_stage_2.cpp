@@ -12,7 +12,7 @@ constexpr float kSlide = 0.6f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 // Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
-constexpr Vec3 kBackgroundZoomed{-3.3f, 11.4f};
+constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
@@ -182,9 +182,11 @@ void Burn_Stage_2::PourWater() {
 
 void Burn_Stage_2::MakeIceBag() {
   Play("burn_10_ice_poof");
-  Spawn(kIceBagMade, _bag->Position());
+  // The puff rises about the finished bag, well inside the popup.
+  const Ref<Object> iceBag = _popup->popupBack->Find("IceBag");
+  Spawn(kIceBagMade, iceBag->Position());
   _bag->SetActive(false);
-  _popup->popupBack->Find("IceBag")->SetActive(true);
+  iceBag->SetActive(true);
   After(1.8f, [this] { _popup->Hide(Later(0.2f, &Burn_Stage_2::StartStep, Step::IceBag)); });
 }
 
