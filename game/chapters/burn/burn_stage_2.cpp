@@ -241,8 +241,8 @@ void Burn_Stage_2::CoolFracture() {
 void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
   Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
+  // The swelling goes down but stays, under the splint and the bandage, until the room is seen again.
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
-    _broke->SetActive(false);
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
         .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
@@ -354,6 +354,7 @@ void Burn_Stage_2::RaiseLeg() {
 void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
   _face->Parent()->SetActive(false);
+  _broke->SetActive(false);
   LeaveCloseUp();
   _character->SetActive(false);
   _side->SetActive(true);
