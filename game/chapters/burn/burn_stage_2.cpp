@@ -17,6 +17,14 @@ constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
 constexpr Vec3 kBandageHand{4.82f, 0};  // x only
+// In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
+// clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
+constexpr float kCupTrayX = -2.47f;
+constexpr float kPopupInnerBottom = -2.5f;
+constexpr float kCupTrayScale = 0.62f;
+constexpr Vec3 kCupTray{0, -0.4f};  // under the cup, its lip over the cup's foot
+constexpr Vec3 kTray{0, -0.2f};
+constexpr float kCupTrayFoot = 0.76f;   // from its holder down to the lip, and a little room
 constexpr Vec3 kJoyAtLegs{2.0f, 0.3f};  // from the sitting child's seat to its legs, in the room
 
 }  // namespace
@@ -42,6 +50,7 @@ void Burn_Stage_2::Init() {
   _ices = _mold->GetAllInChildren<TouchDragObject>(Search::All);
   _bag = _popup->popupBack->Find<Skeleton>("Bag");
   _hand = Find<InOutObject>("Hand");
+  _handRest = _hand->destPos;
   _cup = _hand->Find<TouchDragObject>("Cup");
   _handIceBag = _hand->Find<TouchDragObject>("Bag");
   _bagDotLine = Find<SpriteRenderer>("Char/BagDot");
@@ -151,7 +160,16 @@ void Burn_Stage_2::DropIn(const Ref<TouchDragObject>& cube) {
 
 // --- A cup of water, which makes it an ice bag ---
 
-void Burn_Stage_2::BringCup() { _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup)); }
+void Burn_Stage_2::BringCup() {
+  const Ref<Object> panel = _popup->popupBack;
+  const float scale = panel->WorldScale().x;
+  const Ref<Object> tray = _hand->Find("Tray");
+  tray->SetScale(kCupTrayScale);
+  tray->SetLocalPosition(kCupTray);
+  _hand->SetPosition({panel->Position().x + kCupTrayX * scale, _hand->Position().y, 0});
+  _hand->destPos.y = panel->Position().y + kPopupInnerBottom * scale + kCupTrayFoot;
+  _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup));
+}
 
 void Burn_Stage_2::ArmCup() {
   _cup->SetParent(this);
@@ -208,10 +226,11 @@ void Burn_Stage_2::ZoomIn() {
 }
 
 void Burn_Stage_2::BringIceBag() {
-  // By the leg the things come up on a tray, not in a paw from the screen's edge.
-  _hand->Find("Back")->SetActive(false);
-  _hand->Find("Front")->SetActive(false);
-  _hand->Find("Tray")->SetActive(true);
+  const Ref<Object> tray = _hand->Find("Tray");
+  tray->SetScale(1);
+  tray->SetLocalPosition(kTray);
+  _hand->SetPosition({_handRest.x, _hand->Position().y, 0});
+  _hand->destPos.y = _handRest.y;
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
@@ -371,7 +390,7 @@ void Burn_Stage_2::LoopChild(std::string_view animation) {
   for (const Ref<Skeleton>& part : {_side, _character, _characterLeg, _face}) part->Loop(animation);
 }
 
-// --- What comes out of the carrying hand ---
+// --- What comes off the carrying tray ---
 
 void Burn_Stage_2::Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag) {
   GameStage::Arm(prop, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),
