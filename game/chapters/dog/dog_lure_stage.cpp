@@ -49,7 +49,9 @@ void DogLureStage::FindMuzzle() {
 void DogLureStage::BringMuzzle(std::string_view handInKey, std::string_view guideKey) {
   _popup->Show(Then([this, handIn = std::string(handInKey), guide = std::string(guideKey)] {
     _hand->SlideIn(handIn).OnComplete(Then([this, guide] {
+      // Up in the glove it is cut to the popup's paper like the glove; from here the finger may carry it anywhere.
       _muzzle->SetParent(this);
+      _muzzle->Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::None);
       Arm(_muzzle, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),
                     .release = Then([this](const Ref<TouchDragObject>&) { GiveBackToHand(_muzzle, _hand); }),
                     .drag = Then([this](const Ref<TouchDragObject>&) { MoveMuzzle(); })});
