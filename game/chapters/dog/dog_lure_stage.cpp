@@ -7,7 +7,7 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;  // the dog walks off after the treats
+constexpr float kRuwaTurnsAtX = -0.7f;  // the dog walks off after the treats
 constexpr float kBlockSeconds = 1.5f;   // how long Ruwa speaks up
 
 }  // namespace
