@@ -25,7 +25,7 @@ constexpr Vec3 kDogHopsBack{0.3f, 0};
 constexpr float kChildWaits = 1.2f;  // seconds after the dog
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
-constexpr Vec3 kHearts{-1.2f, 1.8f};
+constexpr Vec3 kHearts{-1.3f, 1.8f};
 
 }  // namespace
 
