@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -1.25f;  // from the nose's front layer
+constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
 constexpr float kCreamHandX = 4.01f;
 
 }  // namespace
@@ -50,7 +50,7 @@ void ForeignBody_Stage_2::Pump() {
   const Vec3 nostril = _noseFront->Position() + Vec3{kBlockedNostrilX, 0};
   _noseBack->Play(blow).OnComplete(Then(&Self::AfterBlow));
   if (_clearCnt < kPumpPresses) {
-    Spawn(kPumpPuff, nostril - Vec3{0, 0.2f * static_cast<float>(_clearCnt) + 0.1f});
+    Spawn(kPumpPuff, nostril - Vec3{0, 0.1f * static_cast<float>(_clearCnt) + 0.1f});
     return PlayThenLoop(_noseFront, blow, "idle");
   }
   _airTank->Release(false);  // a further press would stop it from sliding out
