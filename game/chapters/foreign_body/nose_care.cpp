@@ -19,7 +19,7 @@ void ForeignBody_Stage_2::ShowNose() {
   _popup->popupBack->Get<SpriteRenderer>()->SetSprite(SpriteOf("toy_popup_back_1_{0}"));
   _noseBack = _popup->popupBack->Find<Skeleton>("NoseBack");
   _noseFront = _noseBack->Find<Skeleton>("NoseFront");
-  _airTank = _noseBack->Find<TouchDragObject>("AirTank");
+  _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
@@ -64,7 +64,6 @@ void ForeignBody_Stage_2::Pump() {
 // The back layer holds its last pose, which shows how far the bead has come.
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
-  _airTank->SetParent(_popup->popupBack);
   UISetter::Ggulung(_noseBack);
   _airTank->Get<InOutObject>()->SlideOut("gunk_7_pump_out").OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
 }
