@@ -267,7 +267,7 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
-  LoopRescuers("02_sea/idle_01");
+  LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");
     PlayThenLoop(_heroMabu, "02_sea/wow", "02_sea/idle_02");
