@@ -22,7 +22,7 @@ constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
 constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 37.5f;    // nor goes among the jellyfish
+constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
 constexpr float kWadingSpeed = 3.5f;       // units a second
 constexpr float kGrownUpHalfWidth = 1.4f;  // the arms held out over the water
 // By pace, slow then quick.
