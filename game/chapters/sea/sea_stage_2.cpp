@@ -16,7 +16,7 @@ constexpr Vec3 kChestOfPinky{0.4f, -0.95f};
 constexpr Vec3 kChestOfTom{0.72f, -0.96f};
 constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
-constexpr float kAmbulanceStop = -5.0f;
+constexpr float kAmbulanceStop = -5.7f;
 constexpr float kColdPause = 3;
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }
