@@ -16,7 +16,7 @@ constexpr Vec3 kChestOfPinky{0.4f, -0.95f};
 constexpr Vec3 kChestOfTom{0.72f, -0.96f};
 constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
-constexpr float kAmbulanceStop = -5.0f;
+constexpr float kAmbulanceStop = -5.7f;
 constexpr float kColdPause = 3;
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }
@@ -267,7 +267,7 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
-  LoopRescuers("02_sea/idle_01");
+  LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");
     PlayThenLoop(_heroMabu, "02_sea/wow", "02_sea/idle_02");

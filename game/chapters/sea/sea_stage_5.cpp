@@ -20,9 +20,10 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
+constexpr float kMabuFlightUp = 4;
 constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
 constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 37.5f;    // nor goes among the jellyfish
+constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
 constexpr float kWadingSpeed = 3.5f;       // units a second
 constexpr float kGrownUpHalfWidth = 1.4f;  // the arms held out over the water
 // By pace, slow then quick.
@@ -211,11 +212,11 @@ void Sea_Stage_5::FriendAtBuoy() {
   StopFriendSounds();
   // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
   // the hint as after any other stop.
-  TurnAtBuoy(Friend(), {});
+  TurnAtBuoy(Friend(), Then(&Sea_Stage_5::SinkJellyFish));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     _mabu->Loop("hover_talk");
-    Play("narr_safe_30", Then([this] { _mabu->Loop("hover"); }));
+    Play("narr_safe_30", Then(&Sea_Stage_5::SendMabuUp));
   });
 }
 
@@ -325,6 +326,18 @@ void Sea_Stage_5::ShowJellyFish() {
   Tween::Scale(finish, 1, 0.5f).From(0.f).Linear().OnComplete(Then([finish] {
     Tween::LocalMoveY(finish->Find("Front"), kFinishFrontY, 0.7f).Delay(0.1f).Ease(Ease::OutBack);
   }));
+}
+
+// Once the chosen child faces home, they go back down, before the camera turns with it and the edge cuts them.
+void Sea_Stage_5::SinkJellyFish() {
+  for (const auto& fish : Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>())
+    PlayThenLoop(fish, "skin_0/out", "skin_0/idle_01");
+}
+
+// His words said, Mabu flies up and away, out of the top of the picture rather than through its side.
+void Sea_Stage_5::SendMabuUp() {
+  _mabu->Loop("fly_up");
+  Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
 }
 
 void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {

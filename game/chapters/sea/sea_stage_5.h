@@ -71,6 +71,8 @@ class Sea_Stage_5 : public GameStage {
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
   void ShowJellyFish();
+  void SinkJellyFish();
+  void SendMabuUp();
   void WalkToPodium(const Ref<Skeleton>& swimmer, int rank);
   void CheckFinish();
 
@@ -86,7 +88,7 @@ class Sea_Stage_5 : public GameStage {
   Ref<Object> _fixBg;
   Ref<Object> _grownUp;    // wades close by the children, on the side of the open sea
   float _grownUpX = 8.2f;  // where it wades, seen or not
-  Ref<Skeleton> _mabu;     // keeps watch by the buoy
+  Ref<Skeleton> _mabu;     // keeps watch over the buoy
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
   Ref<BoxCollider> _friendCollider, _opponentCollider, _buyoCollider, _finishCollider;
