@@ -10,7 +10,7 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-constexpr Vec3 kChest{0.55f, -1.2f};  // where Ruwa's paws land on the chest
+constexpr Vec3 kChest{0.18f, -2.0f};  // where Ruwa's paws land on the chest
 
 }  // namespace
 
