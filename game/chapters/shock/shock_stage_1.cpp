@@ -10,7 +10,7 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-constexpr Vec3 kChest{-0.32f, -2.0f};  // where Ruwa's paws land on the chest
+constexpr Vec3 kChest{-0.57f, -1.95f};  // where Ruwa's paws land on the chest
 
 }  // namespace
 
@@ -98,6 +98,7 @@ void Shock_Stage_1::ExplainCompressions() {
 }
 
 void Shock_Stage_1::StartCompressions() {
+  _ruwaArm->SetActive(true);
   LoopRuwa("08_shock/push_01");
   _char->Loop("08_shock/push_01");
   PlayAll({"narr_safe_98", "shock_2_heart_in"});
@@ -111,7 +112,6 @@ void Shock_Stage_1::ExplainBreaths() {
 }
 
 void Shock_Stage_1::StartBreaths() {
-  _ruwaArm->SetActive(true);
   LoopRuwa("08_shock/blow_1");
   _char->Loop("08_shock/blow_01");
   Play("shock_2_heart_in");

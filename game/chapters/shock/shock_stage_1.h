@@ -66,7 +66,7 @@ class Shock_Stage_1 : public GameStage {
 
   Ref<Skeleton> _heroMabu;
   Ref<Skeleton> _heroRuwa;
-  Ref<Skeleton> _ruwaArm;  // her near arm, over the friend, shown for the breaths
+  Ref<Skeleton> _ruwaArm;  // her near arm, over the friend, for the pushes and breaths
   Ref<Skeleton> _char;
   Ref<UserInput> _charInput;
   Ref<Skeleton> _counter;
