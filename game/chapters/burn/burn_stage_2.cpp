@@ -12,12 +12,20 @@ constexpr float kSlide = 0.6f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 // Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
-constexpr Vec3 kBackgroundZoomed{-0.8f, 11.6f};
+constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
 constexpr Vec3 kBandageHand{4.82f, 0};  // x only
-constexpr Vec3 kJoyAtLegs{1.4f, 0.3f};  // from the sitting child's seat to its legs, in the room
+// In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
+// clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
+constexpr float kCupTrayX = -2.47f;
+constexpr float kPopupInnerBottom = -2.5f;
+constexpr float kCupTrayScale = 0.62f;
+constexpr Vec3 kCupTray{0, -0.4f};  // under the cup, its lip over the cup's foot
+constexpr Vec3 kTray{0, -0.2f};
+constexpr float kCupTrayFoot = 0.76f;   // from its holder down to the lip, and a little room
+constexpr Vec3 kJoyAtLegs{2.0f, 0.3f};  // from the sitting child's seat to its legs, in the room
 
 }  // namespace
 
@@ -38,10 +46,11 @@ void Burn_Stage_2::Init() {
   _broke->SetActive(false);
 
   _popup = Find<GamePopup>("Popup");
-  _mold = Find<InOutObject>("Mold");
+  _mold = _popup->popupBack->Find<InOutObject>("Mold");
   _ices = _mold->GetAllInChildren<TouchDragObject>(Search::All);
   _bag = _popup->popupBack->Find<Skeleton>("Bag");
   _hand = Find<InOutObject>("Hand");
+  _handRest = _hand->destPos;
   _cup = _hand->Find<TouchDragObject>("Cup");
   _handIceBag = _hand->Find<TouchDragObject>("Bag");
   _bagDotLine = Find<SpriteRenderer>("Char/BagDot");
@@ -151,7 +160,16 @@ void Burn_Stage_2::DropIn(const Ref<TouchDragObject>& cube) {
 
 // --- A cup of water, which makes it an ice bag ---
 
-void Burn_Stage_2::BringCup() { _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup)); }
+void Burn_Stage_2::BringCup() {
+  const Ref<Object> panel = _popup->popupBack;
+  const float scale = panel->WorldScale().x;
+  const Ref<Object> tray = _hand->Find("Tray");
+  tray->SetScale(kCupTrayScale);
+  tray->SetLocalPosition(kCupTray);
+  _hand->SetPosition({panel->Position().x + kCupTrayX * scale, _hand->Position().y, 0});
+  _hand->destPos.y = panel->Position().y + kPopupInnerBottom * scale + kCupTrayFoot;
+  _hand->SlideIn("burn_10_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmCup));
+}
 
 void Burn_Stage_2::ArmCup() {
   _cup->SetParent(this);
@@ -182,9 +200,11 @@ void Burn_Stage_2::PourWater() {
 
 void Burn_Stage_2::MakeIceBag() {
   Play("burn_10_ice_poof");
-  Spawn(kIceBagMade, _bag->Position());
+  // The puff rises about the finished bag, well inside the popup.
+  const Ref<Object> iceBag = _popup->popupBack->Find("IceBag");
+  Spawn(kIceBagMade, iceBag->Position());
   _bag->SetActive(false);
-  _popup->popupBack->Find("IceBag")->SetActive(true);
+  iceBag->SetActive(true);
   After(1.8f, [this] { _popup->Hide(Later(0.2f, &Burn_Stage_2::StartStep, Step::IceBag)); });
 }
 
@@ -206,6 +226,11 @@ void Burn_Stage_2::ZoomIn() {
 }
 
 void Burn_Stage_2::BringIceBag() {
+  const Ref<Object> tray = _hand->Find("Tray");
+  tray->SetScale(1);
+  tray->SetLocalPosition(kTray);
+  _hand->SetPosition({_handRest.x, _hand->Position().y, 0});
+  _hand->destPos.y = _handRest.y;
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
@@ -235,8 +260,8 @@ void Burn_Stage_2::CoolFracture() {
 void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
   Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
+  // The swelling goes down but stays, under the splint and the bandage, until the room is seen again.
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
-    _broke->SetActive(false);
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
         .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));
@@ -348,6 +373,7 @@ void Burn_Stage_2::RaiseLeg() {
 void Burn_Stage_2::ZoomOut() {
   Play("burn_13_zoom_out");
   _face->Parent()->SetActive(false);
+  _broke->SetActive(false);
   LeaveCloseUp();
   _character->SetActive(false);
   _side->SetActive(true);
@@ -364,7 +390,7 @@ void Burn_Stage_2::LoopChild(std::string_view animation) {
   for (const Ref<Skeleton>& part : {_side, _character, _characterLeg, _face}) part->Loop(animation);
 }
 
-// --- What comes out of the carrying hand ---
+// --- What comes off the carrying tray ---
 
 void Burn_Stage_2::Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag) {
   GameStage::Arm(prop, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),

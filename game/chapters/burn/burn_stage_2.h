@@ -59,7 +59,7 @@ class Burn_Stage_2 : public GameStage {
   void ZoomOut();
   void LoopChild(std::string_view animation);
 
-  // The carrying hand, for all the props after the ice cubes
+  // The carrying tray, for all the props after the ice cubes
   void Arm(const Ref<TouchDragObject>& prop, TouchDragObject::Handler drag);
 
   int CushionIndex() const { return InStep(Step::Cushion_0) ? 0 : 1; }
@@ -78,7 +78,8 @@ class Burn_Stage_2 : public GameStage {
   std::vector<Ref<TouchDragObject>> _ices;
   Ref<Skeleton> _bag;
   Ref<Collider> _collider;
-  Ref<InOutObject> _hand;
+  Ref<InOutObject> _hand;  // Vuvu's first-aid tray, which brings each thing
+  Vec3 _handRest;          // where it brings them up by the leg
   Ref<TouchDragObject> _cup;
   Ref<TouchDragObject> _handIceBag;
   Ref<SpriteRenderer> _bagDotLine;

@@ -7,7 +7,7 @@
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr float kRuwaTurnsAtX = -0.9f;  // the dog walks off after the treats
+constexpr float kRuwaTurnsAtX = -0.7f;  // the dog walks off after the treats
 constexpr float kBlockSeconds = 1.5f;   // how long Ruwa speaks up
 
 }  // namespace
@@ -49,7 +49,9 @@ void DogLureStage::FindMuzzle() {
 void DogLureStage::BringMuzzle(std::string_view handInKey, std::string_view guideKey) {
   _popup->Show(Then([this, handIn = std::string(handInKey), guide = std::string(guideKey)] {
     _hand->SlideIn(handIn).OnComplete(Then([this, guide] {
+      // Up in the glove it is cut to the popup's paper like the glove; from here the finger may carry it anywhere.
       _muzzle->SetParent(this);
+      _muzzle->Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::None);
       Arm(_muzzle, {.press = Then([this](const Ref<TouchDragObject>&) { TakeFromHand(_hand); }),
                     .release = Then([this](const Ref<TouchDragObject>&) { GiveBackToHand(_muzzle, _hand); }),
                     .drag = Then([this](const Ref<TouchDragObject>&) { MoveMuzzle(); })});

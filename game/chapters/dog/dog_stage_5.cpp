@@ -12,12 +12,20 @@ constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
 // Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
-constexpr Vec3 kOwnerWatching{2.1f, 0.4f};
+constexpr Vec3 kOwnerWatching{2.9f, 0.4f};
 constexpr float kOwnerWatchingScale = 0.62f;
 constexpr float kOwnerFlip = 0.15f;  // seconds
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
+// Off its lead, the dog waits while its owner walks ahead, and then runs up the path after him, never across him.
+constexpr float kDogWaits = 1.0f;  // seconds
+constexpr Vec3 kDogHopsBack{0.3f, 0};
+// The child sets off once the dog has run up past the place where she throws, so that it never runs behind her.
+constexpr float kChildWaits = 1.2f;  // seconds after the dog
+// The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
+// of the face of its owner, who walks up behind it.
+constexpr Vec3 kHearts{-1.3f, 1.8f};
 
 }  // namespace
 
@@ -162,7 +170,7 @@ void Dog_Stage_5::ComeCloser(int n) {
   _dog->Loop(good);
   After(1.5f, [this, n] {
     Play(Format("dog_13_o_run_0{0}", n));
-    Spawn(kJoy, _dog->Position() + Vec3{0.5f, 2}, _dog);
+    Spawn(kJoy, _dogPostions[_count]->Position() + kHearts, _dog);
     _dog->Loop("05_dog_safety/run");
     _owner->Loop("walk_on");
     Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
@@ -199,25 +207,33 @@ void Dog_Stage_5::Stroke() {
 // The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
 // it.
 void Dog_Stage_5::Leave() {
-  _character->Loop("05_dog_safety/walk");
+  _character->Loop("05_dog_safety/idle");
   _character->SetOrder(kLeavingOrder);
-  Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
-    _character->Loop("05_dog_safety/idle");
-  }));
+  After(kDogWaits + kChildWaits, [this] {
+    _character->Loop("05_dog_safety/walk");
+    Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
+      _character->Loop("05_dog_safety/idle");
+    }));
+  });
   Play("narr_safe_78", Then(&Self::NextStage));
 
   OwnerStepsBack();
-  _dog->Loop("05_dog_safety/run");
-  _dog->SetTurn(180);
-  Tween::Scale(_dog, 0.75f, 2).Linear();
-  Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
-    _dog->SetActive(false);
-    _dog = Find<Skeleton>("DogFront");
-    _dog->SetActive(true);
-    _dog->onEvent.Add(Then(&Self::HandleEvent));
-    Play("dog_14_ready");
-    After(0.5f, &Self::NextStage);
-  }));
+  // Still hopping for joy, it hops back a little from the child first.
+  Tween::Move(_dog, _dog->Position() + kDogHopsBack, kDogWaits / 2).Ease(Ease::OutQuad);
+  After(kDogWaits, [this] {
+    // It turns to run up the path, its head the way it goes and its tail towards the child.
+    _dog->Loop("05_dog_safety/run");
+    _dog->SetTurn(0);
+    Tween::Scale(_dog, 0.75f, 2).Linear();
+    Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
+      _dog->SetActive(false);
+      _dog = Find<Skeleton>("DogFront");
+      _dog->SetActive(true);
+      _dog->onEvent.Add(Then(&Self::HandleEvent));
+      Play("dog_14_ready");
+      After(0.5f, &Self::NextStage);
+    }));
+  });
 }
 
 // The owner lets the dog off its lead to play, and walks to the side of the path to watch.

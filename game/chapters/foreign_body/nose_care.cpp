@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -1.25f;  // from the nose's front layer
+constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
 constexpr float kCreamHandX = 4.01f;
 
 }  // namespace
@@ -19,7 +19,7 @@ void ForeignBody_Stage_2::ShowNose() {
   _popup->popupBack->Get<SpriteRenderer>()->SetSprite(SpriteOf("toy_popup_back_1_{0}"));
   _noseBack = _popup->popupBack->Find<Skeleton>("NoseBack");
   _noseFront = _noseBack->Find<Skeleton>("NoseFront");
-  _airTank = _noseBack->Find<TouchDragObject>("AirTank");
+  _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
@@ -50,7 +50,7 @@ void ForeignBody_Stage_2::Pump() {
   const Vec3 nostril = _noseFront->Position() + Vec3{kBlockedNostrilX, 0};
   _noseBack->Play(blow).OnComplete(Then(&Self::AfterBlow));
   if (_clearCnt < kPumpPresses) {
-    Spawn(kPumpPuff, nostril - Vec3{0, 0.2f * static_cast<float>(_clearCnt) + 0.1f});
+    Spawn(kPumpPuff, nostril - Vec3{0, 0.1f * static_cast<float>(_clearCnt) + 0.1f});
     return PlayThenLoop(_noseFront, blow, "idle");
   }
   _airTank->Release(false);  // a further press would stop it from sliding out
@@ -64,7 +64,6 @@ void ForeignBody_Stage_2::Pump() {
 // The back layer holds its last pose, which shows how far the bead has come.
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
-  _airTank->SetParent(_popup->popupBack);
   UISetter::Ggulung(_noseBack);
   _airTank->Get<InOutObject>()->SlideOut("gunk_7_pump_out").OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
 }

@@ -11,6 +11,7 @@ constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
+constexpr int kBehindChild = 10;  // between the bench and the child's picture
 
 }  // namespace
 
@@ -120,10 +121,11 @@ void Scrape_Stage_2::TiltHead() {
   UISetter::SetParticleEmission(_pressParticle, false);
   Tween::Kill(_caution);
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
-  _char->Loop("04_fall/head_down");
+  PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
   After(0.1f, [this] {
     Play("scrape_7_nose_particle");
-    Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 0, 0});
+    // Beside the head, so that the eyes stay clear.
+    Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, -0.4f, 0});
   });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
@@ -180,7 +182,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  Spawn(kTissuePuff, nostril->Position() - Vec3{0.5f, 0, 0});
+  // Below the nose, where the tissue is, clear of the eyes.
+  Spawn(kTissuePuff, nostril->Position() - Vec3{0, 0.7f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
   After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
@@ -204,12 +207,14 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
-  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.5f, 0, 0});
+  // On her fist, between the nostrils, small enough to keep off her eyes.
+  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.16f, -0.1f, 0});
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
   }
-  _char->Loop("04_fall/block");
+  // Her hand goes to her nose at once, and drops at once when let go: nothing sweeps past her eyes between.
+  _char->Loop("04_fall/block").SetMix(0);
   _isPress = true;
   const Ref<Image>& icon = _gauge->icon;
   Tween::Rotate(icon, 20, 0.1f).Linear().OnComplete(Then([icon] { Tween::Rotate(icon, -20, 0.2f).Linear().Yoyo(); }));
@@ -224,7 +229,7 @@ void Scrape_Stage_2::LetGo() {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x, kShort);
   }
-  _char->Loop("04_fall/cotton_l");
+  _char->Loop("04_fall/cotton_l").SetMix(0);
   _isPress = false;
   Tween::Kill(_gauge->icon);
   _gauge->icon->SetRotation(0);
@@ -264,13 +269,17 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
-    Spawn(kBurst, _icePack->Position() + Vec3{0.5f, 0.3f, 0});
+    // Beside the head, so that the eyes stay clear.
+    Spawn(kBurst, _icePack->Position() + Vec3{2.4f, 0.6f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
-    // It has done its work: back in its wrapper, it slides away.
+    // It has done its work: back in its wrapper, it is taken away behind her head, clear of her eyes.
     _icePack->SetActive(true);
     _icePack->Child(2)->SetActive(false);
+    for (const Ref<SpriteRenderer>& picture : _icePack->GetAllInChildren<SpriteRenderer>(Search::All)) {
+      picture->SetOrder(kBehindChild);
+    }
     _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
     UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
         .OnComplete(Then(&Self::StartStep, Step::Tissue));
