@@ -10,13 +10,14 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-constexpr Vec3 kChest{0.55f, -1.2f};  // where Ruwa's paws land on the chest
+constexpr Vec3 kChest{-0.57f, -1.95f};  // where Ruwa's paws land on the chest
 
 }  // namespace
 
 void Shock_Stage_1::Init() {
   _heroMabu = Find<Skeleton>("Mabu");
   _heroRuwa = Find<Skeleton>("Ruwa");
+  _ruwaArm = Find<Skeleton>("RuwaArm");
   _char = ShowChild();
   _charInput = _char->Get<UserInput>();
   _counter = Find<Skeleton>("Counter");
@@ -54,7 +55,16 @@ void Shock_Stage_1::StartStep(Step step) {
   }
 }
 
-void Shock_Stage_1::LoopRuwa(std::string_view animation) { _heroRuwa->Loop(animation); }
+// Her arm over the friend keeps in step with her while it shows.
+void Shock_Stage_1::LoopRuwa(std::string_view animation) {
+  _heroRuwa->Loop(animation);
+  _ruwaArm->Loop(animation);
+}
+
+void Shock_Stage_1::PlayRuwa(std::string_view animation, std::string_view then) {
+  PlayThenLoop(_heroRuwa, animation, then);
+  PlayThenLoop(_ruwaArm, animation, then);
+}
 
 void Shock_Stage_1::HideCounter(Action then) {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(std::move(then));
@@ -88,6 +98,7 @@ void Shock_Stage_1::ExplainCompressions() {
 }
 
 void Shock_Stage_1::StartCompressions() {
+  _ruwaArm->SetActive(true);
   LoopRuwa("08_shock/push_01");
   _char->Loop("08_shock/push_01");
   PlayAll({"narr_safe_98", "shock_2_heart_in"});
@@ -135,10 +146,10 @@ void Shock_Stage_1::OnCharPress() {
     Play("shock_2_heal");
   });
   if (isBreath) {
-    PlayThenLoop(_heroRuwa, "08_shock/blow_2", "08_shock/blow_1");
+    PlayRuwa("08_shock/blow_2", "08_shock/blow_1");
   } else {
     Spawn(kChestPress, kChest);
-    PlayThenLoop(_heroRuwa, "08_shock/push_02", "08_shock/push_01");
+    PlayRuwa("08_shock/push_02", "08_shock/push_01");
   }
   PlayThenLoop(_char, Format("08_shock/{0}_02", word), Format("08_shock/{0}_01", word));
   PlayThenLoop(_counter, "pump", "idle", Then(&Self::AfterPump, maximum));

@@ -34,6 +34,7 @@ class Shock_Stage_1 : public GameStage {
   void OnCharPress();
   void ShowCount(int count);
   void LoopRuwa(std::string_view animation);
+  void PlayRuwa(std::string_view animation, std::string_view then);
   void HideCounter(Action then);
   void AfterPump(int maximum);
 
@@ -65,6 +66,7 @@ class Shock_Stage_1 : public GameStage {
 
   Ref<Skeleton> _heroMabu;
   Ref<Skeleton> _heroRuwa;
+  Ref<Skeleton> _ruwaArm;  // her near arm, over the friend, for the pushes and breaths
   Ref<Skeleton> _char;
   Ref<UserInput> _charInput;
   Ref<Skeleton> _counter;
