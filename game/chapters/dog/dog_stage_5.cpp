@@ -18,11 +18,9 @@ constexpr float kOwnerFlip = 0.15f;  // seconds
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
-// Off its lead, the dog waits while its owner walks ahead, and then runs up the path after him, never across him.
-constexpr float kDogWaits = 1.0f;  // seconds
-constexpr Vec3 kDogHopsBack{0.3f, 0};
-// The child sets off once the dog has run up past the place where she throws, so that it never runs behind her.
-constexpr float kChildWaits = 1.2f;  // seconds after the dog
+// The child sets off once the dog has run up the path past the place where she throws, so that it never runs behind
+// her.
+constexpr float kChildWaits = 2.2f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
@@ -209,7 +207,7 @@ void Dog_Stage_5::Stroke() {
 void Dog_Stage_5::Leave() {
   _character->Loop("05_dog_safety/idle");
   _character->SetOrder(kLeavingOrder);
-  After(kDogWaits + kChildWaits, [this] {
+  After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
     Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
       _character->Loop("05_dog_safety/idle");
@@ -218,22 +216,18 @@ void Dog_Stage_5::Leave() {
   Play("narr_safe_78", Then(&Self::NextStage));
 
   OwnerStepsBack();
-  // Still hopping for joy, it hops back a little from the child first.
-  Tween::Move(_dog, _dog->Position() + kDogHopsBack, kDogWaits / 2).Ease(Ease::OutQuad);
-  After(kDogWaits, [this] {
-    // It turns to run up the path, its head the way it goes and its tail towards the child.
-    _dog->Loop("05_dog_safety/run");
-    _dog->SetTurn(0);
-    Tween::Scale(_dog, 0.75f, 2).Linear();
-    Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
-      _dog->SetActive(false);
-      _dog = Find<Skeleton>("DogFront");
-      _dog->SetActive(true);
-      _dog->onEvent.Add(Then(&Self::HandleEvent));
-      Play("dog_14_ready");
-      After(0.5f, &Self::NextStage);
-    }));
-  });
+  // It turns to run up the path, its head the way it goes and its tail towards the child.
+  _dog->Loop("05_dog_safety/run");
+  _dog->SetTurn(0);
+  Tween::Scale(_dog, 0.75f, 2).Linear();
+  Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
+    _dog->SetActive(false);
+    _dog = Find<Skeleton>("DogFront");
+    _dog->SetActive(true);
+    _dog->onEvent.Add(Then(&Self::HandleEvent));
+    Play("dog_14_ready");
+    After(0.5f, &Self::NextStage);
+  }));
 }
 
 // The owner lets the dog off its lead to play, and walks to the side of the path to watch.
