@@ -14,7 +14,7 @@ constexpr int kCaseItemOrder = 9;
 constexpr int kItemOrderOnTray = 8;
 constexpr float kHop = 0.3f;
 constexpr float kTweezersHandX = 4.69f;
-constexpr Vec3 kZoomedChild{-2.7f, -2.22f, 0};
+constexpr Vec3 kZoomedChild{-2.4f, -2.27f, 0};
 constexpr std::array kGritTurns{-20.f, 15.f, 30.f, -15.f};  // by the piece's name
 
 }  // namespace

@@ -142,7 +142,7 @@ void Scrape_Stage_1::ZoomOut() {
     Tween::Fade(sprite, 0, kHop).From(1.f).OnComplete(Then([closeUp] { closeUp->SetActive(false); }));
   }
   for (const auto& skeleton : closeUp->GetAllInChildren<Skeleton>()) UISetter::DoFadeSpine(skeleton, 1, 0, kHop);
-  Tween::Scale(_character, _charName == "bell" ? 0.32f : 0.28f, kHop).Linear();
+  Tween::Scale(_character, _charName == "bell" ? 0.384f : 0.336f, kHop).Linear();
   Tween::LocalMove(_character, {}, kHop).Linear().OnComplete(Then([this] {
     Play("scrape_6_{0}_shy");
     _character->Play("04_fall/joy");
