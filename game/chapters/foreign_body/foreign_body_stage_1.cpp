@@ -17,7 +17,11 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-constexpr float kPatHandOutY = 7;
+// Mabu's arm turns at his shoulder, beyond the window's left edge.
+constexpr float kArmOutX = -9;
+constexpr float kArmRaised = 16;
+// The sparkles of a blow burst on the back, under the hand, which they would hide.
+constexpr Vec3 kBlowEffectBelowHeel{0.05f, -0.16f};
 constexpr float kCupHandInY = -5.44f;
 constexpr float kCupHandOutY = -10;
 constexpr float kMabuOutY = 6;
@@ -31,7 +35,7 @@ void ForeignBody_Stage_1::Init() {
   _body = _character->Get<ForeignBody_Stage_1_Character>();
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
-  _hand = Find("Hand");
+  _hand = Find("Popup/Panel/Hand");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
 
@@ -97,30 +101,37 @@ void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
 }
 
 void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
-  const Vec3 place = point->Position();
+  const Vec3 place = point->LocalPosition();
+  const Vec3 heel = _hand->Find("Glove")->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
   _handGuide->Pause();
   point->SetActive(false);
-  _hand->SetX(place.x);
-  // Without an overshoot, which would carry the hand past the back to the friend's head.
-  UISetter::ObjectIn(_hand, place.y, kVertical, 0.4f, "gunk_2_hand_in")
+  // In from the side, raised for the first blow.
+  _hand->SetLocalPosition({kArmOutX, place.y - heel.y});
+  _hand->SetRotation(kArmRaised);
+  UISetter::ObjectIn(_hand, place.x - heel.x, kHorizontal, 0.4f, "gunk_2_hand_in")
       .Ease(Ease::OutQuad)
-      .OnComplete(Then(&Self::GiveTwoBlows, place));
+      .OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
+// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
+// moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  const auto strike = [this] { return Tween::Scale(_hand, 0.8f, 0.15f); };
-  const auto lift = [this] { return Tween::Scale(_hand, 1, 0.2f); };
+  constexpr float kRest = 0.08f;
+  const auto strike = [this] { return Tween::Rotate(_hand, 0, 0.15f).Ease(Ease::InQuad); };
+  const auto lift = [this] { return Tween::Rotate(_hand, kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
       .Call(Then(&Self::LandBlow, place))
+      .Wait(kRest)
       .Append(lift())
       .Append(strike())
       .Call(Then(&Self::LandBlow, place))
+      .Wait(kRest)
       .Append(lift())
       .OnComplete(Then([this] {
-        UISetter::ObjectOut(_hand, kPatHandOutY, kVertical, 0.4f)
+        UISetter::ObjectOut(_hand, kArmOutX, kHorizontal, 0.4f)
             .Ease(Ease::InQuad)
             .OnComplete(Then(&Self::CountBackPoint));
       }));
@@ -128,7 +139,7 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
-  Spawn(kBlowEffect, place);
+  Spawn(kBlowEffect, place + kBlowEffectBelowHeel);
   PlayThenLoop(_characterBack, "touch", "idle");
 }
 
