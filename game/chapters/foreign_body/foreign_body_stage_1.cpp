@@ -17,9 +17,10 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-// Mabu's arm turns at his shoulder, beyond the window's left edge.
-constexpr float kArmOutX = -9;
-constexpr float kArmRaised = 16;
+// Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
+constexpr float kArmReady = 22;
+constexpr float kArmRaised = 36;
+constexpr float kStepSeconds = 0.4f;
 // The sparkles of a blow burst on the back, under the hand, which they would hide.
 constexpr Vec3 kBlowEffectBelowHeel{0.05f, -0.16f};
 constexpr float kCupHandInY = -5.44f;
@@ -36,6 +37,8 @@ void ForeignBody_Stage_1::Init() {
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
   _hand = Find("Popup/Panel/Hand");
+  _hand->SetRotation(kArmReady);
+  _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
 
@@ -106,10 +109,13 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   EnableBackPoints(false);
   _handGuide->Pause();
   point->SetActive(false);
-  // In from the side, raised for the first blow.
-  _hand->SetLocalPosition({kArmOutX, place.y - heel.y});
-  _hand->SetRotation(kArmRaised);
-  UISetter::ObjectIn(_hand, place.x - heel.x, kHorizontal, 0.4f, "gunk_2_hand_in")
+  // Mabu steps along her back until his hand is over the place, and lifts his arm for the first blow.
+  const Vec3 shoulder{place.x - heel.x, place.y - heel.y};
+  const Vec3 step = shoulder - _hand->LocalPosition();
+  Play("gunk_2_hand_in");
+  Tween::LocalMove(_mabuBeside, _mabuBeside->LocalPosition() + step, kStepSeconds).Ease(Ease::OutQuad);
+  Tween::LocalMove(_hand, shoulder, kStepSeconds).Ease(Ease::OutQuad);
+  Tween::Rotate(_hand, kArmRaised, kStepSeconds)
       .Ease(Ease::OutQuad)
       .OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
@@ -131,9 +137,7 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
       .Wait(kRest)
       .Append(lift())
       .OnComplete(Then([this] {
-        UISetter::ObjectOut(_hand, kArmOutX, kHorizontal, 0.4f)
-            .Ease(Ease::InQuad)
-            .OnComplete(Then(&Self::CountBackPoint));
+        Tween::Rotate(_hand, kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint));
       }));
 }
 
@@ -141,6 +145,7 @@ void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
   Spawn(kBlowEffect, place + kBlowEffectBelowHeel);
   PlayThenLoop(_characterBack, "touch", "idle");
+  PlayThenLoop(_mabuBeside, "strike", "idle");
 }
 
 void ForeignBody_Stage_1::CountBackPoint() {

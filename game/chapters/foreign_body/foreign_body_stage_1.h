@@ -50,8 +50,9 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<ForeignBody_Stage_1_Character> _body;
   Ref<ForeignBody_Popup> _popup;
   Ref<Skeleton> _characterBack;
-  Ref<Object> _hand;    // pats the back
-  Ref<Object> _hand_1;  // brings the cup
+  Ref<Skeleton> _mabuBeside;  // in the close-up
+  Ref<Object> _hand;          // his near arm, which strikes the back
+  Ref<Object> _hand_1;        // brings the cup
   Ref<TouchDragObject> _cup;
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
