@@ -26,7 +26,7 @@ TEST_F(ForeignBodyTest, TheHandComesForEachBackPointAndGivesTwoBlows) {
   EXPECT_EQ(TimesHeard("gunk_3_block_out"), 1);
 }
 
-// Mabu's arm swings down from a shoulder beyond the close-up's edge: at each blow the heel of the hand is on the place
+// Mabu's arm swings down from his shoulder as he stands beside her: at each blow the heel of the hand is on the place
 // that was touched, not beside it.
 TEST_F(ForeignBodyTest, EachBlowLandsTheHeelOfTheHandOnThePlaceTouched) {
   const Ref<Object> panel = Find("Scene/Root/Stage_1/Popup/Panel");
