@@ -20,6 +20,8 @@ constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 // Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
 constexpr float kArmReady = 22;
 constexpr float kArmRaised = 36;
+// The wrist gives back most of the arm's turn, so that the palm stays over her back, ready to come down flat.
+constexpr float kWristGives = 0.75f;
 constexpr float kStepSeconds = 0.4f;
 // The sparkles of a blow burst on the back, under the hand, which they would hide.
 constexpr Vec3 kBlowEffectBelowHeel{0.05f, -0.16f};
@@ -37,7 +39,9 @@ void ForeignBody_Stage_1::Init() {
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
   _hand = Find("Popup/Panel/Hand");
+  _glove = _hand->Find("Glove");
   _hand->SetRotation(kArmReady);
+  _glove->SetRotation(-kWristGives * kArmReady);
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
@@ -105,7 +109,7 @@ void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
 
 void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   const Vec3 place = point->LocalPosition();
-  const Vec3 heel = _hand->Find("Glove")->LocalPosition();  // from the shoulder
+  const Vec3 heel = _glove->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
   _handGuide->Pause();
   point->SetActive(false);
@@ -115,17 +119,15 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   Play("gunk_2_hand_in");
   Tween::LocalMove(_mabuBeside, _mabuBeside->LocalPosition() + step, kStepSeconds).Ease(Ease::OutQuad);
   Tween::LocalMove(_hand, shoulder, kStepSeconds).Ease(Ease::OutQuad);
-  Tween::Rotate(_hand, kArmRaised, kStepSeconds)
-      .Ease(Ease::OutQuad)
-      .OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
+  SwingArm(kArmRaised, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
 // Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
 // moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
   constexpr float kRest = 0.08f;
-  const auto strike = [this] { return Tween::Rotate(_hand, 0, 0.15f).Ease(Ease::InQuad); };
-  const auto lift = [this] { return Tween::Rotate(_hand, kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
+  const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
+  const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
@@ -136,9 +138,14 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
       .Call(Then(&Self::LandBlow, place))
       .Wait(kRest)
       .Append(lift())
-      .OnComplete(Then([this] {
-        Tween::Rotate(_hand, kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint));
-      }));
+      .OnComplete(Then(
+          [this] { SwingArm(kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint)); }));
+}
+
+Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
+  return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then([this] {
+    _glove->SetRotation(-kWristGives * _hand->Rotation());
+  }));
 }
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
