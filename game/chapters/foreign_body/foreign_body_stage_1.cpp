@@ -17,7 +17,14 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-constexpr float kPatHandOutY = 7;
+// Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
+constexpr float kArmReady = 22;
+constexpr float kArmRaised = 36;
+// The wrist gives back most of the arm's turn, so that the palm stays over her back, ready to come down flat.
+constexpr float kWristGives = 0.75f;
+constexpr float kStepSeconds = 0.4f;
+// The sparkles of a blow burst on the back, under the hand, which they would hide.
+constexpr Vec3 kBlowEffectBelowHeel{0.05f, -0.16f};
 constexpr float kCupHandInY = -5.44f;
 constexpr float kCupHandOutY = -10;
 constexpr float kMabuOutY = 6;
@@ -31,7 +38,11 @@ void ForeignBody_Stage_1::Init() {
   _body = _character->Get<ForeignBody_Stage_1_Character>();
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
-  _hand = Find("Hand");
+  _hand = Find("Popup/Panel/Hand");
+  _glove = _hand->Find("Glove");
+  _hand->SetRotation(kArmReady);
+  _glove->SetRotation(-kWristGives * kArmReady);
+  _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
 
@@ -97,39 +108,51 @@ void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
 }
 
 void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
-  const Vec3 place = point->Position();
+  const Vec3 place = point->LocalPosition();
+  const Vec3 heel = _glove->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
   _handGuide->Pause();
   point->SetActive(false);
-  _hand->SetX(place.x);
-  // Without an overshoot, which would carry the hand past the back to the friend's head.
-  UISetter::ObjectIn(_hand, place.y, kVertical, 0.4f, "gunk_2_hand_in")
-      .Ease(Ease::OutQuad)
-      .OnComplete(Then(&Self::GiveTwoBlows, place));
+  // Mabu steps along her back until his hand is over the place, and lifts his arm for the first blow.
+  const Vec3 shoulder{place.x - heel.x, place.y - heel.y};
+  const Vec3 step = shoulder - _hand->LocalPosition();
+  Play("gunk_2_hand_in");
+  Tween::LocalMove(_mabuBeside, _mabuBeside->LocalPosition() + step, kStepSeconds).Ease(Ease::OutQuad);
+  Tween::LocalMove(_hand, shoulder, kStepSeconds).Ease(Ease::OutQuad);
+  SwingArm(kArmRaised, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
+// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
+// moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  const auto strike = [this] { return Tween::Scale(_hand, 0.8f, 0.15f); };
-  const auto lift = [this] { return Tween::Scale(_hand, 1, 0.2f); };
+  constexpr float kRest = 0.08f;
+  const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
+  const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
       .Call(Then(&Self::LandBlow, place))
+      .Wait(kRest)
       .Append(lift())
       .Append(strike())
       .Call(Then(&Self::LandBlow, place))
+      .Wait(kRest)
       .Append(lift())
-      .OnComplete(Then([this] {
-        UISetter::ObjectOut(_hand, kPatHandOutY, kVertical, 0.4f)
-            .Ease(Ease::InQuad)
-            .OnComplete(Then(&Self::CountBackPoint));
-      }));
+      .OnComplete(Then(
+          [this] { SwingArm(kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint)); }));
+}
+
+Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
+  return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then([this] {
+    _glove->SetRotation(-kWristGives * _hand->Rotation());
+  }));
 }
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
-  Spawn(kBlowEffect, place);
+  Spawn(kBlowEffect, place + kBlowEffectBelowHeel);
   PlayThenLoop(_characterBack, "touch", "idle");
+  PlayThenLoop(_mabuBeside, "strike", "idle");
 }
 
 void ForeignBody_Stage_1::CountBackPoint() {

@@ -25,6 +25,8 @@ class ForeignBody_Stage_1 : public GameStage {
   void ArmBackPoints();
   void EnableBackPoints(bool enabled);
   void ReachFor(const Ref<UserInput>& point);
+  // Turns the arm at the shoulder, the glove at the wrist with it.
+  Tween SwingArm(float degrees, float seconds);
   void GiveTwoBlows(Vec3 place);
   void LandBlow(Vec3 place);
   void CountBackPoint();
@@ -50,8 +52,10 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<ForeignBody_Stage_1_Character> _body;
   Ref<ForeignBody_Popup> _popup;
   Ref<Skeleton> _characterBack;
-  Ref<Object> _hand;    // pats the back
-  Ref<Object> _hand_1;  // brings the cup
+  Ref<Skeleton> _mabuBeside;  // in the close-up
+  Ref<Object> _hand;          // his near arm, which strikes the back
+  Ref<Object> _glove;         // on it, turning at the wrist
+  Ref<Object> _hand_1;        // brings the cup
   Ref<TouchDragObject> _cup;
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly

@@ -26,6 +26,29 @@ TEST_F(ForeignBodyTest, TheHandComesForEachBackPointAndGivesTwoBlows) {
   EXPECT_EQ(TimesHeard("gunk_3_block_out"), 1);
 }
 
+// Mabu's arm swings down from his shoulder as he stands beside her: at each blow the heel of the hand is on the place
+// that was touched, not beside it.
+TEST_F(ForeignBodyTest, EachBlowLandsTheHeelOfTheHandOnThePlaceTouched) {
+  const Ref<Object> panel = Find("Scene/Root/Stage_1/Popup/Panel");
+  const Ref<Object> heel = Find("Scene/Root/Stage_1/Popup/Panel/Hand/Glove");
+  for (int point = 1; point <= 3; ++point) {
+    ASSERT_TRUE(child->WaitUntil([&] { return child->CanTouch("Touch_*"); }, 30));
+    std::vector<Ref<Object>> untouched;
+    for (int i = 0; i < 3; ++i) {
+      const Ref<Object> place = panel->Find(Format("Touch_{0}", i));
+      if (place->IsActiveSelf()) untouched.push_back(place);
+    }
+    child->Tap("Touch_*");
+    const auto touched =
+        std::ranges::find_if(untouched, [](const Ref<Object>& place) { return !place->IsActiveSelf(); });
+    ASSERT_NE(touched, untouched.end());
+    for (long blow = 2 * point - 1; blow <= 2 * point; ++blow) {
+      ASSERT_TRUE(child->WaitUntil([&] { return TimesHeard("gunk_2_hit") == blow; }));
+      EXPECT_LT(Distance(heel->Position(), (*touched)->Position()), 0.02f) << "blow " << blow;
+    }
+  }
+}
+
 TEST_F(ForeignBodyTest, ADropCountsOnlyWhileTheDropperStaysAndAnEyeTakesThree) {
   const auto holdOverRightEye = [&](float seconds) {
     child->DragOnto("EyeDrop", "Eye_R/EyeDropCollider", seconds, "EyeDrop/EyeDropCollider");
