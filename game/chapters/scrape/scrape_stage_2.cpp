@@ -11,7 +11,6 @@ constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
-constexpr int kBehindChild = 10;  // between the bench and the child's picture
 
 }  // namespace
 
@@ -273,16 +272,9 @@ void Scrape_Stage_2::LayIcePack() {
     Spawn(kBurst, _icePack->Position() + Vec3{2.4f, 0.6f, 0});
     _dotLine->SetActive(false);
     _icePack->SetActive(false);
+    // It rests on the bridge of the nose, in the child's own picture, while she breathes and calms down.
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
-    // It has done its work: back in its wrapper, it is taken away behind her head, clear of her eyes.
-    _icePack->SetActive(true);
-    _icePack->Child(2)->SetActive(false);
-    for (const Ref<SpriteRenderer>& picture : _icePack->GetAllInChildren<SpriteRenderer>(Search::All)) {
-      picture->SetOrder(kBehindChild);
-    }
-    _icePack->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
-    UISetter::ObjectOut(_icePack, 9, kHorizontal, InOutObject::kSlideSeconds, "scrape_1_hand_out")
-        .OnComplete(Then(&Self::StartStep, Step::Tissue));
+    After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
   }));
 }
 
