@@ -107,7 +107,7 @@ void Shock_Stage_1::StartCompressions() {
 }
 
 void Shock_Stage_1::ExplainBreaths() {
-  LoopRuwa("08_shock/talk_02");
+  LoopRuwa("08_shock/talk_04");
   Play("narr_safe_99", Then(&Self::StartBreaths));
 }
 
