@@ -106,14 +106,15 @@ void Shock_Stage_1::StartCompressions() {
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
 }
 
+// The friend's head is tipped back while she tells of it, and she speaks from beside it.
 void Shock_Stage_1::ExplainBreaths() {
-  LoopRuwa("08_shock/talk_02");
+  LoopRuwa("08_shock/talk_04");
+  _char->Loop("08_shock/blow_01");
   Play("narr_safe_99", Then(&Self::StartBreaths));
 }
 
 void Shock_Stage_1::StartBreaths() {
   LoopRuwa("08_shock/blow_1");
-  _char->Loop("08_shock/blow_01");
   Play("shock_2_heart_in");
   ShowCount(0);
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
