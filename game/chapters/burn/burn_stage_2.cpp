@@ -16,7 +16,8 @@ constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
-constexpr Vec3 kBandageHand{4.82f, 0};  // x only
+// Up close the tray comes up by the right edge, clear of the good foot.
+constexpr Vec3 kTrayByEdge{5.15f, 0};  // x only
 // In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
 // clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
 constexpr float kCupTrayX = -2.47f;
@@ -229,7 +230,7 @@ void Burn_Stage_2::BringIceBag() {
   const Ref<Object> tray = _hand->Find("Tray");
   tray->SetScale(1);
   tray->SetLocalPosition(kTray);
-  _hand->SetPosition({_handRest.x, _hand->Position().y, 0});
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
   _hand->destPos.y = _handRest.y;
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
@@ -259,8 +260,9 @@ void Burn_Stage_2::CoolFracture() {
 
 void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
-  Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
-  // The swelling goes down but stays, under the splint and the bandage, until the room is seen again.
+  // The swelling goes down towards the shin's edge but stays, under the splint and the bandage, until the room is seen
+  // again.
+  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 1}, 4).Linear();
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
@@ -272,7 +274,7 @@ void Burn_Stage_2::ShrinkSwelling() {
 
 void Burn_Stage_2::BringBandage() {
   Play("narr_safe_93");
-  _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
   _handBandage->SetActive(true);
   _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
 }
@@ -329,6 +331,7 @@ void Burn_Stage_2::BringCushion() {
   Play("burn_13_blink");
   UISetter::BlinkOutline(_cushionDotLine[i]);
   _handCushion[i]->SetActive(true);
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
   _hand->SlideIn("burn_13_hand_in").OnComplete(Then(&Burn_Stage_2::ArmCushion));
 }
 
