@@ -16,8 +16,9 @@ constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
-// Up close the tray comes up by the right edge, clear of the good foot.
-constexpr Vec3 kTrayByEdge{5.15f, 0};  // x only
+// Up close the tray comes up by the right edge, a little smaller, clear of the good foot.
+constexpr Vec3 kTrayByEdge{5.25f, 0};  // x only
+constexpr float kTrayScale = 0.92f;
 // In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
 // clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
 constexpr float kCupTrayX = -2.47f;
@@ -228,7 +229,7 @@ void Burn_Stage_2::ZoomIn() {
 
 void Burn_Stage_2::BringIceBag() {
   const Ref<Object> tray = _hand->Find("Tray");
-  tray->SetScale(1);
+  tray->SetScale(kTrayScale);
   tray->SetLocalPosition(kTray);
   _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
   _hand->destPos.y = _handRest.y;
