@@ -19,6 +19,7 @@ constexpr float kIceBagSunk = 0.69f;
 // Up close the tray comes up by the right edge, a little smaller, clear of the good foot.
 constexpr Vec3 kTrayByEdge{5.25f, 0};  // x only
 constexpr float kTrayScale = 0.92f;
+constexpr float kIceBagTrayRise = 0.6f;  // the low bag comes up a little higher, nearer the swelling
 // In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
 // clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
 constexpr float kCupTrayX = -2.47f;
@@ -232,7 +233,7 @@ void Burn_Stage_2::BringIceBag() {
   tray->SetScale(kTrayScale);
   tray->SetLocalPosition(kTray);
   _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
-  _hand->destPos.y = _handRest.y;
+  _hand->destPos.y = _handRest.y + kIceBagTrayRise;
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
@@ -276,6 +277,7 @@ void Burn_Stage_2::ShrinkSwelling() {
 void Burn_Stage_2::BringBandage() {
   Play("narr_safe_93");
   _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
+  _hand->destPos.y = _handRest.y;
   _handBandage->SetActive(true);
   _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
 }
