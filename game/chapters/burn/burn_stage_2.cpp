@@ -16,7 +16,10 @@ constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.69f;
-constexpr Vec3 kBandageHand{4.82f, 0};  // x only
+// Up close the tray comes up by the right edge, a little smaller, clear of the good foot.
+constexpr Vec3 kTrayByEdge{5.25f, 0};  // x only
+constexpr float kTrayScale = 0.92f;
+constexpr float kIceBagTrayRise = 0.6f;  // the low bag comes up a little higher, nearer the swelling
 // In the popup a smaller tray brings the cup up at the left, where the ice tray was, whole inside the popup's rim and
 // clear of the bag: the middle of the space between them and the lowest place inside the rim, in the popup's own units.
 constexpr float kCupTrayX = -2.47f;
@@ -227,10 +230,10 @@ void Burn_Stage_2::ZoomIn() {
 
 void Burn_Stage_2::BringIceBag() {
   const Ref<Object> tray = _hand->Find("Tray");
-  tray->SetScale(1);
+  tray->SetScale(kTrayScale);
   tray->SetLocalPosition(kTray);
-  _hand->SetPosition({_handRest.x, _hand->Position().y, 0});
-  _hand->destPos.y = _handRest.y;
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
+  _hand->destPos.y = _handRest.y + kIceBagTrayRise;
   Play("burn_11_blink");
   UISetter::BlinkOutline(_bagDotLine);
   _handIceBag->SetActive(true);
@@ -259,8 +262,9 @@ void Burn_Stage_2::CoolFracture() {
 
 void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
-  Tween::Scale(_broke->Find("Image"), 0.5f, 4).Linear();
-  // The swelling goes down but stays, under the splint and the bandage, until the room is seen again.
+  // The swelling goes down towards the shin's edge but stays, under the splint and the bandage, until the room is seen
+  // again.
+  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 1}, 4).Linear();
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
@@ -272,7 +276,8 @@ void Burn_Stage_2::ShrinkSwelling() {
 
 void Burn_Stage_2::BringBandage() {
   Play("narr_safe_93");
-  _hand->SetPosition({kBandageHand.x, _hand->Position().y, 0});
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
+  _hand->destPos.y = _handRest.y;
   _handBandage->SetActive(true);
   _hand->SlideIn("burn_12_hand_in").Delay(0.2f).OnComplete(Then(&Burn_Stage_2::ArmBandage));
 }
@@ -329,6 +334,7 @@ void Burn_Stage_2::BringCushion() {
   Play("burn_13_blink");
   UISetter::BlinkOutline(_cushionDotLine[i]);
   _handCushion[i]->SetActive(true);
+  _hand->SetPosition({kTrayByEdge.x, _hand->Position().y, 0});
   _hand->SlideIn("burn_13_hand_in").OnComplete(Then(&Burn_Stage_2::ArmCushion));
 }
 

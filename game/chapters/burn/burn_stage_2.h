@@ -79,7 +79,7 @@ class Burn_Stage_2 : public GameStage {
   Ref<Skeleton> _bag;
   Ref<Collider> _collider;
   Ref<InOutObject> _hand;  // Vuvu's first-aid tray, which brings each thing
-  Vec3 _handRest;          // where it brings them up by the leg
+  Vec3 _handRest;          // how high it brings them up
   Ref<TouchDragObject> _cup;
   Ref<TouchDragObject> _handIceBag;
   Ref<SpriteRenderer> _bagDotLine;
