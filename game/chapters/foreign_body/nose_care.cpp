@@ -9,6 +9,7 @@ constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
 constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
 constexpr float kCreamHandX = 4.01f;
+constexpr float kDoctorStepAside = 0.8f;  // as she fades, so that she leaves whole and not through the frame
 
 }  // namespace
 
@@ -65,7 +66,10 @@ void ForeignBody_Stage_2::Pump() {
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
   UISetter::Ggulung(_noseBack);
-  _airTank->Get<InOutObject>()->SlideOut("gunk_7_pump_out").OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
+  const float aside = _airTank->LocalPosition().x + kDoctorStepAside;
+  UISetter::ObjectOut(_airTank, aside, kHorizontal, InOutObject::kSlideSeconds, "gunk_7_pump_out")
+      .OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
+  Tween::Fade(_airTank->spine, 0, InOutObject::kSlideSeconds).Linear();
 }
 
 // --- The cream ---
