@@ -20,6 +20,7 @@ void ForeignBody_Stage_2::OfferDropper() {
   _eye_l_collider = _eye_l->Find<BoxCollider>("EyeDropCollider");
   _character->Loop("idle_01");
   _eyeDrop->SetActive(true);
+  _hand->Find("Tray")->SetActive(true);
   BringHand(_hand, "gunk_6_hand_in").OnComplete(Then(&Self::OpenDropper));
 }
 

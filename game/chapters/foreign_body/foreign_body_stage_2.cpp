@@ -52,7 +52,10 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
     case Step::Cream:
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
-      return PickUp(input, "gunk_8_hand_out");
+      if (input->spine->AnimationName() != "held") input->spine->Play("held");
+      _touchGuide->Pause();  // the tray stays in the frame until the cream is on
+      input->SetParent(this);
+      return;
   }
 }
 
