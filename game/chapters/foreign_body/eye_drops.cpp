@@ -21,6 +21,7 @@ void ForeignBody_Stage_2::OfferDropper() {
   _character->Loop("idle_01");
   _eyeDrop->SetActive(true);
   _hand->Find("Tray")->SetActive(true);
+  _hand->SetLocalX(_hand->destPos.x);
   BringHand(_hand, "gunk_6_hand_in").OnComplete(Then(&Self::OpenDropper));
 }
 
