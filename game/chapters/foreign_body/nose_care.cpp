@@ -9,7 +9,7 @@ constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
 constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
 constexpr Vec3 kCreamTrayAt{2.3f, -1.75f};  // inside the close-up's frame, clear of the child
-constexpr float kDoctorStepAside = 0.8f;    // as she fades, so that she leaves whole and not through the frame
+constexpr float kDoctorStepAside = 0.8f;    // as she fades, so that she comes and leaves whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
 
 }  // namespace
@@ -30,10 +30,15 @@ void ForeignBody_Stage_2::ShowNose() {
 
 void ForeignBody_Stage_2::BringPump() {
   After(0.2f, Playing("gunk_7_pump_in"));
+  // The doctor steps in from beside the child as she appears, and leaves the same way.
+  constexpr float kStepIn = 0.8f;
+  const Vec3 place = _airTank->Get<InOutObject>()->destPos;
+  _airTank->SetLocalPosition({place.x + kDoctorStepAside, place.y, _airTank->LocalPosition().z});
   _airTank->SetActive(true);
-  Tween::LocalMoveY(_airTank, _airTank->Get<InOutObject>()->destPos.y, 0.8f)
-      .Ease(Ease::InCubic)
-      .OnComplete(Then([this] { UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump)); }));
+  Tween::Fade(_airTank->Get<Skeleton>(), 1, kStepIn).From(0.f).Linear();
+  Tween::LocalMoveX(_airTank, place.x, kStepIn).Ease(Ease::OutCubic).OnComplete(Then([this] {
+    UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump));
+  }));
 }
 
 void ForeignBody_Stage_2::ArmPump() {
