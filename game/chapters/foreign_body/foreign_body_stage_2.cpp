@@ -53,9 +53,7 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
       if (input->spine->AnimationName() != "held") input->spine->Play("held");
-      _touchGuide->Pause();  // the tray stays in the frame until the cream is on
-      input->SetParent(this);
-      return;
+      return PickUp(input, "gunk_8_hand_out");
   }
 }
 
