@@ -1,5 +1,6 @@
 // The hose rinses the slime out of the right eye and then the left, into a plate held under the cheek.
 #include <algorithm>
+#include <cmath>
 
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 #include "game/common/stage_kit.h"
@@ -12,6 +13,7 @@ constexpr float kTearSeconds = 0.33f;
 constexpr float kFallSeconds = 0.4f;
 constexpr float kSlide = InOutObject::kSlideSeconds;
 constexpr float kHoseOutX = 10;
+constexpr float kHoseUpX = 3.3f;  // beside the cheek, where it turns round for the second eye
 
 }  // namespace
 
@@ -52,14 +54,21 @@ void ForeignBody_Stage_2::BeginRightEye() {
   _plate->SlideIn("gunk_5_plate_in", kHorizontal).OnComplete(Then(&Self::OfferHose));
 }
 
+// For each eye the shower head sprays from the inner corner outwards, so that the water runs away from the other eye:
+// for the right one it comes turned round, and it turns back before the left.
 void ForeignBody_Stage_2::OfferHose() {
   Play("narr_safe_39");
+  _hose->SetScaleX(-std::abs(_hose->Scale().x));
+  _hand->SetLocalX(kHoseUpX);
   BringHand(_hand, "gunk_5_hand_in").OnComplete(Then(&Self::ArmTool, _hose));
 }
 
 void ForeignBody_Stage_2::BeginLeftEye() {
   _character->Loop("idle_03");
   for (const auto& slime : _slime_l) slime->SetActive(true);
+  const Vec2 facingLeft{std::abs(_hose->Scale().x), _hose->Scale().y};
+  _hose->SetOriginScale(facingLeft);
+  Tween::Scale(_hose, facingLeft, kSlide);
   UISetter::ObjectIn(_plate, -_plate->destPos.x, kHorizontal, kSlide, "gunk_5_plate_in").OnComplete(Then([this] {
     _hose->SetEnabled(true);
     _touchGuide->Play(kFirstHint);

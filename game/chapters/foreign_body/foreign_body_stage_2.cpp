@@ -52,6 +52,7 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
     case Step::Cream:
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
+      if (input->spine->AnimationName() != "held") input->spine->Play("held");
       return PickUp(input, "gunk_8_hand_out");
   }
 }

@@ -8,7 +8,9 @@ namespace {
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
 constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
-constexpr float kCreamHandX = 4.01f;
+constexpr Vec3 kCreamTrayAt{2.3f, -1.75f};  // inside the close-up's frame, clear of the child
+constexpr float kDoctorStepAside = 0.8f;    // as she fades, so that she comes and leaves whole, not through the frame
+constexpr float kToolStepAside = 0.4f;
 
 }  // namespace
 
@@ -28,10 +30,15 @@ void ForeignBody_Stage_2::ShowNose() {
 
 void ForeignBody_Stage_2::BringPump() {
   After(0.2f, Playing("gunk_7_pump_in"));
+  // The doctor steps in from beside the child as she appears, and leaves the same way.
+  constexpr float kStepIn = 0.8f;
+  const Vec3 place = _airTank->Get<InOutObject>()->destPos;
+  _airTank->SetLocalPosition({place.x + kDoctorStepAside, place.y, _airTank->LocalPosition().z});
   _airTank->SetActive(true);
-  Tween::LocalMoveY(_airTank, _airTank->Get<InOutObject>()->destPos.y, 0.8f)
-      .Ease(Ease::InCubic)
-      .OnComplete(Then([this] { UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump)); }));
+  Tween::Fade(_airTank->Get<Skeleton>(), 1, kStepIn).From(0.f).Linear();
+  Tween::LocalMoveX(_airTank, place.x, kStepIn).Ease(Ease::OutCubic).OnComplete(Then([this] {
+    UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump));
+  }));
 }
 
 void ForeignBody_Stage_2::ArmPump() {
@@ -65,7 +72,10 @@ void ForeignBody_Stage_2::Pump() {
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
   UISetter::Ggulung(_noseBack);
-  _airTank->Get<InOutObject>()->SlideOut("gunk_7_pump_out").OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
+  UISetter::ObjectOut(_airTank, _airTank->LocalPosition().x + kDoctorStepAside, kHorizontal, InOutObject::kSlideSeconds,
+                      "gunk_7_pump_out")
+      .OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
+  Tween::Fade(_airTank->spine, 0, InOutObject::kSlideSeconds).Linear();
 }
 
 // --- The cream ---
@@ -78,9 +88,12 @@ void ForeignBody_Stage_2::OfferCream() {
   _scratch->SketchInit();
 
   _vaseline->SetActive(true);
-  _hand->SetLocalX(kCreamHandX);
-  BringHand(_hand, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
-  _swap->Get<InOutObject>()->SlideIn({}, kHorizontal);
+  _hand->SetLocalPosition({kCreamTrayAt.x, kCreamTrayAt.y, _hand->LocalPosition().z});
+  isHandOut = false;
+  constexpr float kPop = InOutObject::kSlideSeconds;
+  UISetter::ObjectIn(_hand, kCreamTrayAt.y, kVertical, kPop, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
+  Tween::Scale(_hand, 1, kPop).From(0.f).Ease(Ease::OutBack);
+  Tween::Scale(_swap, 1, kPop).From(0.f).Ease(Ease::OutBack);
   Play("gunk_8_blink");
   UISetter::BlinkOutline(_noseBack->Find<SpriteRenderer>("Blink"));
 }
@@ -104,7 +117,15 @@ void ForeignBody_Stage_2::OnScrachComplete() {
   _scratch->isTouchReady = false;
   Stop("gunk_8_cream_swab");
   Tween::Fade(_noseBack->Find<SpriteRenderer>("Blink"), 0, 0.25f).Linear();
-  _swap->Get<InOutObject>()->SlideOut("gunk_8_cream_out", kHorizontal).Delay(0.5f).OnComplete(Then(&Self::AdmireNose));
+  // The swab, the jar and the tray fade where they are, so that nothing crosses the frame.
+  constexpr float kDelay = 0.5f;
+  constexpr float kFade = InOutObject::kSlideSeconds;
+  UISetter::ObjectOut(_swap, _swap->LocalPosition().x + kToolStepAside, kHorizontal, kFade, "gunk_8_cream_out")
+      .Delay(kDelay)
+      .OnComplete(Then(&Self::AdmireNose));
+  Tween::Fade(_swap->spine, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_vaseline, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_hand->Find<SpriteRenderer>("Tray"), 0, kFade).Delay(kDelay).Linear();
 }
 
 void ForeignBody_Stage_2::AdmireNose() {
