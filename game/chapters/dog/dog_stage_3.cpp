@@ -13,6 +13,10 @@ constexpr float kGauzeTilt = -30;
 constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
 constexpr int kKitOrder = 9;
 constexpr int kOnTrayOrder = 8;
+// The tray comes to rest just under the kit: it slides up and down without the usual overshoot, which would lift it
+// over the kit's lower edge.
+constexpr Ease kTrayIn = Ease::OutQuad;
+constexpr Ease kTrayOut = Ease::InQuad;
 
 }  // namespace
 
@@ -30,7 +34,8 @@ void Dog_Stage_3::Init() {
   _aidPopup = Find<GamePopup>("AidPopup");
   _hand = Find<InOutObject>("Hand");
   _aidObjects = _aidPopup->popupBack->Find("Objects")->GetAllInChildren<TouchDragObject>(Search::All);
-  _trayCollider = _hand->Find<BoxCollider>("Tray");
+  _kitHand = _aidPopup->popupBack->Find<InOutObject>("Hand");
+  _trayCollider = _kitHand->Find<BoxCollider>("Tray");
   _gauze = _hand->Find<TouchDragObject>("Gauze");
   _charGauze = Find("Char/Gauze");
   _charGauzeImageRoot = _charGauze->Find("Image");
@@ -119,7 +124,7 @@ void Dog_Stage_3::OnDrag(const Ref<TouchDragObject>& dragged) {
 void Dog_Stage_3::OpenKit() {
   Play("dog_8_case_open");
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(
-      Then([this] { _hand->SlideIn("dog_8_hand_in").OnComplete(Then(&Self::ArmKit)); }));
+      Then([this] { _kitHand->SlideIn("dog_8_hand_in").Ease(kTrayIn).OnComplete(Then(&Self::ArmKit)); }));
 }
 
 void Dog_Stage_3::ArmKit() {
@@ -155,6 +160,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
   object->SetEnabled(false);
   _handBlink[place]->SetActive(false);
   object->SetParent(_trayCollider);
+  object->sprite->SetMaskInteraction(MaskInteraction::Inside);  // it leaves with the tray, under the frame
   Tween::Rotate(object, 0, 0.3f);
   Tween::Scale(object, 0.8f, 0.3f).Linear();
   Tween::Jump(object, _handBlink[place]->Position(), 2, 0.3f).Linear().OnComplete(Then([this, object, count] {
@@ -163,7 +169,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
     UISetter::Ggulung(object).OnComplete(Then([this, object, count] {
       object->sprite->SetOrder(kOnTrayOrder);
       if (count < kRightThings) return _touchGuide->Play(kNextHint);
-      After(0.2f, [this] { _hand->SlideOut("dog_8_hand_out").OnComplete(Then(&Self::CloseKit)); });
+      After(0.2f, [this] { _kitHand->SlideOut("dog_8_hand_out").Ease(kTrayOut).OnComplete(Then(&Self::CloseKit)); });
     }));
   }));
 }
