@@ -17,6 +17,8 @@ constexpr int kOnTrayOrder = 8;
 // over the kit's lower edge.
 constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
+// The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
+constexpr Ease kOntoBite = Ease::OutQuad;
 
 }  // namespace
 
@@ -223,7 +225,7 @@ void Dog_Stage_3::ArmGauze() {
 void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
   _gauze->SetEnabled(false);
-  Tween::Jump(_gauze, _charGauzePos, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _gaugeObject->SetActive(true);
     _gaugeObject->SetScale(0);
     Tween::Scale(_gaugeObject, 1, 0.5f).Ease(Ease::OutBack);
@@ -346,7 +348,7 @@ void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
-  Tween::Jump(_band, _charBandPos, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     Play("dog_11_band_stick");
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);
