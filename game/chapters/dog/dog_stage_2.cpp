@@ -157,6 +157,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   SendHandOut(_hand, "dog_5_hand_out");
+  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "water_jug");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
