@@ -13,6 +13,7 @@ constexpr float kGauzeTilt = -30;
 constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
 constexpr int kKitOrder = 9;
 constexpr int kOnTrayOrder = 8;
+constexpr float kCapInTrayY = -0.35f;  // under the bottle, behind the tray's front lip
 // The tray comes to rest just under the kit: it slides up and down without the usual overshoot, which would lift it
 // over the kit's lower edge.
 constexpr Ease kTrayIn = Ease::OutQuad;
@@ -79,6 +80,8 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
     case Step::Antiseptic:
       if (!_isRedGrap) {
         Play("dog_10_cap_open");
+        // The cap drops into the tray and leaves with it.
+        Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
         _isRedGrap = true;
         _red->SetParent(this);
         _touchGuide->RemoveAllObject();
