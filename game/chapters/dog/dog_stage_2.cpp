@@ -14,8 +14,8 @@ constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
 constexpr float kToolOutX = 9.5f;
-// A tool let go leaves straight to the right, without first swinging back over the child's face.
-constexpr Ease kToolOut = Ease::InQuad;
+// A tool let go leaves straight to the right at once, without first swinging back over the child's face.
+constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 
 template <class Target>
