@@ -14,6 +14,8 @@ constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
 constexpr float kToolOutX = 9.5f;
+// A tool let go leaves straight to the right at once, without first swinging back over the child's face.
+constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 
 template <class Target>
@@ -145,6 +147,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
     UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
+        .Ease(kToolOut)
         .OnComplete(Then([this, nextTool, cleaningArea] {
           _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
         }));
@@ -154,6 +157,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   SendHandOut(_hand, "dog_5_hand_out");
+  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "water_jug");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
@@ -259,6 +263,7 @@ void Dog_Stage_2::Finish() {
   _touchGuide->RemoveAllObject();
   After(0.5f, [this] {
     UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
+        .Ease(kToolOut)
         .OnComplete(Then([this] {
           Play("dog_7_particle");
           ClearAfter(2);

@@ -13,6 +13,13 @@ constexpr float kGauzeTilt = -30;
 constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
 constexpr int kKitOrder = 9;
 constexpr int kOnTrayOrder = 8;
+constexpr float kCapInTrayY = -0.35f;  // under the bottle, behind the tray's front lip
+// The tray comes to rest just under the kit: it slides up and down without the usual overshoot, which would lift it
+// over the kit's lower edge.
+constexpr Ease kTrayIn = Ease::OutQuad;
+constexpr Ease kTrayOut = Ease::InQuad;
+// The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
+constexpr Ease kOntoBite = Ease::OutQuad;
 
 }  // namespace
 
@@ -30,7 +37,8 @@ void Dog_Stage_3::Init() {
   _aidPopup = Find<GamePopup>("AidPopup");
   _hand = Find<InOutObject>("Hand");
   _aidObjects = _aidPopup->popupBack->Find("Objects")->GetAllInChildren<TouchDragObject>(Search::All);
-  _trayCollider = _hand->Find<BoxCollider>("Tray");
+  _kitHand = _aidPopup->popupBack->Find<InOutObject>("Hand");
+  _trayCollider = _kitHand->Find<BoxCollider>("Tray");
   _gauze = _hand->Find<TouchDragObject>("Gauze");
   _charGauze = Find("Char/Gauze");
   _charGauzeImageRoot = _charGauze->Find("Image");
@@ -72,6 +80,8 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
     case Step::Antiseptic:
       if (!_isRedGrap) {
         Play("dog_10_cap_open");
+        // The cap drops into the tray and leaves with it.
+        Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
         _isRedGrap = true;
         _red->SetParent(this);
         _touchGuide->RemoveAllObject();
@@ -119,7 +129,7 @@ void Dog_Stage_3::OnDrag(const Ref<TouchDragObject>& dragged) {
 void Dog_Stage_3::OpenKit() {
   Play("dog_8_case_open");
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("open").OnComplete(
-      Then([this] { _hand->SlideIn("dog_8_hand_in").OnComplete(Then(&Self::ArmKit)); }));
+      Then([this] { _kitHand->SlideIn("dog_8_hand_in").Ease(kTrayIn).OnComplete(Then(&Self::ArmKit)); }));
 }
 
 void Dog_Stage_3::ArmKit() {
@@ -155,6 +165,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
   object->SetEnabled(false);
   _handBlink[place]->SetActive(false);
   object->SetParent(_trayCollider);
+  object->sprite->SetMaskInteraction(MaskInteraction::Inside);  // it leaves with the tray, under the frame
   Tween::Rotate(object, 0, 0.3f);
   Tween::Scale(object, 0.8f, 0.3f).Linear();
   Tween::Jump(object, _handBlink[place]->Position(), 2, 0.3f).Linear().OnComplete(Then([this, object, count] {
@@ -163,7 +174,7 @@ void Dog_Stage_3::PutOnTray(const Ref<TouchDragObject>& object, int place, int c
     UISetter::Ggulung(object).OnComplete(Then([this, object, count] {
       object->sprite->SetOrder(kOnTrayOrder);
       if (count < kRightThings) return _touchGuide->Play(kNextHint);
-      After(0.2f, [this] { _hand->SlideOut("dog_8_hand_out").OnComplete(Then(&Self::CloseKit)); });
+      After(0.2f, [this] { _kitHand->SlideOut("dog_8_hand_out").Ease(kTrayOut).OnComplete(Then(&Self::CloseKit)); });
     }));
   }));
 }
@@ -217,7 +228,7 @@ void Dog_Stage_3::ArmGauze() {
 void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
   _gauze->SetEnabled(false);
-  Tween::Jump(_gauze, _charGauzePos, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _gaugeObject->SetActive(true);
     _gaugeObject->SetScale(0);
     Tween::Scale(_gaugeObject, 1, 0.5f).Ease(Ease::OutBack);
@@ -340,7 +351,7 @@ void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
-  Tween::Jump(_band, _charBandPos, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     Play("dog_11_band_stick");
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);

@@ -60,7 +60,8 @@ class Dog_Stage_3 : public GameStage {
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
   Ref<GamePopup> _aidPopup;
-  Ref<InOutObject> _hand;
+  Ref<InOutObject> _kitHand;  // holds the tray up in the kit's popup
+  Ref<InOutObject> _hand;     // brings each thing to the bite
   std::vector<Ref<TouchDragObject>> _aidObjects;
   Ref<BoxCollider> _trayCollider;
   std::vector<Ref<SpriteRenderer>> _handBlink;
