@@ -8,6 +8,8 @@ namespace {
 constexpr float kTomsMabuShift = 0.4f;
 constexpr float kRuwaGoneY = 7.4f;
 constexpr float kScissorsGoneX = 10;
+// Where the scissors are laid down once the last weed is cut: on the sand below the hands, clear of the face.
+constexpr Vec3 kScissorsDown{2.4f, -2.15f};
 constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedPushes = 30;  // what the counter shows after the last push
@@ -177,6 +179,7 @@ void Sea_Stage_2::CloseCloseUp() {
     UISetter::SetAttachment(_char, Format("{0}_seaweed_{1}", _charName, part), {});
   Disarm(_scissors);
   _touchGuide->Pause();
+  Tween::Move(_scissors, kScissorsDown, 0.3f).Ease(Ease::OutQuad);
   After(0.5f, [this] {
     UISetter::ObjectOut(_scissors, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out")
         .OnComplete(Then([this] {
