@@ -191,13 +191,16 @@ void Sea_Stage_2::CloseCloseUp() {
 
 // --- Pushes and breaths ---
 
+// Mabu's two layers change pose at once: mixed, the front one would fade in or out over the other as it moves, a
+// see-through second Mabu.
 void Sea_Stage_2::LoopRescuers(std::string_view animation) {
-  for (const auto& skeleton : {_heroMabu, _heroMabuFront, _char}) skeleton->Loop(animation);
+  for (const auto& skeleton : {_heroMabu, _heroMabuFront}) skeleton->Loop(animation).SetMix(0);
+  _char->Loop(animation);
 }
 
 // Mabu's front layer starts talking with Mabu, when the line's turn comes: until then his arms stay where they were.
 void Sea_Stage_2::TalkWithBothLayers() {
-  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02"); }));
+  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02").SetMix(0); }));
 }
 
 void Sea_Stage_2::StartCompressions() {
