@@ -140,6 +140,7 @@ void Sea_Stage_2::OnPress() {
   Play("drowning_2_scissors_select");
   if (!InStep(Step::Seaweed)) return;
   _scissors->SetParent(this);
+  _scissorsSpine->SetMaskInteraction(MaskInteraction::None);  // out of the glove, whole wherever they are taken
   _scissorsSpine->Loop("off");
   SendHandOut(_hand, "drowning_2_hand_out");
 }
