@@ -8,6 +8,8 @@ namespace {
 constexpr float kTomsMabuShift = 0.4f;
 constexpr float kRuwaGoneY = 7.4f;
 constexpr float kScissorsGoneX = 10;
+// Where the scissors are laid down once the last weed is cut: on the sand below the hands, clear of the face.
+constexpr Vec3 kScissorsDown{2.4f, -2.15f};
 constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedPushes = 30;  // what the counter shows after the last push
@@ -138,6 +140,7 @@ void Sea_Stage_2::OnPress() {
   Play("drowning_2_scissors_select");
   if (!InStep(Step::Seaweed)) return;
   _scissors->SetParent(this);
+  _scissorsSpine->SetMaskInteraction(MaskInteraction::None);  // out of the glove, whole wherever they are taken
   _scissorsSpine->Loop("off");
   SendHandOut(_hand, "drowning_2_hand_out");
 }
@@ -177,6 +180,7 @@ void Sea_Stage_2::CloseCloseUp() {
     UISetter::SetAttachment(_char, Format("{0}_seaweed_{1}", _charName, part), {});
   Disarm(_scissors);
   _touchGuide->Pause();
+  Tween::Move(_scissors, kScissorsDown, 0.3f).Ease(Ease::OutQuad);
   After(0.5f, [this] {
     UISetter::ObjectOut(_scissors, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out")
         .OnComplete(Then([this] {
@@ -188,13 +192,16 @@ void Sea_Stage_2::CloseCloseUp() {
 
 // --- Pushes and breaths ---
 
+// Mabu's two layers change pose at once: mixed, the front one would fade in or out over the other as it moves, a
+// see-through second Mabu.
 void Sea_Stage_2::LoopRescuers(std::string_view animation) {
-  for (const auto& skeleton : {_heroMabu, _heroMabuFront, _char}) skeleton->Loop(animation);
+  for (const auto& skeleton : {_heroMabu, _heroMabuFront}) skeleton->Loop(animation).SetMix(0);
+  _char->Loop(animation);
 }
 
 // Mabu's front layer starts talking with Mabu, when the line's turn comes: until then his arms stay where they were.
 void Sea_Stage_2::TalkWithBothLayers() {
-  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02"); }));
+  WhenQuiet(Then([this] { _heroMabuFront->Loop("02_sea/talk_02").SetMix(0); }));
 }
 
 void Sea_Stage_2::StartCompressions() {
