@@ -106,9 +106,13 @@ void Shock_Stage_1::StartCompressions() {
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
 }
 
-// The friend's head is tipped back while she tells of it, and she speaks from beside it.
+// The friend's head is tipped back while she tells of it, and she speaks from beside it. She gets there in one
+// small hop, cut from the pushes, so that she never shows edge-on as she turns round.
 void Shock_Stage_1::ExplainBreaths() {
-  LoopRuwa("08_shock/talk_04");
+  for (const auto& ruwa : {_heroRuwa, _ruwaArm}) {
+    ruwa->Play("08_shock/to_head").SetMix(0);
+    ruwa->Queue("08_shock/talk_04", true);
+  }
   _char->Loop("08_shock/blow_01");
   Play("narr_safe_99", Then(&Self::StartBreaths));
 }
