@@ -152,6 +152,7 @@ void Shock_Stage_1::PadOn() {
     _handPad->SetParent(_popup->popupBack);
     _handPad->Find<LineRenderer>("Line")->SetMaskInteraction(MaskInteraction::Inside);
     _char->Loop("08_shock/pad_01");
+    _aed->Find("Leads")->SetActive(true);
     UISetter::Ggulung(_handPad).OnComplete(Later(0.5f, [this] { _popup->Hide(Then(&Self::PadPlaced)); }));
   }));
 }
