@@ -23,7 +23,7 @@ constexpr Vec3 kAboveChild{0, 0.1f};
 void Shock_Stage_1::BringDefibrillator() {
   _counter->SetActive(false);
   _ruwaArm->SetActive(false);
-  LoopRuwa("08_shock/talk_02");
+  HopRuwa("08_shock/to_chest", "08_shock/talk_02");
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
          LoopRuwa("08_shock/idle_01");
