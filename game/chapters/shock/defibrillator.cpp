@@ -237,8 +237,10 @@ void Shock_Stage_1::Breathe() {
   Play("narr_safe_24", Then(&Self::SendDefibrillatorAway));
 }
 
+// Its leads come off before it goes, so that none trails over the rug.
 void Shock_Stage_1::SendDefibrillatorAway() {
   _heroRuwa->Loop("08_shock/idle_02");
+  for (const char* lead : {"Leads/Upper", "Leads/Lower"}) Tween::Fade(_aed->Find<LineRenderer>(lead), 0, 0.2f);
   UISetter::ObjectOut(_aed, kAedOutX, kHorizontal, 0.6f, "shock_5_aed_out")
       .OnComplete(Later(0.3f, &Self::CallAmbulance));
 }
