@@ -23,7 +23,7 @@ constexpr Vec3 kAboveChild{0, 0.1f};
 void Shock_Stage_1::BringDefibrillator() {
   _counter->SetActive(false);
   _ruwaArm->SetActive(false);
-  LoopRuwa("08_shock/talk_02");
+  HopRuwa("08_shock/to_chest", "08_shock/talk_02");
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
          LoopRuwa("08_shock/idle_01");
@@ -152,6 +152,7 @@ void Shock_Stage_1::PadOn() {
     _handPad->SetParent(_popup->popupBack);
     _handPad->Find<LineRenderer>("Line")->SetMaskInteraction(MaskInteraction::Inside);
     _char->Loop("08_shock/pad_01");
+    _aed->Find("Leads")->SetActive(true);
     UISetter::Ggulung(_handPad).OnComplete(Later(0.5f, [this] { _popup->Hide(Then(&Self::PadPlaced)); }));
   }));
 }
@@ -236,8 +237,10 @@ void Shock_Stage_1::Breathe() {
   Play("narr_safe_24", Then(&Self::SendDefibrillatorAway));
 }
 
+// Its leads come off before it goes, so that none trails over the rug.
 void Shock_Stage_1::SendDefibrillatorAway() {
   _heroRuwa->Loop("08_shock/idle_02");
+  for (const char* lead : {"Leads/Upper", "Leads/Lower"}) Tween::Fade(_aed->Find<LineRenderer>(lead), 0, 0.2f);
   UISetter::ObjectOut(_aed, kAedOutX, kHorizontal, 0.6f, "shock_5_aed_out")
       .OnComplete(Later(0.3f, &Self::CallAmbulance));
 }

@@ -66,6 +66,13 @@ void Shock_Stage_1::PlayRuwa(std::string_view animation, std::string_view then) 
   PlayThenLoop(_ruwaArm, animation, then);
 }
 
+void Shock_Stage_1::HopRuwa(std::string_view hop, std::string_view then) {
+  for (const auto& ruwa : {_heroRuwa, _ruwaArm}) {
+    ruwa->Play(hop).SetMix(0);
+    ruwa->Queue(then, true);
+  }
+}
+
 void Shock_Stage_1::HideCounter(Action then) {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(std::move(then));
 }
@@ -106,9 +113,9 @@ void Shock_Stage_1::StartCompressions() {
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
 }
 
-// The friend's head is tipped back while she tells of it, and she speaks from beside it.
+// The friend's head is tipped back while she tells of it, and she speaks from beside it, come there in one hop.
 void Shock_Stage_1::ExplainBreaths() {
-  LoopRuwa("08_shock/talk_04");
+  HopRuwa("08_shock/to_head", "08_shock/talk_04");
   _char->Loop("08_shock/blow_01");
   Play("narr_safe_99", Then(&Self::StartBreaths));
 }

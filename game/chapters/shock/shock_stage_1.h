@@ -35,6 +35,8 @@ class Shock_Stage_1 : public GameStage {
   void ShowCount(int count);
   void LoopRuwa(std::string_view animation);
   void PlayRuwa(std::string_view animation, std::string_view then);
+  // Cuts to a hop, then loops: she turns round as she goes, so that she never shows edge-on.
+  void HopRuwa(std::string_view hop, std::string_view then);
   void HideCounter(Action then);
   void AfterPump(int maximum);
 
