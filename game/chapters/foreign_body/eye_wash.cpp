@@ -1,4 +1,4 @@
-// The hose rinses the slime out of the right eye and then the left, into a plate the child holds under her cheek.
+// The hose rinses the slime out of the right eye and then the left, into a plate the child holds under the cheek.
 #include <algorithm>
 #include <cmath>
 
