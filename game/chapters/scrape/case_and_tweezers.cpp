@@ -14,6 +14,8 @@ constexpr int kCaseItemOrder = 9;
 constexpr int kItemOrderOnTray = 8;
 constexpr float kHop = 0.3f;
 constexpr float kTweezersHandX = 4.69f;
+constexpr Vec3 kCaseAway{4.6f, -2.6f, 0};
+constexpr float kCaseAwaySeconds = 0.5f;  // as long as the case takes to shrink
 constexpr Vec3 kZoomedChild{-2.4f, -2.27f, 0};
 constexpr std::array kGritTurns{-20.f, 15.f, 30.f, -15.f};  // by the piece's name
 
@@ -79,8 +81,11 @@ void Scrape_Stage_1::CloseCase() {
   _trayCollider->SetActive(false);
   Play("scrape_1_case_close");
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("close");
-  _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(
-      Then([this] { _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Tweezers)); }));
+  _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(Then([this] {
+    // Shrinking, it goes off towards the grown-up's hand, not down onto her face.
+    Tween::LocalMove(_aidPopup->popupBack, kCaseAway, kCaseAwaySeconds).Ease(Ease::InQuad);
+    _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Tweezers));
+  }));
 }
 
 // Not for a scrape: it shakes its head and goes back into the case.

@@ -148,9 +148,10 @@ bool Scrape_Stage_1::TakeTool(const Ref<TouchDragObject>& tool) {
   return true;
 }
 
-// Done with: it goes off to the right.
+// Done with: it goes off to the right, without a swing back first, as it is beside her face.
 void Scrape_Stage_1::ToolOut(const Ref<TouchDragObject>& tool, float delay, Action then) {
   UISetter::ObjectOut(tool, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_hand_out")
+      .Ease(Ease::InQuad)
       .Delay(delay)
       .OnComplete(std::move(then));
 }
@@ -185,7 +186,7 @@ void Scrape_Stage_1::OnRelease(const Ref<TouchDragObject>& object) {
     case Step::Case: return object->ComeBack(Then([this] { _touchGuide->Play(kNextHint); }));
     case Step::Tweezers: break;
     case Step::Bottle:
-      _bottle->spine->Loop("idle_02");
+      _bottle->spine->Loop("lifted");
       Stop("scrape_3_water_stream");
       break;
     case Step::Towel:

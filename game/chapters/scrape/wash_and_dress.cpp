@@ -22,7 +22,7 @@ void Scrape_Stage_1::OfferBottle() {
 
 void Scrape_Stage_1::OfferTowel() {
   Stop("scrape_3_water_stream");
-  _bottle->spine->Loop("idle_02");
+  _bottle->spine->Loop("lifted");
   _bottleCollider->SetEnabled(false);
   _bottle->Release(false);
   _touchGuide->RemoveAllObject();
