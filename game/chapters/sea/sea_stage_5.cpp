@@ -16,6 +16,7 @@ constexpr float kCameraFollow = 5;
 constexpr float kWaterEdge = 4.7f;
 constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a step farther, clear of the other
 constexpr float kWalkIn = 1.5f;
+constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
@@ -340,13 +341,22 @@ void Sea_Stage_5::SendMabuUp() {
   Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
 }
 
+// It swims the last of the water in its own lane, so that only what is above the water shows, and walks up the sand
+// to its step once on the shore. The winner's step is the farther up the beach, so that the second never overtakes it.
 void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {
-  swimmer->Loop("02_sea_safety/walk");
   const Vec3 podium = Find(Format("BG/Moveable/Chars/PosRank_{0}", rank))->LocalPosition();
-  Tween::LocalMove(swimmer, podium, 2).Linear().OnComplete(Then([this, swimmer, rank] {
-    swimmer->Loop("02_sea_safety/idle_01");
-    if (rank == 1) Face(swimmer, false);
-    CheckFinish();
+  const Vec3 from = swimmer->LocalPosition();
+  const float shore = std::clamp(kWaterEdge, podium.x, from.x);
+  const float way = std::abs(from.x - shore) + std::hypot(shore - podium.x, from.y - podium.y);
+  const float wading = way > 0 ? kToPodium * std::abs(from.x - shore) / way : 0;
+  swimmer->Loop(kSwims[0]);
+  Tween::LocalMoveX(swimmer, shore, wading).Linear().OnComplete(Then([this, swimmer, rank, podium, wading] {
+    swimmer->Loop("02_sea_safety/walk");
+    Tween::LocalMove(swimmer, podium, kToPodium - wading).Linear().OnComplete(Then([this, swimmer, rank] {
+      swimmer->Loop("02_sea_safety/idle_01");
+      if (rank == 1) Face(swimmer, false);
+      CheckFinish();
+    }));
   }));
 }
 
