@@ -26,7 +26,7 @@ constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
 constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
 constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
 constexpr float kWadingSpeed = 3.5f;       // units a second
-constexpr float kGrownUpHalfWidth = 1.4f;  // the arms held out over the water
+constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
