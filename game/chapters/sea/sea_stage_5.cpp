@@ -341,7 +341,7 @@ void Sea_Stage_5::SendMabuUp() {
   Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
 }
 
-// It swims the last of the water in its own lane, so that only what is above the water shows, and walks up the sand
+// It wades the last of the water upright in its own lane, only what is above the water showing, and walks up the sand
 // to its step once on the shore. The winner's step is the farther up the beach, so that the second never overtakes it.
 void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {
   const Vec3 podium = Find(Format("BG/Moveable/Chars/PosRank_{0}", rank))->LocalPosition();
@@ -349,7 +349,7 @@ void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {
   const float shore = std::clamp(kWaterEdge, podium.x, from.x);
   const float way = std::abs(from.x - shore) + std::hypot(shore - podium.x, from.y - podium.y);
   const float wading = way > 0 ? kToPodium * std::abs(from.x - shore) / way : 0;
-  swimmer->Loop(kSwims[0]);
+  swimmer->Loop("02_sea_safety/idle_02");
   Tween::LocalMoveX(swimmer, shore, wading).Linear().OnComplete(Then([this, swimmer, rank, podium, wading] {
     swimmer->Loop("02_sea_safety/walk");
     Tween::LocalMove(swimmer, podium, kToPodium - wading).Linear().OnComplete(Then([this, swimmer, rank] {
