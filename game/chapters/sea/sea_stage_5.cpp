@@ -16,6 +16,7 @@ constexpr float kCameraFollow = 5;
 constexpr float kWaterEdge = 4.7f;
 constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a step farther, clear of the other
 constexpr float kWalkIn = 1.5f;
+constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
@@ -25,7 +26,7 @@ constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
 constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
 constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
 constexpr float kWadingSpeed = 3.5f;       // units a second
-constexpr float kGrownUpHalfWidth = 1.4f;  // the arms held out over the water
+constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -340,13 +341,22 @@ void Sea_Stage_5::SendMabuUp() {
   Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
 }
 
+// It wades the last of the water upright in its own lane, only what is above the water showing, and walks up the sand
+// to its step once on the shore. The winner's step is the farther up the beach, so that the second never overtakes it.
 void Sea_Stage_5::WalkToPodium(const Ref<Skeleton>& swimmer, int rank) {
-  swimmer->Loop("02_sea_safety/walk");
   const Vec3 podium = Find(Format("BG/Moveable/Chars/PosRank_{0}", rank))->LocalPosition();
-  Tween::LocalMove(swimmer, podium, 2).Linear().OnComplete(Then([this, swimmer, rank] {
-    swimmer->Loop("02_sea_safety/idle_01");
-    if (rank == 1) Face(swimmer, false);
-    CheckFinish();
+  const Vec3 from = swimmer->LocalPosition();
+  const float shore = std::clamp(kWaterEdge, podium.x, from.x);
+  const float way = std::abs(from.x - shore) + std::hypot(shore - podium.x, from.y - podium.y);
+  const float wading = way > 0 ? kToPodium * std::abs(from.x - shore) / way : 0;
+  swimmer->Loop("02_sea_safety/idle_02");
+  Tween::LocalMoveX(swimmer, shore, wading).Linear().OnComplete(Then([this, swimmer, rank, podium, wading] {
+    swimmer->Loop("02_sea_safety/walk");
+    Tween::LocalMove(swimmer, podium, kToPodium - wading).Linear().OnComplete(Then([this, swimmer, rank] {
+      swimmer->Loop("02_sea_safety/idle_01");
+      if (rank == 1) Face(swimmer, false);
+      CheckFinish();
+    }));
   }));
 }
 
