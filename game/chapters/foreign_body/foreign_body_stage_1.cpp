@@ -23,8 +23,8 @@ constexpr float kArmRaised = 36;
 // The wrist gives back most of the arm's turn, so that the palm stays over her back, ready to come down flat.
 constexpr float kWristGives = 0.75f;
 constexpr float kStepSeconds = 0.4f;
-// The sparkles of a blow burst on the back, under the hand, which they would hide.
-constexpr Vec3 kBlowEffectBelowHeel{0.05f, -0.16f};
+// The sparkles of a blow burst on the back at the heel of the hand.
+constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.04f};
 constexpr float kCupHandInY = -5.44f;
 constexpr float kCupHandOutY = -10;
 constexpr float kMabuOutY = 6;
