@@ -30,6 +30,7 @@ void ForeignBody_Stage_2::StartStep(Step step) {
 void ForeignBody_Stage_2::OnFrame() {
   if (InStep(Step::RightEye) || InStep(Step::LeftEye)) Rinse();
   if (InStep(Step::Drops)) AimDropper();
+  if (InStep(Step::Cream)) FollowSwab();
 }
 
 void ForeignBody_Stage_2::ArmTool(const Ref<TouchDragObject>& tool) {

@@ -82,6 +82,7 @@ void ForeignBody_Stage_2::AfterBlow() {
 
 void ForeignBody_Stage_2::OfferCream() {
   _swap = Find<TouchDragObject>("Swap");
+  _swabArm = _popup->Find<SpriteRenderer>("Panel/SwabArm");
   _vaseline = _hand->Find<Skeleton>("Vaseline");
   _scratch = _noseBack->Find<Scratch>("Scratch");
   Util::AttachToBone(_noseBack, "vaseline", _scratch, true, true, true);
@@ -111,6 +112,16 @@ void ForeignBody_Stage_2::ArmSwab() {
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("gunk_8_cream_swab"); }));
 }
 
+// Mabu's sleeve and palm, behind the swab once it is held; his fingers are the swab's own.
+void ForeignBody_Stage_2::FollowSwab() {
+  constexpr Vec3 kSwabToHand{0.4f, 0};
+  const bool held = _swap->Get<Skeleton>()->AnimationName() == "held";
+  _swabArm->SetActive(held);
+  if (!held) return;
+  const Vec3 hand = _swap->Position() + kSwabToHand;
+  _swabArm->SetPosition({hand.x, hand.y, _swabArm->Position().z});
+}
+
 void ForeignBody_Stage_2::OnScrachComplete() {
   Disarm(_swap);
   _touchGuide->Pause();
@@ -124,6 +135,7 @@ void ForeignBody_Stage_2::OnScrachComplete() {
       .Delay(kDelay)
       .OnComplete(Then(&Self::AdmireNose));
   Tween::Fade(_swap->spine, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_swabArm, 0, kFade).Delay(kDelay).Linear();
   Tween::Fade(_vaseline, 0, kFade).Delay(kDelay).Linear();
   Tween::Fade(_hand->Find<SpriteRenderer>("Tray"), 0, kFade).Delay(kDelay).Linear();
 }
