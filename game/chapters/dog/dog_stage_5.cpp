@@ -224,8 +224,8 @@ void Dog_Stage_5::Leave() {
   // It turns to run up the path, its head the way it goes and its tail towards the child.
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(0);
-  Tween::Scale(_dog, 0.75f, 2).Linear();
-  Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
+  Tween::Scale(_dog, 0.75f, 2).Ease(Ease::InQuad);
+  Tween::LocalMove(_dog, {0, 0.73f}, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
     _dog->SetActive(false);
     _dog = Find<Skeleton>("DogFront");
     _dog->SetActive(true);
@@ -235,9 +235,11 @@ void Dog_Stage_5::Leave() {
   }));
 }
 
-// The owner lets the dog off its lead to play, and walks to the side of the path to watch.
+// The owner lets the dog off its lead to play, and walks to the side of the path to watch, the lead coiled in his
+// hand. He sets off briskly, so that the dog running up the path keeps clear of his legs.
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
+  UISetter::SetAttachment(_owner, "coil", "lead_coil");
   _owner->SetParent(this);
   // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
   const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
@@ -246,7 +248,7 @@ void Dog_Stage_5::OwnerStepsBack() {
   Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
     Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2 - kOwnerFlip).Linear();
   }));
-  Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
+  Tween::Move(_owner, kOwnerWatching, 2).Ease(Ease::OutQuad).OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.
