@@ -102,6 +102,9 @@ void Dog_Stage_2::StartStep(Step step) {
     case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
+      // Done rinsing, the jug stands up again and stops pouring before it goes, so that no water is left running.
+      UISetter::SetSprite(_showerHead, _atals, "water_jug_up");
+      _showerHead->particle->SetActive(false);
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
       wiping->SetEnabled(true);

@@ -24,6 +24,11 @@ constexpr float kChildWaits = 2.2f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
+// Where the dog sits beside the child at the end, on her right and clear of her, smaller than she is; it comes down
+// the path to a little above it and settles there with a small hop.
+constexpr Vec3 kDogBeside{-1.65f, -1.45f};
+constexpr float kDogBesideScale = 0.85f;
+constexpr float kDogHop = 0.3f;
 
 }  // namespace
 
@@ -194,7 +199,7 @@ void Dog_Stage_5::Stroke() {
     _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
       _gauge->Out();
       UISetter::SetAttachment(_dog, "hand", {});
-      _character->Loop("05_dog_safety/joy");
+      _character->Loop("05_dog_safety/glad");
       _dog->Loop("05_dog_safety/joy");
       PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
       After(2, &Self::Leave);
@@ -219,8 +224,8 @@ void Dog_Stage_5::Leave() {
   // It turns to run up the path, its head the way it goes and its tail towards the child.
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(0);
-  Tween::Scale(_dog, 0.75f, 2).Linear();
-  Tween::LocalMove(_dog, {0, 0.73f}, 2).Linear().OnComplete(Then([this] {
+  Tween::Scale(_dog, 0.75f, 2).Ease(Ease::InQuad);
+  Tween::LocalMove(_dog, {0, 0.73f}, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
     _dog->SetActive(false);
     _dog = Find<Skeleton>("DogFront");
     _dog->SetActive(true);
@@ -230,9 +235,11 @@ void Dog_Stage_5::Leave() {
   }));
 }
 
-// The owner lets the dog off its lead to play, and walks to the side of the path to watch.
+// The owner lets the dog off its lead to play, and walks to the side of the path to watch, the lead coiled in his
+// hand. He sets off briskly, so that the dog running up the path keeps clear of his legs.
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
+  UISetter::SetAttachment(_owner, "coil", "lead_coil");
   _owner->SetParent(this);
   // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
   const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
@@ -241,7 +248,7 @@ void Dog_Stage_5::OwnerStepsBack() {
   Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
     Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2 - kOwnerFlip).Linear();
   }));
-  Tween::Move(_owner, kOwnerWatching, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
+  Tween::Move(_owner, kOwnerWatching, 2).Ease(Ease::OutQuad).OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.
@@ -252,7 +259,7 @@ void Dog_Stage_5::NextStage() {
 // --- The finale ---
 
 void Dog_Stage_5::Finale() {
-  // The child steps aside, so that the dog runs up past her and stands big beside her.
+  // The child steps aside, and the dog runs down the path to sit beside her, a dog's size next to her.
   _character->Loop("05_dog_safety/walk");
   Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
     _character->Loop("05_dog_safety/joy");
@@ -261,20 +268,18 @@ void Dog_Stage_5::Finale() {
     const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
     const auto scaler = joy->GetOrAdd<ParticleScaler>();
     scaler->ParticleOrderChange(6);
-    scaler->ParticleScaleChange(2);
+    scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
     _dog->Loop("run");
-    Tween::Scale(_dog, 2, 2).Ease(Ease::InQuad);
-    Tween::LocalMove(_dog, {0, -12}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
+    Tween::Scale(_dog, kDogBesideScale, 2).Ease(Ease::InQuad);
+    Tween::LocalMove(_dog, kDogBeside + Vec3{0, kDogHop}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
-      _dog->SetActive(false);
-      _dog = Find<Skeleton>("DogFrontBig");
-      _dog->SetActive(true);
-      Tween::LocalMoveY(_dog, -5.88f, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
+      _dog->Loop("glad");
+      Tween::LocalMoveY(_dog, kDogBeside.y, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
         Play("dog_14_particle");
-        Spawn(kFinale, _dog->Position() + Vec3{0, 4});
+        Spawn(kFinale, _dog->Position() + Vec3{0, 2.6f});
         Spawn(kFinaleRain);
       }));
     }));
