@@ -181,8 +181,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  // Below the nose, where the tissue is, clear of the eyes.
-  Spawn(kTissuePuff, nostril->Position() - Vec3{0, 0.7f, 0});
+  // Beside the fist that holds the tissue, clear of the eyes and the mouth.
+  Spawn(kTissuePuff, _dotLine_r->Position() + Vec3{1.6f, -0.5f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
   After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
