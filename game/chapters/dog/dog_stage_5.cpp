@@ -29,6 +29,7 @@ constexpr Vec3 kHearts{-1.3f, 1.8f};
 constexpr Vec3 kDogBeside{-1.65f, -1.45f};
 constexpr float kDogBesideScale = 0.85f;
 constexpr float kDogHop = 0.3f;
+constexpr float kDogSits = -5.88f;  // the finale dog's own place, under its holder beside the child
 
 }  // namespace
 
@@ -275,8 +276,10 @@ void Dog_Stage_5::Finale() {
     Tween::LocalMove(_dog, kDogBeside + Vec3{0, kDogHop}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
-      _dog->Loop("glad");
-      Tween::LocalMoveY(_dog, kDogBeside.y, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
+      _dog->SetActive(false);
+      _dog = Find<Skeleton>("Beside/DogFrontBig");
+      _dog->SetActive(true);
+      Tween::LocalMoveY(_dog, kDogSits, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
         Play("dog_14_particle");
         Spawn(kFinale, _dog->Position() + Vec3{0, 2.6f});
