@@ -278,6 +278,10 @@ void Dog_Stage_5::Finale() {
       if (joy) joy->SetParent(this);
       _dog->SetActive(false);
       _dog = Find<Skeleton>("Beside/DogFrontBig");
+      // Its holder stands where the running dog stopped, so that the finale dog's own place is beside the child.
+      _dog->Parent()->SetLocalPosition(kDogBeside - Vec3{0, kDogSits});
+      _dog->SetLocalPosition({0, kDogSits + kDogHop});
+      _dog->SetScale(kDogBesideScale);
       _dog->SetActive(true);
       Tween::LocalMoveY(_dog, kDogSits, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
