@@ -288,7 +288,8 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
+  // Beside the head, so that her face stays clear while she wipes.
+  Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, 0.2f, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
