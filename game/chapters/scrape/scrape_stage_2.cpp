@@ -266,6 +266,8 @@ void Scrape_Stage_2::OfferIcePack() {
 
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
+  // It shrinks as it goes, to the size of the bag in her hand, so that it never lies over her eyes.
+  Tween::Scale(_icePack, 0.6f, kShort);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
     // Beside the head, so that the eyes stay clear.
