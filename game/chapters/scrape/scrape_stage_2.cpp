@@ -184,7 +184,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   // Beside the fist that holds the tissue, clear of the eyes and the mouth.
   Spawn(kTissuePuff, _dotLine_r->Position() + Vec3{1.6f, -0.5f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
-  _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
+  // Her fist comes to her nose with the tissue in it at once, so that the tissue is never seen there without her hand.
+  _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r").SetMix(0);
   After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
 }
 
