@@ -184,7 +184,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   // Beside the fist that holds the tissue, clear of the eyes and the mouth.
   Spawn(kTissuePuff, _dotLine_r->Position() + Vec3{1.6f, -0.5f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
-  _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r");
+  // Her fist comes to her nose with the tissue in it at once, so that the tissue is never seen there without her hand.
+  _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r").SetMix(0);
   After(0.5f, &Self::StartStep, left ? Step::Pinch : Step::LeftTissue);
 }
 
@@ -266,6 +267,8 @@ void Scrape_Stage_2::OfferIcePack() {
 
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
+  // It shrinks as it goes, to the size of the bag in her hand, so that it never lies over her eyes.
+  Tween::Scale(_icePack, 0.6f, kShort);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
     // Beside the head, so that the eyes stay clear.
@@ -288,7 +291,8 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  Spawn(kBurst, _dotLine_l->Position() + Vec3{0.2f, 0, 0});
+  // Beside the head, so that her face stays clear while she wipes.
+  Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, 0.2f, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
