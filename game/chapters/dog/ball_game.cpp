@@ -71,8 +71,8 @@ void Dog_Stage_5::HandsIn(bool first) {
 void Dog_Stage_5::HitBall() {
   if (!canHit || _isClear) return;
   Play("dog_14_pass");
-  // The child throws with both arms up, and stands ready again.
-  PlayThenLoop(_character, "05_dog_safety/joy", "05_dog_safety/idle");
+  // The child throws with both arms up, her feet on the ground, and stands ready again.
+  PlayThenLoop(_character, "05_dog_safety/throw", "05_dog_safety/idle");
   if (!_rotateTween.IsAlive()) {
     _rotateTween = Tween::Spin(_ball, 360, kSpinSeconds).Relative().Linear().Loops(Tween::kEndless, Loop::Incremental);
   } else if (InStep(Step::Practice)) {

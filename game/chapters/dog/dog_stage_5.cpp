@@ -12,20 +12,24 @@ namespace {
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
-// Where the owner crouches to watch the game of catch: just beside his dog, where it waits for the ball, so that it is
-// never loose without him; low enough to stay under the start of the game, and where the ball flies low past his
-// feet.
-constexpr Vec3 kOwnerWatching{2.15f, 0.15f};
-constexpr float kOwnerWatchingScale = 0.6f;
+// Where the owner kneels to watch the game of catch: just beside his dog, where it waits for the ball, so that it is
+// never loose without him; a little in front of it, below the ball's flights and far under the start of the game.
+constexpr Vec3 kOwnerWatching{1.12f, -0.95f};
+constexpr float kOwnerWatchingScale = 0.5f;
 // At the end he comes down the path after his dog, to stand behind it and the child.
 constexpr Vec3 kOwnerBeside{0.2f, -1.25f};
 constexpr float kOwnerBesideScale = 0.82f;
 constexpr float kOwnerFlip = 0.15f;  // seconds
 // He first steps out to the side, clear of the place where his dog turns to run up the path, and the dog sets off
 // once he has.
-constexpr Vec3 kOwnerAside{1.1f, 0.2f};
-constexpr float kOwnerAsideSeconds = 0.4f;
-constexpr float kOwnerWalks = 2;  // seconds, to where he watches
+constexpr Vec3 kOwnerAside{1.5f, 0.1f};
+constexpr float kOwnerAsideSeconds = 0.5f;
+// Then he walks up beside the path, clear of the dog running up it, waits there until it has gone by, and steps in to
+// kneel beside it.
+constexpr Vec3 kOwnerBy{2.6f, -1.2f};
+constexpr float kOwnerBySeconds = 1.5f;
+constexpr float kOwnerWaits = 0.4f;
+constexpr float kOwnerStepsIn = 0.8f;
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
@@ -281,20 +285,25 @@ void Dog_Stage_5::OwnerStepsBack() {
   UISetter::SetAttachment(_owner, "coil", "lead_coil");
   _owner->SetParent(this);
   // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
-  const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
   const float size = std::abs(_owner->Scale().x);
+  const auto turn = [this](float facing) {
+    Tween::ScaleX(_owner, facing * std::abs(_owner->Scale().x), kOwnerFlip).Linear();
+  };
   _owner->Loop("walk_off");
-  Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
-    Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, kOwnerWalks - kOwnerFlip).Linear();
+  Tween::ScaleX(_owner, size, kOwnerFlip).Linear().OnComplete(Then([this] {
+    Tween::Scale(_owner, kOwnerWatchingScale, kOwnerAsideSeconds + kOwnerBySeconds - kOwnerFlip).Linear();
   }));
   Tween::Sequence(this)
       .Append(Tween::Move(_owner, _owner->Position() + kOwnerAside, kOwnerAsideSeconds).Linear())
-      .Append(Tween::Move(_owner, kOwnerWatching, kOwnerWalks - kOwnerAsideSeconds).Ease(Ease::OutQuad))
-      .OnComplete(Then([this] {
-        const float toDog = _dog->Position().x < _owner->Position().x ? -1.0f : 1.0f;
-        Tween::ScaleX(_owner, toDog * kOwnerWatchingScale, kOwnerFlip).Linear();
-        _owner->Loop("watch_low");
-      }));
+      .Append(Tween::Move(_owner, kOwnerBy, kOwnerBySeconds).Ease(Ease::OutQuad))
+      .Call(Then([this] { _owner->Loop("watch"); }))
+      .Wait(kOwnerWaits)
+      .Call(Then([this, turn] {
+        turn(-1);
+        _owner->Loop("walk_off");
+      }))
+      .Append(Tween::Move(_owner, kOwnerWatching, kOwnerStepsIn).Linear())
+      .OnComplete(Then([this] { _owner->Loop("watch_low"); }));
 }
 
 // He comes down after his dog when it runs to the child, and stands behind them, facing them.
