@@ -19,7 +19,8 @@ constexpr float kOwnerWatchingScale = 0.5f;
 // At the end he comes down the path after his dog, to stand behind it and the child.
 constexpr Vec3 kOwnerBeside{0.2f, -1.25f};
 constexpr float kOwnerBesideScale = 0.82f;
-constexpr float kOwnerFlip = 0.15f;  // seconds
+constexpr float kOwnerFollows = 0.7f;  // seconds after the dog sets off, so that it is clear of him
+constexpr float kOwnerFlip = 0.15f;    // seconds
 // He first steps out to the side, clear of the place where his dog turns to run up the path, and the dog sets off
 // once he has.
 constexpr Vec3 kOwnerAside{1.5f, 0.1f};
@@ -336,7 +337,7 @@ void Dog_Stage_5::Finale() {
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
-    OwnerFollows();
+    After(kOwnerFollows, &Self::OwnerFollows);
     _dog->Loop("run");
     Tween::Scale(_dog, kDogBesideScale, 2).Ease(Ease::InQuad);
     Tween::LocalMove(_dog, kDogBeside + Vec3{0, kDogHop}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
