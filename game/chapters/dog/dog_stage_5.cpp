@@ -14,8 +14,8 @@ constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
 // Where the owner kneels to watch the game of catch: just beside his dog, where it waits for the ball, so that it is
 // never loose without him; a little in front of it, below the ball's flights and far under the start of the game.
-constexpr Vec3 kOwnerWatching{1.12f, -0.95f};
-constexpr float kOwnerWatchingScale = 0.5f;
+constexpr Vec3 kOwnerWatching{1.14f, -1.08f};
+constexpr float kOwnerWatchingScale = 0.55f;
 // At the end he comes down the path after his dog, to stand behind it and the child.
 constexpr Vec3 kOwnerBeside{0.2f, -1.25f};
 constexpr float kOwnerBesideScale = 0.82f;
