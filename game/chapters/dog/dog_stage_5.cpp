@@ -236,9 +236,8 @@ void Dog_Stage_5::Stroke() {
   }));
 }
 
-// The game is told; the dog runs off once the child has praised it.
+// The game is told; the dog runs off once the child has praised it, her hands together and glad beside it until then.
 void Dog_Stage_5::Leave() {
-  _character->Loop("05_dog_safety/idle");
   _character->SetOrder(kLeavingOrder);
   Play("narr_safe_78", Then(&Self::NextStage));
   _leaving = true;
@@ -253,6 +252,8 @@ void Dog_Stage_5::Praised() {
 // The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
 // it, its owner with it.
 void Dog_Stage_5::RunOff() {
+  // She stays glad beside the dog while she praises it, and stands ready once it goes.
+  _character->Loop("05_dog_safety/idle");
   OwnerStepsBack();
   After(kOwnerAsideSeconds, &Self::DogRunsUp);
 }
