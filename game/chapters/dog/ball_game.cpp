@@ -13,6 +13,9 @@ constexpr float kForthShare = 0.7f;
 // How high the ball's flights rise over a straight line: low enough that the ball stays whole on the screen.
 constexpr float kForthHeight = 1;
 constexpr float kBackHeight = 1;
+// The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
+// heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
+constexpr float kReadyGoBelowTop = 0.74f;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void Dog_Stage_5::ShowTutorial() {
 void Dog_Stage_5::StartGame() {
   _backProgress = kPracticeWindow;
   _clearCnt = 0;
+  Find("ReadyGo")->SetPosition({0, Camera::Main()->OrthographicSize() - kReadyGoBelowTop});
   ShowReadyGo(Then([this] {
     _gauge->In(static_cast<float>(MaxCnt));
     _gauge->SetIcon(_atlas.GetSprite("dog_gauge_happy"));
@@ -67,8 +71,8 @@ void Dog_Stage_5::HandsIn(bool first) {
 void Dog_Stage_5::HitBall() {
   if (!canHit || _isClear) return;
   Play("dog_14_pass");
-  // The child throws with both arms up, and stands ready again.
-  PlayThenLoop(_character, "05_dog_safety/joy", "05_dog_safety/idle");
+  // The child throws with both arms up, her feet on the ground, and stands ready again.
+  PlayThenLoop(_character, "05_dog_safety/throw", "05_dog_safety/idle");
   if (!_rotateTween.IsAlive()) {
     _rotateTween = Tween::Spin(_ball, 360, kSpinSeconds).Relative().Linear().Loops(Tween::kEndless, Loop::Incremental);
   } else if (InStep(Step::Practice)) {

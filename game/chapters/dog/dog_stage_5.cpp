@@ -1,6 +1,7 @@
 #include "game/chapters/dog/dog_stage_5.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
@@ -11,10 +12,25 @@ namespace {
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
-// Where the owner stands to watch the game of catch, beside the path and clear of the ball's flights.
-constexpr Vec3 kOwnerWatching{2.9f, 0.4f};
-constexpr float kOwnerWatchingScale = 0.62f;
-constexpr float kOwnerFlip = 0.15f;  // seconds
+// Where the owner kneels to watch the game of catch: just beside his dog, where it waits for the ball, so that it is
+// never loose without him; a little in front of it, below the ball's flights and far under the start of the game.
+constexpr Vec3 kOwnerWatching{1.14f, -1.08f};
+constexpr float kOwnerWatchingScale = 0.55f;
+// At the end he comes down the path after his dog, to stand behind it and the child.
+constexpr Vec3 kOwnerBeside{0.2f, -1.25f};
+constexpr float kOwnerBesideScale = 0.82f;
+constexpr float kOwnerFollows = 0.7f;  // seconds after the dog sets off, so that it is clear of him
+constexpr float kOwnerFlip = 0.15f;    // seconds
+// He first steps out to the side, clear of the place where his dog turns to run up the path, and the dog sets off
+// once he has.
+constexpr Vec3 kOwnerAside{1.5f, 0.1f};
+constexpr float kOwnerAsideSeconds = 0.5f;
+// Then he walks up beside the path, clear of the dog running up it, waits there until it has gone by, and steps in to
+// kneel beside it.
+constexpr Vec3 kOwnerBy{2.6f, -1.2f};
+constexpr float kOwnerBySeconds = 1.5f;
+constexpr float kOwnerWaits = 0.4f;
+constexpr float kOwnerStepsIn = 0.8f;
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
@@ -131,6 +147,7 @@ void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
 
 // The wrong bubble goes, and the question waits for the right one.
 void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
+  _offering = false;
   Play("dog_13_alarm_poof");
   Spawn(kPuff, PictureOf(bubble));
   bubble->SetActive(false);
@@ -166,7 +183,16 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
 }
 
 void Dog_Stage_5::ComeCloser(int n) {
-  Play(n == 1 ? "dog_13_{0}_joy" : "dog_13_{0}_02");
+  if (n == 2) {
+    // She keeps her hand out to the dog's nose until she has asked it to sniff, then thinks of the next question.
+    _offering = true;
+    Play("dog_13_{0}_02", Then([this] {
+           if (!std::exchange(_offering, false)) return;
+           _character->Loop("05_dog_safety/think");
+         }));
+  } else {
+    Play("dog_13_{0}_joy");
+  }
   After(0.5f, Playing(Format("dog_13_o_0{0}", n)));
   Play("dog_13_dog_particle");
   const std::string good = Format("05_dog_safety/good_0{0}", n);
@@ -178,7 +204,7 @@ void Dog_Stage_5::ComeCloser(int n) {
     _dog->Loop("05_dog_safety/run");
     _owner->Loop("walk_on");
     Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
-      _character->Loop("05_dog_safety/think");
+      if (!_offering) _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
       _owner->Loop("hold");
       ++_count;
@@ -188,6 +214,7 @@ void Dog_Stage_5::ComeCloser(int n) {
 }
 
 void Dog_Stage_5::Stroke() {
+  _offering = false;
   Play("dog_13_o_03");
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
@@ -202,26 +229,42 @@ void Dog_Stage_5::Stroke() {
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/glad");
       _dog->Loop("05_dog_safety/joy");
-      PlayAll({"dog_13_o_hug", "dog_13_{0}_03"});
+      Play("dog_13_o_hug");
+      Play("dog_13_{0}_03", Then(&Self::Praised));
       After(2, &Self::Leave);
     }));
   }));
 }
 
-// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
-// it.
+// The game is told; the dog runs off once the child has praised it, her hands together and glad beside it until then.
 void Dog_Stage_5::Leave() {
-  _character->Loop("05_dog_safety/idle");
   _character->SetOrder(kLeavingOrder);
+  Play("narr_safe_78", Then(&Self::NextStage));
+  _leaving = true;
+  if (_praised) RunOff();
+}
+
+void Dog_Stage_5::Praised() {
+  _praised = true;
+  if (_leaving) RunOff();
+}
+
+// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
+// it, its owner with it.
+void Dog_Stage_5::RunOff() {
+  // She stays glad beside the dog while she praises it, and stands ready once it goes.
+  _character->Loop("05_dog_safety/idle");
+  OwnerStepsBack();
+  After(kOwnerAsideSeconds, &Self::DogRunsUp);
+}
+
+void Dog_Stage_5::DogRunsUp() {
   After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
     Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
       _character->Loop("05_dog_safety/idle");
     }));
   });
-  Play("narr_safe_78", Then(&Self::NextStage));
-
-  OwnerStepsBack();
   // It turns to run up the path, its head the way it goes and its tail towards the child.
   _dog->Loop("05_dog_safety/run");
   _dog->SetTurn(0);
@@ -236,20 +279,44 @@ void Dog_Stage_5::Leave() {
   }));
 }
 
-// The owner lets the dog off its lead to play, and walks to the side of the path to watch, the lead coiled in his
-// hand. He sets off briskly, so that the dog running up the path keeps clear of his legs.
+// The owner lets the dog off its lead to play, and walks up beside the path with it, the lead coiled in his hand, to
+// watch it from beside the place where it waits for the ball. He sets off briskly, so that the dog running up the path
+// keeps clear of his legs, and turns to face it and the child once he is there.
 void Dog_Stage_5::OwnerStepsBack() {
   _lead->SetActive(false);
   UISetter::SetAttachment(_owner, "coil", "lead_coil");
   _owner->SetParent(this);
   // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
-  const float facing = kOwnerWatching.x < _owner->Position().x ? -1.0f : 1.0f;
+  const float size = std::abs(_owner->Scale().x);
+  const auto turn = [this](float facing) {
+    Tween::ScaleX(_owner, facing * std::abs(_owner->Scale().x), kOwnerFlip).Linear();
+  };
+  _owner->Loop("walk_off");
+  Tween::ScaleX(_owner, size, kOwnerFlip).Linear().OnComplete(Then([this] {
+    Tween::Scale(_owner, kOwnerWatchingScale, kOwnerAsideSeconds + kOwnerBySeconds - kOwnerFlip).Linear();
+  }));
+  Tween::Sequence(this)
+      .Append(Tween::Move(_owner, _owner->Position() + kOwnerAside, kOwnerAsideSeconds).Linear())
+      .Append(Tween::Move(_owner, kOwnerBy, kOwnerBySeconds).Ease(Ease::OutQuad))
+      .Call(Then([this] { _owner->Loop("watch"); }))
+      .Wait(kOwnerWaits)
+      .Call(Then([this, turn] {
+        turn(-1);
+        _owner->Loop("walk_off");
+      }))
+      .Append(Tween::Move(_owner, kOwnerWatching, kOwnerStepsIn).Linear())
+      .OnComplete(Then([this] { _owner->Loop("watch_low"); }));
+}
+
+// He comes down after his dog when it runs to the child, and stands behind them, facing them.
+void Dog_Stage_5::OwnerFollows() {
+  const float facing = kOwnerBeside.x < _owner->Position().x ? -1.0f : 1.0f;
   const float size = std::abs(_owner->Scale().x);
   _owner->Loop("walk_off");
   Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
-    Tween::Scale(_owner, Vec2{facing * kOwnerWatchingScale, kOwnerWatchingScale}, 2 - kOwnerFlip).Linear();
+    Tween::Scale(_owner, Vec2{facing * kOwnerBesideScale, kOwnerBesideScale}, 2 - kOwnerFlip).Linear();
   }));
-  Tween::Move(_owner, kOwnerWatching, 2).Ease(Ease::OutQuad).OnComplete(Then([this] { _owner->Loop("watch"); }));
+  Tween::Move(_owner, kOwnerBeside, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.
@@ -271,6 +338,7 @@ void Dog_Stage_5::Finale() {
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
+    After(kOwnerFollows, &Self::OwnerFollows);
     _dog->Loop("run");
     Tween::Scale(_dog, kDogBesideScale, 2).Ease(Ease::InQuad);
     Tween::LocalMove(_dog, kDogBeside + Vec3{0, kDogHop}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {

@@ -35,7 +35,11 @@ class Dog_Stage_5 : public GameStage {
   void ComeCloser(int n);
   void Stroke();
   void Leave();
+  void Praised();
+  void RunOff();
+  void DogRunsUp();
   void OwnerStepsBack();
+  void OwnerFollows();
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
@@ -59,7 +63,7 @@ class Dog_Stage_5 : public GameStage {
   Ref<Tutorial> _tutorial;
   Ref<Skeleton> _character;
   Ref<Skeleton> _dog;
-  Ref<Skeleton> _owner;  // walks with the dog, holding its lead, until it runs off to play
+  Ref<Skeleton> _owner;  // walks with the dog, holding its lead, and stays beside it while it plays
   Ref<Object> _lead;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
@@ -86,6 +90,11 @@ class Dog_Stage_5 : public GameStage {
   float _backProgress = 0.93f;
   int _checkNextStage = 0;
   bool _isWindowOpen = false;  // of the present throw back
+  // The dog stays beside the child until she has said "Good dog!", and the stage is ready to go on.
+  bool _praised = false;
+  bool _leaving = false;
+  // The child holds her hand out low to the dog's nose while she asks it to sniff.
+  bool _offering = false;
 };
 
 }  // namespace Game::Wardling::Scripts::_05_Dog
