@@ -179,8 +179,11 @@ void Scrape_Stage_1::LandGrit(const Ref<BoxCollider>& grit) {
   if (_clearCnt == kGritPieces) After(0.2f, &Self::TweezersDone);
 }
 
+// The glove takes the tweezers out through the window's edge, cut by it as its sleeve is.
 void Scrape_Stage_1::TweezersDone() {
   _tray->SlideOut();
+  _pincett->Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::Inside);
+  _pincettTop->SetMaskInteraction(MaskInteraction::Inside);
   UISetter::ObjectOut(_pincett, 9.5f, kHorizontal, InOutObject::kSlideSeconds, "scrape_2_tong_out")
       .OnComplete(Then([this] {
         _pincett->SetActive(false);

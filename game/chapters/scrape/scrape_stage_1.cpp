@@ -172,7 +172,8 @@ void Scrape_Stage_1::OnPress(const Ref<TouchDragObject>& object) {
       _towel->spine->Loop("wipe");
       return;
     case Step::Ointment:
-      if (TakeTool(object)) Tween::Rotate(_swab, -15, 0.3f);
+      // Tipped well over, so that the glove on its stick stays out to the right of her face while the tip works.
+      if (TakeTool(object)) Tween::Rotate(_swab, -45, 0.3f);
       _elbowScratch->isTouchReady = _kneeScratch->isTouchReady = true;
       return;
     case Step::FirstBand:

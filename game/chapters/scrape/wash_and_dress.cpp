@@ -7,14 +7,18 @@ namespace Game::Wardling::Scripts::_04_Scrape {
 namespace {
 
 constexpr float kBottleHandX = 4.86f;
+constexpr float kSwabHandX = 2.9f;  // far enough in that the tube, beside the swab, is on the narrowest screen
 constexpr float kHop = 0.3f;
 
 }  // namespace
 
 // --- Water ---
 
+// From the water on, each tool comes in held in the grown-up's glove and stays in it while it is up, so the open palm
+// is put away.
 void Scrape_Stage_1::OfferBottle() {
   _clearCnt = _clearCnt_1 = 0;
+  _hand->Find("Palm")->SetActive(false);
   BringTool(_bottle, kBottleHandX, "scrape_1_hand_in");
 }
 
@@ -66,6 +70,7 @@ void Scrape_Stage_1::RaiseGerms() {
     Tween::Scale(_elbowBacteria[j], 1, 0.5f).From(0.f).Delay(delay).Ease(Ease::OutBack);
   }
   _swab->SetActive(true);
+  _hand->SetLocalPosition({kSwabHandX, _hand->startPos.y, 0});
   After(0.2f, [this] {
     BringHand(_hand, "scrape_1_hand_in").Delay(0.3f).OnComplete(Then([this] {
       _cream->Get<InOutObject>()->SlideIn({}, kHorizontal).OnComplete(Then(&Self::SqueezeOintment));
