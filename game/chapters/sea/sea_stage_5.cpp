@@ -22,6 +22,7 @@ constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kMabuFlightUp = 4;
+constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
 constexpr float kGrownUpSeaward = 2.8f;    // beyond the child farther out
 constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
 constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
@@ -224,6 +225,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     _mabu->Loop("hover_talk");
+    _isMabuSeen = true;
     Play("narr_safe_30", Then(&Sea_Stage_5::SendMabuUp));
   });
 }
@@ -392,6 +394,15 @@ void Sea_Stage_5::OnLateFrame() {
     _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
   }
   KeepGrownUpClose();
+  KeepMabuInSight();
+}
+
+// Once he speaks, Mabu drifts along with the picture as it turns home with the child, and flies off whole.
+void Sea_Stage_5::KeepMabuInSight() {
+  if (!_isMabuSeen) return;
+  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
+  const Vec3 at = _mabu->Position();
+  if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
 // A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,

@@ -60,6 +60,7 @@ class Sea_Stage_5 : public GameStage {
 
   void MoveFriend();
   void KeepGrownUpClose();
+  void KeepMabuInSight();
   void StopFriendSounds();
   void FriendAtBuoy();
   void FriendAtFinish();
@@ -88,6 +89,7 @@ class Sea_Stage_5 : public GameStage {
   Ref<Object> _fixBg;
   Ref<Object> _grownUp;    // wades close by the children, on the side of the open sea
   float _grownUpX = 8.2f;  // where it wades, seen or not
+  bool _isMabuSeen = false;  // from his words at the buoy on
   float _grownUpNearY = 0;  // how far out it wades beside the children
   float _grownUpBack = 0;   // 0 beside them, 1 a few steps farther out while a child swims past
   Ref<Skeleton> _mabu;     // keeps watch over the buoy
