@@ -197,11 +197,10 @@ void Sea_Stage_2::CloseCloseUp() {
   Tween::Move(_hand, kScissorsDown, 0.3f).Ease(Ease::OutQuad);
   After(0.5f, [this] {
     Play("drowning_2_hand_out");
-    UISetter::ObjectOut(_hand, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out")
-        .OnComplete(Then([this] {
-          Play("drowning_2_popup_close");
-          _popup->Hide(Later(0.5f, &Sea_Stage_2::StartStep, Step::Compressions));
-        }));
+    UISetter::ObjectOut(_hand, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out").OnComplete(Then([this] {
+      Play("drowning_2_popup_close");
+      _popup->Hide(Later(0.5f, &Sea_Stage_2::StartStep, Step::Compressions));
+    }));
   });
 }
 

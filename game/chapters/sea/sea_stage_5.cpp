@@ -22,17 +22,17 @@ constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kMabuFlightUp = 4;
-constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
-constexpr float kGrownUpSeaward = 2.8f;    // beyond the child farther out
-constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
-constexpr float kWadingSpeed = 3.5f;       // units a second
+constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
+constexpr float kGrownUpSeaward = 2.8f;  // beyond the child farther out
+constexpr float kShallows = 8.2f;        // the grown-up never comes out of the water, nor to the finish poles,
+constexpr float kBeforeTheBuoy = 36;     // nor beside the buoy where the children turn, nor among the jellyfish
+constexpr float kWadingSpeed = 3.5f;     // units a second
 constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
 // A child swimming past the grown-up would pass across it: it steps back out towards the floats while one is this near,
 // so that the child swims below the water round its waist, and wades in beside them again after.
 constexpr float kRoomStart = 2.5f;
 constexpr float kRoomFull = 1.6f;
-constexpr float kStepBack = 0.8f;        // units farther out, up the picture
+constexpr float kStepBack = 0.8f;       // units farther out, up the picture
 constexpr float kStepBackSpeed = 2.5f;  // a share of the step a second
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
@@ -416,7 +416,8 @@ void Sea_Stage_5::KeepGrownUpClose() {
   float x = _grownUpX;
   const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
   if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
-  const float nearest = std::min(std::abs(_grownUpX - _friend->Position().x), std::abs(_grownUpX - _opponent->Position().x));
+  const float nearest =
+      std::min(std::abs(_grownUpX - _friend->Position().x), std::abs(_grownUpX - _opponent->Position().x));
   const float room = Clamp01((kRoomStart - nearest) / (kRoomStart - kRoomFull));
   const float turn = kStepBackSpeed * Time::Delta();
   _grownUpBack = std::clamp(room, _grownUpBack - turn, _grownUpBack + turn);
