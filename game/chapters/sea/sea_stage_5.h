@@ -88,7 +88,7 @@ class Sea_Stage_5 : public GameStage {
 
   Ref<Object> _fixBg;
   Ref<Object> _grownUp;      // wades close by the children, on the side of the open sea
-  float _grownUpX = 8.2f;    // where it wades, seen or not
+  float _grownUpX = 9.2f;    // where it wades, seen or not
   float _grownUpNearY = 0;   // how far out it wades beside the children
   float _grownUpBack = 0;    // 0 beside them, 1 a few steps farther out while a child swims past
   Ref<Skeleton> _mabu;       // keeps watch over the buoy
