@@ -22,6 +22,8 @@ constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kMabuFlightUp = 4;
+// The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
+constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
 constexpr float kGrownUpSeaward = 2.8f;  // beyond the child farther out
 constexpr float kShallows = 9.2f;        // the grown-up never comes out of the water, nor to the finish poles,
@@ -60,6 +62,7 @@ void Sea_Stage_5::Init() {
     _pinky->SetOrder(_tom->Order());
     _tom->SetOrder(order);
   }
+  (_pinky->LocalPosition().y > _tom->LocalPosition().y ? _pinky : _tom)->FindSlot("water").SetColor(kFarLaneWater);
   const bool isPinky = _charName == "pinky";
   _friend = isPinky ? _pinky : _tom;
   _opponent = isPinky ? _tom : _pinky;
