@@ -409,8 +409,9 @@ void Sea_Stage_5::KeepMabuInSight() {
 }
 
 // A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
-// so close that it could reach them, and never among them. Where the water is too far for the picture, as when the
-// children are back on the sand of a narrow screen, it waits out of sight rather than half in it.
+// so close that it could reach them, and never among them. It stays in the picture, at its edge when the children
+// are far apart; where the water is too far for the picture, as when the children are back on the sand of a narrow
+// screen, it waits out of sight rather than half in it.
 void Sea_Stage_5::KeepGrownUpClose() {
   const float farther = std::max(_friend->Position().x, _opponent->Position().x);
   const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
@@ -418,9 +419,9 @@ void Sea_Stage_5::KeepGrownUpClose() {
   _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
   float x = _grownUpX;
   const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
-  if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
-  const float nearest =
-      std::min(std::abs(_grownUpX - _friend->Position().x), std::abs(_grownUpX - _opponent->Position().x));
+  const float inSight = rightEdge - kGrownUpHalfWidth;
+  if (x > inSight) x = inSight >= kShallows ? inSight : std::max(x, rightEdge + kGrownUpHalfWidth);
+  const float nearest = std::min(std::abs(x - _friend->Position().x), std::abs(x - _opponent->Position().x));
   const float room = Clamp01((kRoomStart - nearest) / (kRoomStart - kRoomFull));
   const float turn = kStepBackSpeed * Time::Delta();
   _grownUpBack = std::clamp(room, _grownUpBack - turn, _grownUpBack + turn);
