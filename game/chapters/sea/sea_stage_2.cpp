@@ -8,7 +8,7 @@ namespace {
 constexpr float kTomsMabuShift = 0.4f;
 constexpr float kRuwaGoneY = 7.4f;
 constexpr float kScissorsGoneX = 10;
-// Where the scissors are laid down once the last weed is cut: on the sand below the hands, clear of the face.
+// Where the glove takes the scissors once the last weed is cut: down by her hands, clear of the face.
 constexpr Vec3 kScissorsDown{2.4f, -2.15f};
 constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
@@ -138,11 +138,17 @@ void Sea_Stage_2::ArmScissors() {
 void Sea_Stage_2::OnPress() {
   _touchGuide->Pause();
   Play("drowning_2_scissors_select");
-  if (!InStep(Step::Seaweed)) return;
+  if (!InStep(Step::Seaweed) || IsSeaweedCut()) return;
+  // Taken about by the finger, and the glove with them: they never leave its hand. The glove stays cut to the
+  // close-up's window, as if it reached in from beyond it.
   _scissors->SetParent(this);
-  _scissorsSpine->SetMaskInteraction(MaskInteraction::None);  // out of the glove, whole wherever they are taken
+  _scissorsSpine->SetMaskInteraction(MaskInteraction::None);
   _scissorsSpine->Loop("off");
-  SendHandOut(_hand, "drowning_2_hand_out");
+  _isHandCarrying = true;
+}
+
+void Sea_Stage_2::OnLateFrame() {
+  if (_isHandCarrying) _hand->SetPosition(_scissors->Position());
 }
 
 void Sea_Stage_2::OnDrag() {
@@ -153,6 +159,7 @@ void Sea_Stage_2::OnDrag() {
 
 void Sea_Stage_2::OnRelease() {
   if (InStep(Step::Seaweed)) {
+    if (IsSeaweedCut()) return;  // the glove has taken them away
     _touchGuide->Play(kNextHint);
     _scissors->Release(true);
     _scissorsSpine->Loop("off");
@@ -170,23 +177,30 @@ void Sea_Stage_2::CutSeaweed() {
     seaweed->SetEnabled(false);
     seaweed->SetActive(false);
     Spawn(kSeaweedCut, seaweed->Position());
-    if (++_clearCnt == std::ssize(_seaweedColliders)) CloseCloseUp();
+    if (++_clearCnt; IsSeaweedCut()) CloseCloseUp();
     return;
   }
 }
+
+bool Sea_Stage_2::IsSeaweedCut() const { return _clearCnt == std::ssize(_seaweedColliders); }
 
 void Sea_Stage_2::CloseCloseUp() {
   for (const std::string_view part : {"head", "body"})
     UISetter::SetAttachment(_char, Format("{0}_seaweed_{1}", _charName, part), {});
   Disarm(_scissors);
   _touchGuide->Pause();
-  Tween::Move(_scissors, kScissorsDown, 0.3f).Ease(Ease::OutQuad);
+  // Back in the glove, which takes them down clear of her face and away out of the window.
+  _isHandCarrying = false;
+  _hand->SetPosition(_scissors->Position());
+  _scissors->SetParent(_hand);
+  _scissorsSpine->SetMaskInteraction(MaskInteraction::Inside);
+  Tween::Move(_hand, kScissorsDown, 0.3f).Ease(Ease::OutQuad);
   After(0.5f, [this] {
-    UISetter::ObjectOut(_scissors, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out")
-        .OnComplete(Then([this] {
-          Play("drowning_2_popup_close");
-          _popup->Hide(Later(0.5f, &Sea_Stage_2::StartStep, Step::Compressions));
-        }));
+    Play("drowning_2_hand_out");
+    UISetter::ObjectOut(_hand, kScissorsGoneX, kHorizontal, 0.6f, "drowning_2_scissors_out").OnComplete(Then([this] {
+      Play("drowning_2_popup_close");
+      _popup->Hide(Later(0.5f, &Sea_Stage_2::StartStep, Step::Compressions));
+    }));
   });
 }
 

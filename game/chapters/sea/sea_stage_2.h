@@ -36,7 +36,9 @@ class Sea_Stage_2 : public GameStage {
   void OnDrag();
   void OnRelease();
   void CutSeaweed();
+  bool IsSeaweedCut() const;
   void CloseCloseUp();
+  void OnLateFrame() override;
 
   void StartCompressions();
   void StartBreaths();
@@ -75,6 +77,7 @@ class Sea_Stage_2 : public GameStage {
   bool _narrationLoopStop = false;
   bool _isRuwaGone = false;
   bool _isHandLeaving = false;
+  bool _isHandCarrying = false;  // the glove holds the scissors wherever they are taken
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -22,11 +22,20 @@ constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
 constexpr float kMabuFlightUp = 4;
-constexpr float kGrownUpSeaward = 2.2f;    // beyond the child farther out
-constexpr float kShallows = 8.2f;          // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 36;       // nor beside the buoy where the children turn, nor among the jellyfish
-constexpr float kWadingSpeed = 3.5f;       // units a second
+// The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
+constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
+constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
+constexpr float kGrownUpSeaward = 2.8f;  // beyond the child farther out
+constexpr float kShallows = 9.2f;        // the grown-up never comes out of the water, nor to the finish poles,
+constexpr float kBeforeTheBuoy = 36;     // nor beside the buoy where the children turn, nor among the jellyfish
+constexpr float kWadingSpeed = 3.5f;     // units a second
 constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
+// A child swimming past the grown-up would pass across it: it steps back out towards the floats while one is this near,
+// so that the child swims below the water round its waist, and wades in beside them again after.
+constexpr float kRoomStart = 2.5f;
+constexpr float kRoomFull = 1.6f;
+constexpr float kStepBack = 0.8f;       // units farther out, up the picture
+constexpr float kStepBackSpeed = 2.5f;  // a share of the step a second
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -37,6 +46,7 @@ void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
   _grownUp = Find("BG/Moveable/GrownUp");
+  _grownUpNearY = _grownUp->LocalPosition().y;
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
   _screen = _fixBg->Get<UserInput>();
   _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
@@ -52,6 +62,7 @@ void Sea_Stage_5::Init() {
     _pinky->SetOrder(_tom->Order());
     _tom->SetOrder(order);
   }
+  (_pinky->LocalPosition().y > _tom->LocalPosition().y ? _pinky : _tom)->FindSlot("water").SetColor(kFarLaneWater);
   const bool isPinky = _charName == "pinky";
   _friend = isPinky ? _pinky : _tom;
   _opponent = isPinky ? _tom : _pinky;
@@ -217,6 +228,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     _mabu->Loop("hover_talk");
+    _isMabuSeen = true;
     Play("narr_safe_30", Then(&Sea_Stage_5::SendMabuUp));
   });
 }
@@ -385,11 +397,21 @@ void Sea_Stage_5::OnLateFrame() {
     _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
   }
   KeepGrownUpClose();
+  KeepMabuInSight();
+}
+
+// Once he speaks, Mabu drifts along with the picture as it turns home with the child, and flies off whole.
+void Sea_Stage_5::KeepMabuInSight() {
+  if (!_isMabuSeen) return;
+  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
+  const Vec3 at = _mabu->Position();
+  if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
 // A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
-// so close that it could reach them, and never among them. Where the water is too far for the picture, as when the
-// children are back on the sand of a narrow screen, it waits out of sight rather than half in it.
+// so close that it could reach them, and never among them. It stays in the picture, at its edge when the children
+// are far apart; where the water is too far for the picture, as when the children are back on the sand of a narrow
+// screen, it waits out of sight rather than half in it.
 void Sea_Stage_5::KeepGrownUpClose() {
   const float farther = std::max(_friend->Position().x, _opponent->Position().x);
   const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
@@ -397,9 +419,16 @@ void Sea_Stage_5::KeepGrownUpClose() {
   _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
   float x = _grownUpX;
   const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
-  if (std::abs(x - rightEdge) < kGrownUpHalfWidth) x = rightEdge + kGrownUpHalfWidth;
+  const float inSight = rightEdge - kGrownUpHalfWidth;
+  if (x > inSight) x = inSight >= kShallows ? inSight : std::max(x, rightEdge + kGrownUpHalfWidth);
+  const float nearest = std::min(std::abs(x - _friend->Position().x), std::abs(x - _opponent->Position().x));
+  const float room = Clamp01((kRoomStart - nearest) / (kRoomStart - kRoomFull));
+  const float turn = kStepBackSpeed * Time::Delta();
+  _grownUpBack = std::clamp(room, _grownUpBack - turn, _grownUpBack + turn);
   const Vec3 at = _grownUp->Position();
   _grownUp->SetPosition({x, at.y, at.z});
+  const Vec3 local = _grownUp->LocalPosition();
+  _grownUp->SetLocalPosition({local.x, _grownUpNearY + kStepBack * _grownUpBack, local.z});
 }
 
 void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {
