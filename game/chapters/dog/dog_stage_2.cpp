@@ -1,5 +1,6 @@
 #include "game/chapters/dog/dog_stage_2.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/chapters/dog/dog_stage_2_bubble.h"
@@ -17,6 +18,15 @@ constexpr float kToolOutX = 9.5f;
 // A tool let go leaves straight to the right at once, without first swinging back over the child's face.
 constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
+// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the jug by its handle, the
+// towel at its top corner, the tray by its right rim.
+constexpr Vec3 kSoapGrip{0.55f, 0};
+constexpr Vec3 kJugGrip{0.62f, 0.42f};
+constexpr Vec3 kTowelGrip{0.62f, 0.5f};
+constexpr Vec3 kTrayGrip{1.05f, -0.25f};
+// Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
+constexpr float kTrayShownY = -4.5f;
+constexpr float kHandFollow = 18;  // how fast the hand catches up, a share a second
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -41,6 +51,9 @@ void Dog_Stage_2::Init() {
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
   _towelDrag = _towel->Get<TouchDragObject>();
+  _helper = _character->Find<Skeleton>("Ruwa");
+  _helperHand = _helper->FindBone("net");
+  _helperHandRest = _helperHand.LocalPosition();
   CreateDust();
 }
 
@@ -119,7 +132,7 @@ void Dog_Stage_2::StartStep(Step step) {
 void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{0.36f, -1.09f} : Vec3{1.39f, -2.89f};
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-0.24f, -1.09f} : Vec3{0.79f, -2.89f};
   Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
@@ -146,6 +159,7 @@ void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>&
 void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
                              const Ref<Collider>& cleaningArea) {
   oldTool->Release(false);
+  _held = {};
   _touchGuide->RemoveAllObject();
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
@@ -159,6 +173,7 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
+  _held = tool;
   SendHandOut(_hand, "dog_5_hand_out");
   if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "water_jug");
   if (InStep(Step::Towel)) {
@@ -250,6 +265,7 @@ void Dog_Stage_2::OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble) {
 
 // The towel's sparkle and rubbing sound come only while it touches a wet drop.
 void Dog_Stage_2::OnFrame() {
+  FollowHelperHand();
   if (!InStep(Step::Towel)) return;
   const auto effect = _towelDrag->particle;
   if (!effect->IsActiveSelf()) effect->SetActive(_isWaterDry);
@@ -257,9 +273,28 @@ void Dog_Stage_2::OnFrame() {
   if (_isWaterDry) PlayUnlessPlaying("dog_7_towel");
 }
 
+// Ruwa's hand holds what the child moves, or the tray while it is up, and otherwise hangs at her side.
+void Dog_Stage_2::FollowHelperHand() {
+  const Vec2 rest = _helperHandRest;
+  Vec3 want = _helper->ToWorld({rest.x, rest.y});
+  if (_held == _soap) {
+    want = _soap->Position() + kSoapGrip;
+  } else if (_held == _showerHead) {
+    want = _showerHead->Position() + kJugGrip;
+  } else if (_held == _towelDrag) {
+    want = _towelDrag->Position() + kTowelGrip;
+  } else if (_hand->Position().y > kTrayShownY) {
+    want = _hand->Position() + kTrayGrip;
+  }
+  if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
+  _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
+}
+
 // --- The end ---
 
 void Dog_Stage_2::Finish() {
+  _held = {};
   _towel->Loop("idle");
   _collider->SetEnabled(false);
   _towelDrag->Release(false);
@@ -269,6 +304,8 @@ void Dog_Stage_2::Finish() {
         .Ease(kToolOut)
         .OnComplete(Then([this] {
           Play("dog_7_particle");
+          // Clean now, the child stops crying and smiles, the arm still held out.
+          _character->Loop("05_dog/brave");
           ClearAfter(2);
           const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
           Spawn(kSparkle, _character->Position() + by);
