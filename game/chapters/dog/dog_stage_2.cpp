@@ -1,6 +1,7 @@
 #include "game/chapters/dog/dog_stage_2.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/chapters/dog/dog_stage_2_bubble.h"
@@ -14,19 +15,22 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kToolOutX = 9.5f;
-// A tool let go leaves straight to the right at once, without first swinging back over the child's face.
+constexpr float kToolOutY = -9;
+// A tool that has done its work is put away: Ruwa lowers it straight down out of the picture at once, without first
+// swinging it back over the child's face or across her own.
 constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
-// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the jug by its handle, the
+// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the shower by its handle, the
 // towel at its top corner, the tray by its right rim.
 constexpr Vec3 kSoapGrip{0.55f, 0};
-constexpr Vec3 kJugGrip{0.62f, 0.42f};
+constexpr Vec3 kShowerGrip{0.5f, 0.23f};
 constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 constexpr Vec3 kTrayGrip{1.05f, -0.25f};
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
 constexpr float kTrayShownY = -4.5f;
-constexpr float kHandFollow = 18;  // how fast the hand catches up, a share a second
+constexpr float kHoseSag = 0.6f;
+constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -51,9 +55,12 @@ void Dog_Stage_2::Init() {
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
   _towelDrag = _towel->Get<TouchDragObject>();
+  _hose = Find("Hose");
+  _hoseEnd = _showerHead->Find("HoseEnd");
   _helper = _character->Find<Skeleton>("Ruwa");
   _helperHand = _helper->FindBone("net");
   _helperHandRest = _helperHand.LocalPosition();
+  if (_charName == "jackjack") _helperHandRest += kKneelingRest;
   CreateDust();
 }
 
@@ -115,8 +122,8 @@ void Dog_Stage_2::StartStep(Step step) {
     case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
-      // Done rinsing, the jug stands up again and stops pouring before it goes, so that no water is left running.
-      UISetter::SetSprite(_showerHead, _atals, "water_jug_up");
+      // Done rinsing, the shower is laid down and stops spraying before it goes, so that no water is left running.
+      UISetter::SetSprite(_showerHead, _atals, "shower_head_up");
       _showerHead->particle->SetActive(false);
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
@@ -159,13 +166,13 @@ void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>&
 void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
                              const Ref<Collider>& cleaningArea) {
   oldTool->Release(false);
-  _held = {};
   _touchGuide->RemoveAllObject();
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
-    UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
+    UISetter::ObjectOut(oldTool, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_6_water_out")
         .Ease(kToolOut)
         .OnComplete(Then([this, nextTool, cleaningArea] {
+          _held = {};
           _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
         }));
   });
@@ -175,7 +182,7 @@ void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   _held = tool;
   SendHandOut(_hand, "dog_5_hand_out");
-  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "water_jug");
+  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "shower_head");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
@@ -266,6 +273,7 @@ void Dog_Stage_2::OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble) {
 // The towel's sparkle and rubbing sound come only while it touches a wet drop.
 void Dog_Stage_2::OnFrame() {
   FollowHelperHand();
+  LayHose();
   if (!InStep(Step::Towel)) return;
   const auto effect = _towelDrag->particle;
   if (!effect->IsActiveSelf()) effect->SetActive(_isWaterDry);
@@ -277,13 +285,15 @@ void Dog_Stage_2::OnFrame() {
 void Dog_Stage_2::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
-  if (_held == _soap) {
+  // What she puts away she lets go of at the bottom edge.
+  const bool holding = _held && _held->Position().y > kTrayShownY;
+  if (holding && _held == _soap) {
     want = _soap->Position() + kSoapGrip;
-  } else if (_held == _showerHead) {
-    want = _showerHead->Position() + kJugGrip;
-  } else if (_held == _towelDrag) {
+  } else if (holding && _held == _showerHead) {
+    want = _showerHead->Position() + kShowerGrip;
+  } else if (holding && _held == _towelDrag) {
     want = _towelDrag->Position() + kTowelGrip;
-  } else if (_hand->Position().y > kTrayShownY) {
+  } else if (!_held && _hand->Position().y > kTrayShownY) {
     want = _hand->Position() + kTrayGrip;
   }
   if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
@@ -291,18 +301,36 @@ void Dog_Stage_2::FollowHelperHand() {
   _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
 }
 
+// While the shower is out, its hose runs from the tap, sagging behind the child, to the shower's handle.
+void Dog_Stage_2::LayHose() {
+  const bool out = _showerHead->IsActive();
+  _hose->SetActive(out);
+  if (!out) return;
+  const Vec3 tap = _hose->Position();
+  const Vec3 end = _hoseEnd->Position();
+  const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag};
+  const auto lay = [](const Ref<Object>& piece, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    piece->SetPosition(from);
+    piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+    piece->SetScale({along.Length(), 1});
+  };
+  lay(_hose->Child(0), tap, low);
+  lay(_hose->Child(1), low, end);
+}
+
 // --- The end ---
 
 void Dog_Stage_2::Finish() {
-  _held = {};
   _towel->Loop("idle");
   _collider->SetEnabled(false);
   _towelDrag->Release(false);
   _touchGuide->RemoveAllObject();
   After(0.5f, [this] {
-    UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
+    UISetter::ObjectOut(_towelDrag, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_7_towel_out")
         .Ease(kToolOut)
         .OnComplete(Then([this] {
+          _held = {};
           Play("dog_7_particle");
           // Clean now, the child stops crying and smiles, the arm still held out.
           _character->Loop("05_dog/brave");

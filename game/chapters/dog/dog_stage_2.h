@@ -46,6 +46,7 @@ class Dog_Stage_2 : public GameStage {
   void CountDrop();
   void OnFrame() override;
   void FollowHelperHand();
+  void LayHose();
 
   Atlas _atals;
   Ref<Skeleton> _character;
@@ -65,6 +66,8 @@ class Dog_Stage_2 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<TouchDragObject> _soap;
   Ref<TouchDragObject> _showerHead;
+  Ref<Object> _hose;   // at the tap: two lengths of hose, from the tap to the shower
+  Ref<Node> _hoseEnd;  // on the shower's handle
   Ref<Skeleton> _towel;
   Ref<TouchDragObject> _towelDrag;  // on the towel
   int _clearCnt_0 = 0;

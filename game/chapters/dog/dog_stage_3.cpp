@@ -23,6 +23,7 @@ constexpr Ease kTrayOut = Ease::InQuad;
 constexpr Ease kOntoBite = Ease::OutQuad;
 // Close up on the bite, which is large in the middle of the picture: bell's on her forearm, jackjack's on his shin.
 constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
+constexpr float kTrayX = 2.45f;  // the tray held up just right of the bite, as far from it as ever
 // Where Ruwa's hand holds each thing, in the thing's own space: the tray by its right rim, the gauze and the plaster
 // at their right corners, the bottle by its foot. Her flat hand lies on the gauze, just right of the bite's middle.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
@@ -32,7 +33,8 @@ constexpr Vec3 kBottleGrip{0, -0.55f};
 constexpr Vec3 kPressGrip{0.3f, -0.05f};
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
 constexpr float kTrayShownY = -4.5f;
-constexpr float kHandFollow = 18;  // how fast the hand catches up, a share a second
+constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 
 }  // namespace
 
@@ -66,6 +68,7 @@ void Dog_Stage_3::Init() {
   _helper = _character->Find<Skeleton>("Ruwa");
   _helperHand = _helper->FindBone("net");
   _helperHandRest = _helperHand.LocalPosition();
+  if (_charName == "jackjack") _helperHandRest += kKneelingRest;
 
   _scratch->SketchInit();
   _scratch->SketchStart();
@@ -229,7 +232,7 @@ void Dog_Stage_3::OfferGauze() {
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{-1.45f, -0.52f} : Vec3{-1.475f, -4.18f};
   Zoom(_character, closeUp, kCloseUpScale, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
     _gauze->SetActive(true);
-    _hand->SetLocalPosition({4.74f, _hand->startPos.y});
+    _hand->SetLocalPosition({kTrayX, _hand->startPos.y});
     _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
   }));
 }
