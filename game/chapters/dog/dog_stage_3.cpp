@@ -31,7 +31,9 @@ constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
 constexpr Vec3 kBottleGrip{0, -0.55f};
 constexpr Vec3 kPressGrip{0.3f, -0.05f};
-// Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
+constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
+// Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
+// of there.
 constexpr float kTrayShownY = -4.5f;
 constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
 constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
@@ -320,11 +322,12 @@ std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
 void Dog_Stage_3::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
+  const bool holding = _held && _held->Position().y > kTrayShownY;
   if (_held == _charGauzeInput) {
     want = _charGauzeInput->Position() + kPressGrip;
-  } else if (_held) {
+  } else if (holding) {
     want = _held->ToWorld(_grip);
-  } else if (_hand->Position().y > kTrayShownY) {
+  } else if (!_held && _hand->Position().y > kTrayShownY) {
     want = _hand->Position() + kTrayGrip;
   }
   if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
@@ -373,10 +376,11 @@ void Dog_Stage_3::OnScrachComplete() {
   _touchGuide->Pause();
   _touchGuide->RemoveObject(_red);
   _red->Release(false);
-  _held = {};
+  // Ruwa keeps hold of the bottle and lowers it out of the picture.
   After(0.5f, [this] {
-    UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
+    UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
+          _held = {};
           _hand->Find("Red")->SetActive(false);
           StartStep(Step::Band);
         }));
