@@ -23,7 +23,10 @@ constexpr Ease kTrayOut = Ease::InQuad;
 constexpr Ease kOntoBite = Ease::OutQuad;
 // Close up on the bite, which is large in the middle of the picture: bell's on her forearm, jackjack's on his shin.
 constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
-constexpr float kTrayX = 2.45f;  // the tray held up just right of the bite, as far from it as ever
+// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm.
+constexpr float kHelperCloseX = 3.5f;
+constexpr float kStepSeconds = 0.3f;  // as long as the zoom
+constexpr float kTrayX = 2.45f;       // the tray held up just right of the bite, as far from it as ever
 // Where Ruwa's hand holds each thing, in the thing's own space: the tray by its right rim, the gauze and the plaster
 // at their right corners, the bottle by its foot. Her flat hand lies on the gauze, just right of the bite's middle.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
@@ -232,6 +235,8 @@ void Dog_Stage_3::OfferGauze() {
   // The bite in the middle, large: jackjack's shin with his shoes on the floor, bell's forearm with her face above
   // the top edge.
   const Vec3 closeUp = _charName == "jackjack" ? Vec3{-1.45f, -0.52f} : Vec3{-1.475f, -4.18f};
+  _helperFarX = _helper->LocalPosition().x;
+  Tween::LocalMoveX(_helper, kHelperCloseX, kStepSeconds).Linear();
   Zoom(_character, closeUp, kCloseUpScale, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
     _gauze->SetActive(true);
     _hand->SetLocalPosition({kTrayX, _hand->startPos.y});
@@ -427,6 +432,7 @@ void Dog_Stage_3::StickBand() {
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
+  Tween::LocalMoveX(_helper, _helperFarX, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");
     _character->Loop("05_dog/joy");

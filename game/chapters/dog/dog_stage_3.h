@@ -62,7 +62,8 @@ class Dog_Stage_3 : public GameStage {
   Ref<Skeleton> _helper;  // Ruwa, who holds the tray, each thing taken from it, and the gauze on the bite
   platform::Bone _helperHand;
   Vec2 _helperHandRest;
-  Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
+  float _helperFarX = 0;  // where she stands beside the child, away from the close-up
+  Vec3 _helperHandAt;     // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
   Ref<Node> _held;  // what Ruwa's hand holds now, with the grip on it
   Vec3 _grip;
