@@ -29,6 +29,8 @@ constexpr Vec3 kTrayGrip{1.05f, -0.25f};
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
 constexpr float kTrayShownY = -4.5f;
 constexpr float kHoseSag = 0.6f;
+constexpr float kHoseShownY = -3.4f;           // lower, the shower is below the picture's bottom edge
+constexpr float kHoseOverlap = 1.06f;          // each length a little longer, so that the bends show no gaps
 constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
 constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 
@@ -301,22 +303,25 @@ void Dog_Stage_2::FollowHelperHand() {
   _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
 }
 
-// While the shower is out, its hose runs from the tap, sagging behind the child, to the shower's handle.
+// While the shower is up in the picture, its hose runs from the tap to the shower's handle, hanging in a curve behind
+// the child.
 void Dog_Stage_2::LayHose() {
-  const bool out = _showerHead->IsActive();
+  const bool out = _showerHead->IsActive() && _showerHead->Position().y > kHoseShownY;
   _hose->SetActive(out);
   if (!out) return;
   const Vec3 tap = _hose->Position();
   const Vec3 end = _hoseEnd->Position();
-  const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag};
-  const auto lay = [](const Ref<Object>& piece, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
+  const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
+  const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
+  const int pieces = _hose->ChildCount();
+  for (int i = 0; i < pieces; ++i) {
+    const Vec3 from = at(static_cast<float>(i) / pieces);
+    const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
+    const auto piece = _hose->Child(i);
     piece->SetPosition(from);
     piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
-    piece->SetScale({along.Length(), 1});
-  };
-  lay(_hose->Child(0), tap, low);
-  lay(_hose->Child(1), low, end);
+    piece->SetScale({along.Length() * kHoseOverlap, 1});
+  }
 }
 
 // --- The end ---
