@@ -47,11 +47,18 @@ void Dog_Stage_2::Describe(Fields& fields) {
 }
 
 void Dog_Stage_2::Init() {
-  Play("narr_safe_70", Then([this] {
-         Play("narr_safe_71");
-         StartStep(Step::Soap);
-       }));
   _character = ShowChild();
+  _helper = _character->Find<Skeleton>("Ruwa");
+  // Ruwa says how to wash the bite, kneeling by jackjack.
+  const bool low = _charName == "jackjack";
+  Speak(_helper, "narr_safe_70", low ? "05_dog/talk_low" : "05_dog/talk", low ? "05_dog/help_low" : "05_dog/help",
+        Then([this] {
+          Play("narr_safe_71");
+          StartStep(Step::Soap);
+        }));
+  _helperHand = _helper->FindBone("net");
+  _helperHandRest = _helperHand.LocalPosition();
+  if (low) _helperHandRest += kKneelingRest;
   _hand = Find<InOutObject>("Hand");
   _soap = _hand->Find<TouchDragObject>("Soap");
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
@@ -59,10 +66,6 @@ void Dog_Stage_2::Init() {
   _towelDrag = _towel->Get<TouchDragObject>();
   _hose = Find("Hose");
   _hoseEnd = _showerHead->Find("HoseEnd");
-  _helper = _character->Find<Skeleton>("Ruwa");
-  _helperHand = _helper->FindBone("net");
-  _helperHandRest = _helperHand.LocalPosition();
-  if (_charName == "jackjack") _helperHandRest += kKneelingRest;
   CreateDust();
 }
 

@@ -79,10 +79,10 @@ void Dog_Stage_3::Init() {
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  Play("narr_safe_72", Then([this] {
-         Play("narr_safe_73");
-         StartStep(Step::Kit);
-       }));
+  Speak(_helper, "narr_safe_72", HelperPose("talk"), HelperPose("help"), Then([this] {
+          Play("narr_safe_73");
+          StartStep(Step::Kit);
+        }));
 }
 
 void Dog_Stage_3::StartStep(Step step) {
