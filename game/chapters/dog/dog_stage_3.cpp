@@ -27,13 +27,14 @@ constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
 constexpr float kHelperCloseX = 3.5f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
 constexpr float kTrayX = 2.45f;       // the tray held up just right of the bite, as far from it as ever
-// Where Ruwa's hand holds each thing, in the thing's own space: the tray by its right rim, the gauze and the plaster
-// at their right corners, the bottle by its foot. Her flat hand lies on the gauze, just right of the bite's middle.
+// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
+// right corners and the bottle by its foot, in the thing's own space. Her flat hand presses the right half of the
+// gauze, from the bite's middle, so that the gauze shows beside it.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
 constexpr Vec3 kBottleGrip{0, -0.55f};
-constexpr Vec3 kPressGrip{0.3f, -0.05f};
+constexpr Vec3 kPressGrip{0.72f, -0.1f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
