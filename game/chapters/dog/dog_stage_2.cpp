@@ -1,5 +1,7 @@
 #include "game/chapters/dog/dog_stage_2.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/chapters/dog/dog_stage_2_bubble.h"
@@ -13,10 +15,24 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kToolOutX = 9.5f;
-// A tool let go leaves straight to the right at once, without first swinging back over the child's face.
+constexpr float kToolOutY = -9;
+// A tool that has done its work is put away: Ruwa lowers it straight down out of the picture at once, without first
+// swinging it back over the child's face or across her own.
 constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
+// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the shower by its handle, the
+// towel at its top corner, the tray by its right rim.
+constexpr Vec3 kSoapGrip{0.55f, 0};
+constexpr Vec3 kShowerGrip{0.5f, 0.23f};
+constexpr Vec3 kTowelGrip{0.62f, 0.5f};
+constexpr Vec3 kTrayGrip{1.05f, -0.25f};
+// Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
+constexpr float kTrayShownY = -4.5f;
+constexpr float kHoseSag = 0.6f;
+constexpr float kHoseShownY = -3.4f;           // lower, the shower is below the picture's bottom edge
+constexpr float kHoseOverlap = 1.06f;          // each length a little longer, so that the bends show no gaps
+constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -31,16 +47,25 @@ void Dog_Stage_2::Describe(Fields& fields) {
 }
 
 void Dog_Stage_2::Init() {
-  Play("narr_safe_70", Then([this] {
-         Play("narr_safe_71");
-         StartStep(Step::Soap);
-       }));
   _character = ShowChild();
+  _helper = _character->Find<Skeleton>("Ruwa");
+  // Ruwa says how to wash the bite, kneeling by jackjack.
+  const bool low = _charName == "jackjack";
+  Speak(_helper, "narr_safe_70", low ? "05_dog/talk_low" : "05_dog/talk", low ? "05_dog/help_low" : "05_dog/help",
+        Then([this] {
+          Play("narr_safe_71");
+          StartStep(Step::Soap);
+        }));
+  _helperHand = _helper->FindBone("net");
+  _helperHandRest = _helperHand.LocalPosition();
+  if (low) _helperHandRest += kKneelingRest;
   _hand = Find<InOutObject>("Hand");
   _soap = _hand->Find<TouchDragObject>("Soap");
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
   _towelDrag = _towel->Get<TouchDragObject>();
+  _hose = Find("Hose");
+  _hoseEnd = _showerHead->Find("HoseEnd");
   CreateDust();
 }
 
@@ -102,8 +127,8 @@ void Dog_Stage_2::StartStep(Step step) {
     case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
-      // Done rinsing, the jug stands up again and stops pouring before it goes, so that no water is left running.
-      UISetter::SetSprite(_showerHead, _atals, "water_jug_up");
+      // Done rinsing, the shower is laid down and stops spraying before it goes, so that no water is left running.
+      UISetter::SetSprite(_showerHead, _atals, "shower_head_up");
       _showerHead->particle->SetActive(false);
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
@@ -119,7 +144,7 @@ void Dog_Stage_2::StartStep(Step step) {
 void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{0.36f, -1.09f} : Vec3{1.39f, -2.89f};
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-0.24f, -1.09f} : Vec3{0.79f, -2.89f};
   Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
@@ -149,9 +174,10 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   _touchGuide->RemoveAllObject();
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
-    UISetter::ObjectOut(oldTool, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_6_water_out")
+    UISetter::ObjectOut(oldTool, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_6_water_out")
         .Ease(kToolOut)
         .OnComplete(Then([this, nextTool, cleaningArea] {
+          _held = {};
           _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
         }));
   });
@@ -159,8 +185,9 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
+  _held = tool;
   SendHandOut(_hand, "dog_5_hand_out");
-  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "water_jug");
+  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "shower_head");
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
@@ -250,11 +277,54 @@ void Dog_Stage_2::OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble) {
 
 // The towel's sparkle and rubbing sound come only while it touches a wet drop.
 void Dog_Stage_2::OnFrame() {
+  FollowHelperHand();
+  LayHose();
   if (!InStep(Step::Towel)) return;
   const auto effect = _towelDrag->particle;
   if (!effect->IsActiveSelf()) effect->SetActive(_isWaterDry);
   UISetter::SetParticleEmission(effect, _isWaterDry);
   if (_isWaterDry) PlayUnlessPlaying("dog_7_towel");
+}
+
+// Ruwa's hand holds what the child moves, or the tray while it is up, and otherwise hangs at her side.
+void Dog_Stage_2::FollowHelperHand() {
+  const Vec2 rest = _helperHandRest;
+  Vec3 want = _helper->ToWorld({rest.x, rest.y});
+  // What she puts away she lets go of at the bottom edge.
+  const bool holding = _held && _held->Position().y > kTrayShownY;
+  if (holding && _held == _soap) {
+    want = _soap->Position() + kSoapGrip;
+  } else if (holding && _held == _showerHead) {
+    want = _showerHead->Position() + kShowerGrip;
+  } else if (holding && _held == _towelDrag) {
+    want = _towelDrag->Position() + kTowelGrip;
+  } else if (!_held && _hand->Position().y > kTrayShownY) {
+    want = _hand->Position() + kTrayGrip;
+  }
+  if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
+  _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
+}
+
+// While the shower is up in the picture, its hose runs from the tap to the shower's handle, hanging in a curve behind
+// the child.
+void Dog_Stage_2::LayHose() {
+  const bool out = _showerHead->IsActive() && _showerHead->Position().y > kHoseShownY;
+  _hose->SetActive(out);
+  if (!out) return;
+  const Vec3 tap = _hose->Position();
+  const Vec3 end = _hoseEnd->Position();
+  const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
+  const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
+  const int pieces = _hose->ChildCount();
+  for (int i = 0; i < pieces; ++i) {
+    const Vec3 from = at(static_cast<float>(i) / pieces);
+    const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
+    const auto piece = _hose->Child(i);
+    piece->SetPosition(from);
+    piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+    piece->SetScale({along.Length() * kHoseOverlap, 1});
+  }
 }
 
 // --- The end ---
@@ -265,10 +335,13 @@ void Dog_Stage_2::Finish() {
   _towelDrag->Release(false);
   _touchGuide->RemoveAllObject();
   After(0.5f, [this] {
-    UISetter::ObjectOut(_towelDrag, kToolOutX, kHorizontal, InOutObject::kSlideSeconds, "dog_7_towel_out")
+    UISetter::ObjectOut(_towelDrag, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_7_towel_out")
         .Ease(kToolOut)
         .OnComplete(Then([this] {
+          _held = {};
           Play("dog_7_particle");
+          // Clean now, the child stops crying and smiles, the arm still held out.
+          _character->Loop("05_dog/brave");
           ClearAfter(2);
           const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
           Spawn(kSparkle, _character->Position() + by);

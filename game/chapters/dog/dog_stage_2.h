@@ -45,9 +45,17 @@ class Dog_Stage_2 : public GameStage {
   void OnBubbleLive(const Ref<Dog_Stage_2_Bubble>& bubble);
   void CountDrop();
   void OnFrame() override;
+  void FollowHelperHand();
+  void LayHose();
 
   Atlas _atals;
   Ref<Skeleton> _character;
+  Ref<Skeleton> _helper;  // Ruwa, who holds the tray and then the thing taken from it
+  platform::Bone _helperHand;
+  Vec2 _helperHandRest;
+  Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
+  bool _helperHandSet = false;
+  Ref<TouchDragObject> _held;  // the thing Ruwa holds for the child, once taken from the tray
   Ref<Collider> _collider;
   std::vector<Ref<Scrape_Stage_1_Dust>> _bacteria;
   std::vector<Ref<Scrape_Stage_1_Dust>> _bubble;
@@ -58,6 +66,8 @@ class Dog_Stage_2 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<TouchDragObject> _soap;
   Ref<TouchDragObject> _showerHead;
+  Ref<Object> _hose;   // at the tap: two lengths of hose, from the tap to the shower
+  Ref<Node> _hoseEnd;  // on the shower's handle
   Ref<Skeleton> _towel;
   Ref<TouchDragObject> _towelDrag;  // on the towel
   int _clearCnt_0 = 0;

@@ -1,6 +1,7 @@
 #include "game/chapters/dog/dog_stage_3.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common/scratch.h"
 #include "game/common/stage_kit.h"
@@ -20,6 +21,26 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
+// Close up on the bite, which is large in the middle of the picture: bell's on her forearm, jackjack's on his shin.
+constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
+// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm.
+constexpr float kHelperCloseX = 3.5f;
+constexpr float kStepSeconds = 0.3f;  // as long as the zoom
+constexpr float kTrayX = 2.45f;       // the tray held up just right of the bite, as far from it as ever
+// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
+// right corners and the bottle by its foot, in the thing's own space. Her flat hand presses the right half of the
+// gauze, from the bite's middle, so that the gauze shows beside it.
+constexpr Vec3 kTrayGrip{1.05f, -0.3f};
+constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
+constexpr Vec3 kBandGrip{0.55f, 0.25f};
+constexpr Vec3 kBottleGrip{0, -0.55f};
+constexpr Vec3 kPressGrip{0.72f, -0.1f};
+constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
+// Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
+// of there.
+constexpr float kTrayShownY = -4.5f;
+constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 
 }  // namespace
 
@@ -50,15 +71,19 @@ void Dog_Stage_3::Init() {
   _red = _hand->Find<TouchDragObject>("Red/Back");
   _scratch = Find<Scratch>("Scratch");
   _band = _hand->Find<TouchDragObject>("Band");
+  _helper = _character->Find<Skeleton>("Ruwa");
+  _helperHand = _helper->FindBone("net");
+  _helperHandRest = _helperHand.LocalPosition();
+  if (_charName == "jackjack") _helperHandRest += kKneelingRest;
 
   _scratch->SketchInit();
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  Play("narr_safe_72", Then([this] {
-         Play("narr_safe_73");
-         StartStep(Step::Kit);
-       }));
+  Speak(_helper, "narr_safe_72", HelperPose("talk"), HelperPose("help"), Then([this] {
+          Play("narr_safe_73");
+          StartStep(Step::Kit);
+        }));
 }
 
 void Dog_Stage_3::StartStep(Step step) {
@@ -76,9 +101,14 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
   _touchGuide->Pause();
   switch (CurrentStep<Step>()) {
     case Step::Gauze:
-    case Step::Band: return TakeFromHand(_hand);
+    case Step::Band:
+      _held = dragged;
+      _grip = InStep(Step::Gauze) ? kGauzeGrip : kBandGrip;
+      return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
+        _held = _red;
+        _grip = kBottleGrip;
         Play("dog_10_cap_open");
         // The cap drops into the tray and leaves with it.
         Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
@@ -102,7 +132,7 @@ void Dog_Stage_3::OnRelease(const Ref<TouchDragObject>& dragged) {
   switch (CurrentStep<Step>()) {
     case Step::Kit: dragged->ComeBack(Then([this] { _touchGuide->Play(kNextHint); })); return;
     case Step::Gauze:
-    case Step::Band: return GiveBackToHand(dragged, _hand);
+    case Step::Band: _held = {}; return GiveBackToHand(dragged, _hand);
     case Step::Antiseptic:
       _touchGuide->Play(kNextHint);
       _scratch->isTouchReady = false;
@@ -203,12 +233,14 @@ void Dog_Stage_3::CloseKit() {
 void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
-  // Jackjack's bite is on his shin: he shows whole. Bell's is on her arm: she stands low, her bun clear of the top
-  // and her shoes below the bottom edge.
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{2.75f, -3.02f} : Vec3{1.74f, -3.97f};
-  Zoom(_character, closeUp, {1, 1}, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
+  // The bite in the middle, large: jackjack's shin with his shoes on the floor, bell's forearm with her face above
+  // the top edge.
+  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-1.45f, -0.52f} : Vec3{-1.475f, -4.18f};
+  _helperFarX = _helper->LocalPosition().x;
+  Tween::LocalMoveX(_helper, kHelperCloseX, kStepSeconds).Linear();
+  Zoom(_character, closeUp, kCloseUpScale, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
     _gauze->SetActive(true);
-    _hand->SetLocalPosition({4.74f, _hand->startPos.y});
+    _hand->SetLocalPosition({kTrayX, _hand->startPos.y});
     _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
   }));
 }
@@ -227,6 +259,10 @@ void Dog_Stage_3::ArmGauze() {
 
 void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
+  // From now on her flat hand holds the gauze on the bite.
+  _held = _charGauzeInput;
+  _grip = kPressGrip;
+  _helper->Loop(HelperPose("press"));
   _gauze->SetEnabled(false);
   Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _gaugeObject->SetActive(true);
@@ -272,6 +308,7 @@ void Dog_Stage_3::OnGauzeRelease() {
 
 // Held pressed, the gauze soaks up the blood; letting go keeps what is done.
 void Dog_Stage_3::OnFrame() {
+  FollowHelperHand();
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
@@ -282,8 +319,33 @@ void Dog_Stage_3::OnFrame() {
   if (f >= 1) StopBleeding();
 }
 
+// Ruwa kneels beside jackjack, whose bite is low on his shin, and stands beside bell.
+std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
+  return Format(_charName == "jackjack" ? "05_dog/{0}_low" : "05_dog/{0}", pose);
+}
+
+// Ruwa's hand holds what she holds, or the tray while it is up, and otherwise hangs at her side.
+void Dog_Stage_3::FollowHelperHand() {
+  const Vec2 rest = _helperHandRest;
+  Vec3 want = _helper->ToWorld({rest.x, rest.y});
+  const bool holding = _held && _held->Position().y > kTrayShownY;
+  if (_held == _charGauzeInput) {
+    want = _charGauzeInput->Position() + kPressGrip;
+  } else if (holding) {
+    want = _held->ToWorld(_grip);
+  } else if (!_held && _hand->Position().y > kTrayShownY) {
+    want = _hand->Position() + kTrayGrip;
+  }
+  if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
+  _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
+}
+
 void Dog_Stage_3::StopBleeding() {
   _isGauzePress = false;
+  // The bleeding has stopped: Ruwa lifts her hand off the gauze.
+  _held = {};
+  _helper->Loop(HelperPose("help"));
   _charGauzeInput->SetEnabled(false);
   Tween::Kill(_charGauze);
   _charGauze->SetRotation(0);
@@ -320,9 +382,11 @@ void Dog_Stage_3::OnScrachComplete() {
   _touchGuide->Pause();
   _touchGuide->RemoveObject(_red);
   _red->Release(false);
+  // Ruwa keeps hold of the bottle and lowers it out of the picture.
   After(0.5f, [this] {
-    UISetter::ObjectOut(_red, 10, kHorizontal, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
+    UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
+          _held = {};
           _hand->Find("Red")->SetActive(false);
           StartStep(Step::Band);
         }));
@@ -349,6 +413,7 @@ void Dog_Stage_3::OfferBand() {
 
 void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
+  _held = {};
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
   Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
@@ -368,6 +433,7 @@ void Dog_Stage_3::StickBand() {
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
+  Tween::LocalMoveX(_helper, _helperFarX, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");
     _character->Loop("05_dog/joy");

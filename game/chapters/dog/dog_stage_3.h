@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ class Dog_Stage_3 : public GameStage {
   void OnGauzePress();
   void OnGauzeRelease();
   void OnFrame() override;
+  void FollowHelperHand();
+  std::string HelperPose(std::string_view pose) const;
   void StopBleeding();
 
   void OfferAntiseptic();
@@ -56,6 +59,14 @@ class Dog_Stage_3 : public GameStage {
   std::string Slot(std::string_view part) const { return ForChild("{0}_") + std::string(part); }
 
   Ref<Skeleton> _character;
+  Ref<Skeleton> _helper;  // Ruwa, who holds the tray, each thing taken from it, and the gauze on the bite
+  platform::Bone _helperHand;
+  Vec2 _helperHandRest;
+  float _helperFarX = 0;  // where she stands beside the child, away from the close-up
+  Vec3 _helperHandAt;     // in the world, eased toward where the hand should be
+  bool _helperHandSet = false;
+  Ref<Node> _held;  // what Ruwa's hand holds now, with the grip on it
+  Vec3 _grip;
   platform::Slot _blood;  // on the child, soaked up by the gauze
   Vec3 _characterStartPos;
   Vec3 _characterStartScale;
