@@ -23,9 +23,9 @@ void Scrape_Stage_2::Init() {
   _dotLine_l = Find<SpriteRenderer>("Char/DotLine_L");
   Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _dotLine_r, true, true, true);
   Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _dotLine_l, true, true, true);
-  // The drips run from the nostrils to the lip wherever the head goes, and turn with it.
-  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _blood_r, false, true, false);
-  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _blood_l, false, true, false);
+  // The drips run from the nostrils wherever the head goes.
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_0"), _blood_r, false, false, false);
+  Util::AttachToBone(_char, ForChild("{0}_cotton_dotline_1"), _blood_l, false, false, false);
   _caution = Find("Char/Caution");
   _caution->SetActive(true);
   Tween::Scale(_caution, 1.05f, 0.5f).Linear().Yoyo();
