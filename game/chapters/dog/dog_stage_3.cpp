@@ -21,12 +21,20 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
-// Close up on the bite, which is large in the middle of the picture: bell's on her forearm, jackjack's on his shin.
-constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
-// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm.
+// Close up on the bite: the child and Ruwa as large as the screen lets them show whole, from the top of the head to
+// the shoes, with the bite as near the middle as that leaves. A little room is kept at the edges, and on the left for
+// the gauge.
+constexpr float kTopRoom = 0.2f;
+constexpr float kBottomRoom = 0.05f;
+constexpr float kSideRoom = 0.25f;
+constexpr float kGaugeRight = -4.15f;
+// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm; kneeling by
+// jackjack, she keeps her head clear of his arm.
 constexpr float kHelperCloseX = 3.5f;
+constexpr float kHelperKneelingCloseX = 4.3f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
-constexpr float kTrayX = 2.45f;       // the tray held up just right of the bite, as far from it as ever
+// The tray is held up just right of the bite, its things at the bite's height.
+constexpr Vec2 kTrayFromBite{2.5f, -0.55f};
 // Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
 // right corners and the bottle by its foot, in the thing's own space. Her flat hand presses the right half of the
 // gauze, from the bite's middle, so that the gauze shows beside it.
@@ -233,16 +241,46 @@ void Dog_Stage_3::CloseKit() {
 void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
-  // The bite in the middle, large: jackjack's shin with his shoes on the floor, bell's forearm with her face above
-  // the top edge.
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-1.45f, -0.52f} : Vec3{-1.475f, -4.18f};
   _helperFarX = _helper->LocalPosition().x;
-  Tween::LocalMoveX(_helper, kHelperCloseX, kStepSeconds).Linear();
-  Zoom(_character, closeUp, kCloseUpScale, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
-    _gauze->SetActive(true);
-    _hand->SetLocalPosition({kTrayX, _hand->startPos.y});
-    _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
-  }));
+  const CloseUp closeUp = FrameCloseUp();
+  Tween::LocalMoveX(_helper, HelperCloseX(), kStepSeconds).Linear();
+  Zoom(_character, closeUp.place, {closeUp.scale, closeUp.scale}, {5.55f, 0.46f}, 3.85f)
+      .OnComplete(Later(0.3f, [this, closeUp] {
+        _gauze->SetActive(true);
+        _hand->SetLocalPosition({closeUp.bite.x + kTrayFromBite.x, _hand->startPos.y});
+        _hand->destPos.y = closeUp.bite.y + kTrayFromBite.y;
+        _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
+      }));
+}
+
+// Where the child goes close up, and how large: the child with Ruwa beside her as large as fits the screen whole,
+// and within that the bite as near its middle as it can be.
+Dog_Stage_3::CloseUp Dog_Stage_3::FrameCloseUp() const {
+  const Vec2 half = ResolutionManager::Instance().GameRealSize();
+  const Ref<Node> room = _character->Parent();
+  const float roomScale = room->Scale().x;
+  const Vec3 roomAt = room->Position();
+  // The child and Ruwa, as they will stand, in the child's own space.
+  Rect group = _character->LocalBounds();
+  const Rect helper = _helper->LocalBounds();
+  const float helperScale = _helper->Scale().x;
+  group = group.Including(Vec2{HelperCloseX(), 0} + helper.min * helperScale);
+  group = group.Including(Vec2{HelperCloseX(), 0} + helper.max * helperScale);
+  const Vec2 bite = _character->ToLocal(Util::GetBoneWorldPos(_character, Slot("gauze"))).XY();
+
+  const Vec2 room0{kGaugeRight, -half.y + kBottomRoom};
+  const Vec2 room1{half.x - kSideRoom, half.y - kTopRoom};
+  const Vec2 fits = room1 - room0;
+  const Vec2 size = group.Size() * roomScale;
+  const float scale = std::min(fits.x / size.x, fits.y / size.y);
+  // In the room's space, the child's place such that the group stays inside, the bite as central as that allows.
+  const Vec2 lo = (room0 - roomAt.XY()) / roomScale - group.min * scale;
+  const Vec2 hi = (room1 - roomAt.XY()) / roomScale - group.max * scale;
+  const Vec2 centred = -roomAt.XY() / roomScale - bite * scale;
+  const Vec2 place{std::clamp(centred.x, lo.x, std::max(lo.x, hi.x)),
+                   std::clamp(centred.y, lo.y, std::max(lo.y, hi.y))};
+  const Vec2 biteAt = roomAt.XY() + (place + bite * scale) * roomScale;
+  return {.place = {place.x, place.y}, .scale = scale, .bite = {biteAt.x, biteAt.y}};
 }
 
 void Dog_Stage_3::ArmGauze() {
@@ -318,6 +356,8 @@ void Dog_Stage_3::OnFrame() {
   _gaugeIcon->SetPosition(_gaugeFill->Position() + Vec3{0, kFillSize.y * (1 - f)});
   if (f >= 1) StopBleeding();
 }
+
+float Dog_Stage_3::HelperCloseX() const { return _charName == "jackjack" ? kHelperKneelingCloseX : kHelperCloseX; }
 
 // Ruwa kneels beside jackjack, whose bite is low on his shin, and stands beside bell.
 std::string Dog_Stage_3::HelperPose(std::string_view pose) const {

@@ -37,7 +37,13 @@ class Dog_Stage_3 : public GameStage {
   void PutOnTray(const Ref<TouchDragObject>& object, int place, int count);
   void RefuseOnTray(const Ref<TouchDragObject>& object);
 
+  struct CloseUp {
+    Vec3 place;   // the child's, in the room
+    float scale;  // the child's
+    Vec3 bite;    // in the world, once there
+  };
   void OfferGauze();
+  CloseUp FrameCloseUp() const;
   void ArmGauze();
   void LayGauze();
   void OnGauzePress();
@@ -45,6 +51,7 @@ class Dog_Stage_3 : public GameStage {
   void OnFrame() override;
   void FollowHelperHand();
   std::string HelperPose(std::string_view pose) const;
+  float HelperCloseX() const;
   void StopBleeding();
 
   void OfferAntiseptic();
