@@ -1,6 +1,7 @@
 #include "game/chapters/dog/dog_stage_3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/common/scratch.h"
@@ -32,17 +33,27 @@ constexpr float kGaugeRight = -4.15f;
 // jackjack, she keeps her head clear of his arm.
 constexpr float kHelperCloseX = 3.5f;
 constexpr float kHelperKneelingCloseX = 4.3f;
+// Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
+// no nearer, her head clear of the child's; what is out of reach even so her hand reaches toward.
+constexpr float kHelperNearestX = 3.35f;
+constexpr float kHelperKneelingNearestX = 3.9f;
+constexpr float kStepSpeed = 5;       // in the child's own space, a second
+constexpr float kArmReach = 0.98f;    // of her arm's length, so that it never shows quite straight
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
-// The tray is held up just right of the bite, its things at the bite's height.
-constexpr Vec2 kTrayFromBite{2.5f, -0.55f};
+// The tray is held up just right of the bite, its things a little under Ruwa's chin, and all of it above the bottom
+// edge.
+constexpr Vec2 kTrayFromBite{2.5f, -0.9f};
+constexpr float kTrayAboveBottom = 0.8f;
 // Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
-// right corners and the bottle by its foot, in the thing's own space. Her flat hand presses the right half of the
-// gauze, from the bite's middle, so that the gauze shows beside it.
+// right corners and the bottle by its neck, in the thing's own space. Her flat hand presses the right half of the
+// gauze, from the bite's middle, so that the gauze shows beside it; on jackjack's shin, low beside her, its upper right
+// part.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
-constexpr Vec3 kBottleGrip{0, -0.55f};
+constexpr Vec3 kBottleGrip{0, 0.4f};
 constexpr Vec3 kPressGrip{0.72f, -0.1f};
+constexpr Vec3 kLowPressGrip{0.7f, 0.3f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
@@ -231,6 +242,10 @@ void Dog_Stage_3::RefuseOnTray(const Ref<TouchDragObject>& object) {
 void Dog_Stage_3::CloseKit() {
   Play("dog_8_case_close");
   _trayCollider->SetActive(false);
+  // Behind the kit, the child holds the bitten arm or leg out ready for the dressing, and Ruwa sits down by jackjack's.
+  _character->Loop(_charName == "bell" ? "05_dog/hold_out" : "05_dog/leg_out");
+  _seated = true;
+  _helper->Loop(HelperPose("help"));
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("close");
   _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(
       Then([this] { _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Gauze)); }));
@@ -246,9 +261,11 @@ void Dog_Stage_3::OfferGauze() {
   Tween::LocalMoveX(_helper, HelperCloseX(), kStepSeconds).Linear();
   Zoom(_character, closeUp.place, {closeUp.scale, closeUp.scale}, {5.55f, 0.46f}, 3.85f)
       .OnComplete(Later(0.3f, [this, closeUp] {
+        _helperStepping = true;
         _gauze->SetActive(true);
         _hand->SetLocalPosition({closeUp.bite.x + kTrayFromBite.x, _hand->startPos.y});
-        _hand->destPos.y = closeUp.bite.y + kTrayFromBite.y;
+        const float bottom = -ResolutionManager::Instance().GameRealSize().y + kTrayAboveBottom;
+        _hand->destPos.y = std::max(closeUp.bite.y + kTrayFromBite.y, bottom);
         _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
       }));
 }
@@ -299,7 +316,7 @@ void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
   // From now on her flat hand holds the gauze on the bite.
   _held = _charGauzeInput;
-  _grip = kPressGrip;
+  _grip = _charName == "jackjack" ? kLowPressGrip : kPressGrip;
   _helper->Loop(HelperPose("press"));
   _gauze->SetEnabled(false);
   Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
@@ -361,6 +378,7 @@ float Dog_Stage_3::HelperCloseX() const { return _charName == "jackjack" ? kHelp
 
 // Ruwa kneels beside jackjack, whose bite is low on his shin, and stands beside bell.
 std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
+  if (_charName == "jackjack" && _seated) return Format("05_dog/{0}_sit", pose);
   return Format(_charName == "jackjack" ? "05_dog/{0}_low" : "05_dog/{0}", pose);
 }
 
@@ -370,15 +388,45 @@ void Dog_Stage_3::FollowHelperHand() {
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
   const bool holding = _held && _held->Position().y > kTrayShownY;
   if (_held == _charGauzeInput) {
-    want = _charGauzeInput->Position() + kPressGrip;
+    want = _charGauzeInput->Position() + _grip;
   } else if (holding) {
     want = _held->ToWorld(_grip);
   } else if (!_held && _hand->Position().y > kTrayShownY) {
     want = _hand->Position() + kTrayGrip;
   }
-  if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
+  if (!std::exchange(_helperHandSet, true)) {
+    _helperHandAt = want;
+    _helperArm = ArmLength();
+  }
   _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
-  _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
+  const Vec2 shoulder = _helper->ToLocal(_helper->FindBone("arm_l").WorldPosition()).XY();
+  Vec2 hand = _helper->ToLocal(_helperHandAt).XY();
+  const float reach = _helperArm * kArmReach;
+  if (_helperStepping) StepToward(hand - shoulder, reach);
+  const Vec2 arm = hand - shoulder;
+  if (arm.Length() > reach) hand = shoulder + arm.Normalized() * reach;
+  _helperHand.SetLocalPosition(hand);
+}
+
+// From her shoulder to her wrist, in her own space, as her arm hangs at rest.
+float Dog_Stage_3::ArmLength() const {
+  const auto at = [this](std::string_view bone) {
+    return _helper->ToLocal(_helper->FindBone(bone).WorldPosition()).XY();
+  };
+  return Distance(at("arm_l"), at("forearm_l")) + Distance(at("forearm_l"), at("hand_l"));
+}
+
+// Close up, Ruwa stands where she stood unless her hand would not reach what it holds from there: then she steps
+// sideways until it does, never nearer the child than her nearest place.
+void Dog_Stage_3::StepToward(Vec2 arm, float reach) {
+  const float k = _helper->Scale().x;
+  const float x = _helper->LocalPosition().x;
+  const float across = std::sqrt(std::max(0.f, reach * reach - arm.y * arm.y));
+  const float wanted = std::clamp(HelperCloseX(), x + (arm.x - across) * k, x + (arm.x + across) * k);
+  const float nearest = _charName == "jackjack" ? kHelperKneelingNearestX : kHelperNearestX;
+  const float to = std::clamp(wanted, nearest, HelperCloseX());
+  const float step = kStepSpeed * Time::Delta();
+  _helper->SetLocalPosition({x + std::clamp(to - x, -step, step), _helper->LocalPosition().y});
 }
 
 void Dog_Stage_3::StopBleeding() {
@@ -473,6 +521,10 @@ void Dog_Stage_3::StickBand() {
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
+  _helperStepping = false;
+  _seated = false;
+  _character->Loop("05_dog/brave");
+  _helper->Loop(HelperPose("help"));
   Tween::LocalMoveX(_helper, _helperFarX, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");

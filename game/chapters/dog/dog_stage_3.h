@@ -52,6 +52,8 @@ class Dog_Stage_3 : public GameStage {
   void FollowHelperHand();
   std::string HelperPose(std::string_view pose) const;
   float HelperCloseX() const;
+  float ArmLength() const;
+  void StepToward(Vec2 arm, float reach);
   void StopBleeding();
 
   void OfferAntiseptic();
@@ -72,7 +74,10 @@ class Dog_Stage_3 : public GameStage {
   float _helperFarX = 0;  // where she stands beside the child, away from the close-up
   Vec3 _helperHandAt;     // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
-  Ref<Node> _held;  // what Ruwa's hand holds now, with the grip on it
+  float _helperArm = 0;          // from her shoulder to her wrist, in her own space
+  bool _seated = false;          // by jackjack, for the dressing close up
+  bool _helperStepping = false;  // close up, she steps to keep what she holds within reach
+  Ref<Node> _held;               // what Ruwa's hand holds now, with the grip on it
   Vec3 _grip;
   platform::Slot _blood;  // on the child, soaked up by the gauze
   Vec3 _characterStartPos;
