@@ -31,7 +31,7 @@ constexpr float kSideRoom = 0.25f;
 constexpr float kGaugeRight = -4.15f;
 // Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm; kneeling by
 // jackjack, she keeps her head clear of his arm.
-constexpr float kHelperCloseX = 3.5f;
+constexpr float kHelperCloseX = 3.7f;
 constexpr float kHelperKneelingCloseX = 4.3f;
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
 // no nearer, her head clear of the child's; what is out of reach even so her hand reaches toward.
@@ -52,6 +52,9 @@ constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
 constexpr Vec3 kBottleGrip{0, 0.4f};
+constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
+constexpr Vec3 kSteadyGrip{0.15f, 0.05f};   // Ruwa's on bell's wrist, steadying her arm
+constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
 constexpr Vec3 kPressGrip{0.72f, -0.1f};
 constexpr Vec3 kLowPressGrip{0.7f, 0.3f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
@@ -126,8 +129,14 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
       return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
-        _held = _red;
-        _grip = kBottleGrip;
+        // Bell paints her own bite, Ruwa steadying her arm; jackjack's shin Ruwa paints.
+        if (_charName == "bell") {
+          _childHoldsBottle = true;
+          _character->Loop("05_dog/paint");
+        } else {
+          _held = _red;
+          _grip = kBottleGrip;
+        }
         Play("dog_10_cap_open");
         // The cap drops into the tray and leaves with it.
         Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
@@ -364,6 +373,7 @@ void Dog_Stage_3::OnGauzeRelease() {
 // Held pressed, the gauze soaks up the blood; letting go keeps what is done.
 void Dog_Stage_3::OnFrame() {
   FollowHelperHand();
+  FollowChildHand();
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
@@ -387,7 +397,9 @@ void Dog_Stage_3::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
   const bool holding = _held && _held->Position().y > kTrayShownY;
-  if (_held == _charGauzeInput) {
+  if (_childHoldsBottle) {
+    want = _character->FindBone("hand_r").WorldPosition() + kSteadyGrip;
+  } else if (_held == _charGauzeInput) {
     want = _charGauzeInput->Position() + _grip;
   } else if (holding) {
     want = _held->ToWorld(_grip);
@@ -396,7 +408,7 @@ void Dog_Stage_3::FollowHelperHand() {
   }
   if (!std::exchange(_helperHandSet, true)) {
     _helperHandAt = want;
-    _helperArm = ArmLength();
+    _helperArm = ArmLength(_helper);
   }
   _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
   const Vec2 shoulder = _helper->ToLocal(_helper->FindBone("arm_l").WorldPosition()).XY();
@@ -408,12 +420,29 @@ void Dog_Stage_3::FollowHelperHand() {
   _helperHand.SetLocalPosition(hand);
 }
 
-// From her shoulder to her wrist, in her own space, as her arm hangs at rest.
-float Dog_Stage_3::ArmLength() const {
-  const auto at = [this](std::string_view bone) {
-    return _helper->ToLocal(_helper->FindBone(bone).WorldPosition()).XY();
+// From the shoulder to the wrist, in the figure's own space, as the arm hangs at rest.
+float Dog_Stage_3::ArmLength(const Ref<Skeleton>& figure) {
+  const auto at = [&figure](std::string_view bone) {
+    return figure->ToLocal(figure->FindBone(bone).WorldPosition()).XY();
   };
   return Distance(at("arm_l"), at("forearm_l")) + Distance(at("forearm_l"), at("hand_l"));
+}
+
+// While bell paints her bite, her free hand holds the bottle, as far as her arm reaches.
+void Dog_Stage_3::FollowChildHand() {
+  if (!_childHoldsBottle) {
+    _childArm = _childArm > 0 ? _childArm : ArmLength(_character);
+    _childHandSet = false;
+    return;
+  }
+  const Vec2 shoulder = _character->ToLocal(_character->FindBone("arm_l").WorldPosition()).XY();
+  const Vec3 want = _red->ToWorld(kChildBottleGrip);
+  if (!std::exchange(_childHandSet, true)) _childHandAt = _character->FindBone("hand_l").WorldPosition();
+  _childHandAt = Lerp(_childHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  Vec2 hand = _character->ToLocal(_childHandAt).XY();
+  const float reach = _childArm * kArmReach;
+  if (Distance(hand, shoulder) > reach) hand = shoulder + (hand - shoulder).Normalized() * reach;
+  _character->FindBone("net").SetLocalPosition(hand / kChildRootScale);
 }
 
 // Close up, Ruwa stands where she stood unless her hand would not reach what it holds from there: then she steps
@@ -475,6 +504,7 @@ void Dog_Stage_3::OnScrachComplete() {
     UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
           _held = {};
+          if (std::exchange(_childHoldsBottle, false)) _character->Loop("05_dog/hold_out");
           _hand->Find("Red")->SetActive(false);
           StartStep(Step::Band);
         }));
