@@ -531,10 +531,11 @@ void Dog_Stage_3::OfferBand() {
 
 void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
-  _held = {};
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
+  // Ruwa's hand lays the plaster on the bite, and lets go once it sticks.
   Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
+    _held = {};
     Play("dog_11_band_stick");
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);
