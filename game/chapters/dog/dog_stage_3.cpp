@@ -35,7 +35,7 @@ constexpr float kHelperCloseX = 3.7f;
 constexpr float kHelperKneelingCloseX = 4.3f;
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
 // no nearer, her head clear of the child's; what is out of reach even so her hand reaches toward.
-constexpr float kHelperNearestX = 3.35f;
+constexpr float kHelperNearestX = 3.6f;
 constexpr float kHelperKneelingNearestX = 3.9f;
 constexpr float kStepSpeed = 5;       // in the child's own space, a second
 constexpr float kArmReach = 0.98f;    // of her arm's length, so that it never shows quite straight
@@ -52,8 +52,9 @@ constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
 constexpr Vec3 kBottleGrip{0, 0.4f};
+constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
 constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
-constexpr Vec3 kSteadyGrip{0.15f, 0.05f};   // Ruwa's on bell's wrist, steadying her arm
+constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
 constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
 constexpr Vec3 kPressGrip{0.72f, -0.1f};
 constexpr Vec3 kLowPressGrip{0.7f, 0.3f};
@@ -477,8 +478,12 @@ void Dog_Stage_3::StopBleeding() {
 
 void Dog_Stage_3::OfferAntiseptic() {
   Tween::Scale(_gaugeObject, 0, 0.5f).Delay(0.2f).Ease(Ease::InBack).OnComplete(Then([this] {
-    UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
+    // Ruwa takes the used gauze off the bite and puts it away downwards.
+    _held = _charGauze;
+    _grip = kUsedGauzeGrip;
+    UISetter::ObjectOut(_charGauze, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_9_gauze_out")
         .OnComplete(Then([this] {
+          _held = {};
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
           Instruct("narr_safe_74");
           _red->Parent()->SetActive(true);
