@@ -1,6 +1,7 @@
 #include "game/chapters/dog/dog_stage_3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/common/scratch.h"
@@ -21,20 +22,42 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
-// Close up on the bite, which is large in the middle of the picture: bell's on her forearm, jackjack's on his shin.
-constexpr Vec2 kCloseUpScale{1.9f, 1.9f};
-// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm.
-constexpr float kHelperCloseX = 3.5f;
+// Close up on the bite: the child and Ruwa as large as the screen lets them show whole, from the top of the head to
+// the shoes, with the bite as near the middle as that leaves. A little room is kept at the edges, and on the left for
+// the gauge.
+constexpr float kTopRoom = 0.2f;
+constexpr float kBottomRoom = 0.05f;
+constexpr float kSideRoom = 0.25f;
+constexpr float kGaugeRight = -4.15f;
+// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm; kneeling by
+// jackjack, she keeps her head clear of his arm.
+constexpr float kHelperCloseX = 3.7f;
+constexpr float kHelperKneelingCloseX = 4.3f;
+// Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
+// no nearer, her head clear of the child's; what is out of reach even so her hand reaches toward.
+constexpr float kHelperNearestX = 3.6f;
+constexpr float kHelperKneelingNearestX = 3.9f;
+constexpr float kStepSpeed = 5;       // in the child's own space, a second
+constexpr float kArmReach = 0.98f;    // of her arm's length, so that it never shows quite straight
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
-constexpr float kTrayX = 2.45f;       // the tray held up just right of the bite, as far from it as ever
+// The tray is held up just right of the bite, its things a little under Ruwa's chin, and all of it above the bottom
+// edge.
+constexpr Vec2 kTrayFromBite{2.5f, -0.9f};
+constexpr float kTrayAboveBottom = 0.8f;
 // Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
-// right corners and the bottle by its foot, in the thing's own space. Her flat hand presses the right half of the
-// gauze, from the bite's middle, so that the gauze shows beside it.
+// right corners and the bottle by its neck, in the thing's own space. Her flat hand presses the right half of the
+// gauze, from the bite's middle, so that the gauze shows beside it; on jackjack's shin, low beside her, its upper right
+// part.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.55f, 0.25f};
-constexpr Vec3 kBottleGrip{0, -0.55f};
+constexpr Vec3 kBottleGrip{0, 0.4f};
+constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
+constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
+constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
+constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
 constexpr Vec3 kPressGrip{0.72f, -0.1f};
+constexpr Vec3 kLowPressGrip{0.7f, 0.3f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
@@ -107,8 +130,14 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
       return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
-        _held = _red;
-        _grip = kBottleGrip;
+        // Bell paints her own bite, Ruwa steadying her arm; jackjack's shin Ruwa paints.
+        if (_charName == "bell") {
+          _childHoldsBottle = true;
+          _character->Loop("05_dog/paint");
+        } else {
+          _held = _red;
+          _grip = kBottleGrip;
+        }
         Play("dog_10_cap_open");
         // The cap drops into the tray and leaves with it.
         Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
@@ -223,6 +252,10 @@ void Dog_Stage_3::RefuseOnTray(const Ref<TouchDragObject>& object) {
 void Dog_Stage_3::CloseKit() {
   Play("dog_8_case_close");
   _trayCollider->SetActive(false);
+  // Behind the kit, the child holds the bitten arm or leg out ready for the dressing, and Ruwa sits down by jackjack's.
+  _character->Loop(_charName == "bell" ? "05_dog/hold_out" : "05_dog/leg_out");
+  _seated = true;
+  _helper->Loop(HelperPose("help"));
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("close");
   _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(
       Then([this] { _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Gauze)); }));
@@ -233,16 +266,48 @@ void Dog_Stage_3::CloseKit() {
 void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
-  // The bite in the middle, large: jackjack's shin with his shoes on the floor, bell's forearm with her face above
-  // the top edge.
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-1.45f, -0.52f} : Vec3{-1.475f, -4.18f};
   _helperFarX = _helper->LocalPosition().x;
-  Tween::LocalMoveX(_helper, kHelperCloseX, kStepSeconds).Linear();
-  Zoom(_character, closeUp, kCloseUpScale, {5.55f, 0.46f}, 3.85f).OnComplete(Later(0.3f, [this] {
-    _gauze->SetActive(true);
-    _hand->SetLocalPosition({kTrayX, _hand->startPos.y});
-    _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
-  }));
+  const CloseUp closeUp = FrameCloseUp();
+  Tween::LocalMoveX(_helper, HelperCloseX(), kStepSeconds).Linear();
+  Zoom(_character, closeUp.place, {closeUp.scale, closeUp.scale}, {5.55f, 0.46f}, 3.85f)
+      .OnComplete(Later(0.3f, [this, closeUp] {
+        _helperStepping = true;
+        _gauze->SetActive(true);
+        _hand->SetLocalPosition({closeUp.bite.x + kTrayFromBite.x, _hand->startPos.y});
+        const float bottom = -ResolutionManager::Instance().GameRealSize().y + kTrayAboveBottom;
+        _hand->destPos.y = std::max(closeUp.bite.y + kTrayFromBite.y, bottom);
+        _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
+      }));
+}
+
+// Where the child goes close up, and how large: the child with Ruwa beside her as large as fits the screen whole,
+// and within that the bite as near its middle as it can be.
+Dog_Stage_3::CloseUp Dog_Stage_3::FrameCloseUp() const {
+  const Vec2 half = ResolutionManager::Instance().GameRealSize();
+  const Ref<Node> room = _character->Parent();
+  const float roomScale = room->Scale().x;
+  const Vec3 roomAt = room->Position();
+  // The child and Ruwa, as they will stand, in the child's own space.
+  Rect group = _character->LocalBounds();
+  const Rect helper = _helper->LocalBounds();
+  const float helperScale = _helper->Scale().x;
+  group = group.Including(Vec2{HelperCloseX(), 0} + helper.min * helperScale);
+  group = group.Including(Vec2{HelperCloseX(), 0} + helper.max * helperScale);
+  const Vec2 bite = _character->ToLocal(Util::GetBoneWorldPos(_character, Slot("gauze"))).XY();
+
+  const Vec2 room0{kGaugeRight, -half.y + kBottomRoom};
+  const Vec2 room1{half.x - kSideRoom, half.y - kTopRoom};
+  const Vec2 fits = room1 - room0;
+  const Vec2 size = group.Size() * roomScale;
+  const float scale = std::min(fits.x / size.x, fits.y / size.y);
+  // In the room's space, the child's place such that the group stays inside, the bite as central as that allows.
+  const Vec2 lo = (room0 - roomAt.XY()) / roomScale - group.min * scale;
+  const Vec2 hi = (room1 - roomAt.XY()) / roomScale - group.max * scale;
+  const Vec2 centred = -roomAt.XY() / roomScale - bite * scale;
+  const Vec2 place{std::clamp(centred.x, lo.x, std::max(lo.x, hi.x)),
+                   std::clamp(centred.y, lo.y, std::max(lo.y, hi.y))};
+  const Vec2 biteAt = roomAt.XY() + (place + bite * scale) * roomScale;
+  return {.place = {place.x, place.y}, .scale = scale, .bite = {biteAt.x, biteAt.y}};
 }
 
 void Dog_Stage_3::ArmGauze() {
@@ -261,7 +326,7 @@ void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
   // From now on her flat hand holds the gauze on the bite.
   _held = _charGauzeInput;
-  _grip = kPressGrip;
+  _grip = _charName == "jackjack" ? kLowPressGrip : kPressGrip;
   _helper->Loop(HelperPose("press"));
   _gauze->SetEnabled(false);
   Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
@@ -309,6 +374,7 @@ void Dog_Stage_3::OnGauzeRelease() {
 // Held pressed, the gauze soaks up the blood; letting go keeps what is done.
 void Dog_Stage_3::OnFrame() {
   FollowHelperHand();
+  FollowChildHand();
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
@@ -319,8 +385,11 @@ void Dog_Stage_3::OnFrame() {
   if (f >= 1) StopBleeding();
 }
 
+float Dog_Stage_3::HelperCloseX() const { return _charName == "jackjack" ? kHelperKneelingCloseX : kHelperCloseX; }
+
 // Ruwa kneels beside jackjack, whose bite is low on his shin, and stands beside bell.
 std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
+  if (_charName == "jackjack" && _seated) return Format("05_dog/{0}_sit", pose);
   return Format(_charName == "jackjack" ? "05_dog/{0}_low" : "05_dog/{0}", pose);
 }
 
@@ -329,16 +398,65 @@ void Dog_Stage_3::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
   const bool holding = _held && _held->Position().y > kTrayShownY;
-  if (_held == _charGauzeInput) {
-    want = _charGauzeInput->Position() + kPressGrip;
+  if (_childHoldsBottle) {
+    want = _character->FindBone("hand_r").WorldPosition() + kSteadyGrip;
+  } else if (_held == _charGauzeInput) {
+    want = _charGauzeInput->Position() + _grip;
   } else if (holding) {
     want = _held->ToWorld(_grip);
   } else if (!_held && _hand->Position().y > kTrayShownY) {
     want = _hand->Position() + kTrayGrip;
   }
-  if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
+  if (!std::exchange(_helperHandSet, true)) {
+    _helperHandAt = want;
+    _helperArm = ArmLength(_helper);
+  }
   _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
-  _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
+  const Vec2 shoulder = _helper->ToLocal(_helper->FindBone("arm_l").WorldPosition()).XY();
+  Vec2 hand = _helper->ToLocal(_helperHandAt).XY();
+  const float reach = _helperArm * kArmReach;
+  if (_helperStepping) StepToward(hand - shoulder, reach);
+  const Vec2 arm = hand - shoulder;
+  if (arm.Length() > reach) hand = shoulder + arm.Normalized() * reach;
+  _helperHand.SetLocalPosition(hand);
+}
+
+// From the shoulder to the wrist, in the figure's own space, as the arm hangs at rest.
+float Dog_Stage_3::ArmLength(const Ref<Skeleton>& figure) {
+  const auto at = [&figure](std::string_view bone) {
+    return figure->ToLocal(figure->FindBone(bone).WorldPosition()).XY();
+  };
+  return Distance(at("arm_l"), at("forearm_l")) + Distance(at("forearm_l"), at("hand_l"));
+}
+
+// While bell paints her bite, her free hand holds the bottle, as far as her arm reaches.
+void Dog_Stage_3::FollowChildHand() {
+  if (!_childHoldsBottle) {
+    _childArm = _childArm > 0 ? _childArm : ArmLength(_character);
+    _childHandSet = false;
+    return;
+  }
+  const Vec2 shoulder = _character->ToLocal(_character->FindBone("arm_l").WorldPosition()).XY();
+  const Vec3 want = _red->ToWorld(kChildBottleGrip);
+  if (!std::exchange(_childHandSet, true)) _childHandAt = _character->FindBone("hand_l").WorldPosition();
+  _childHandAt = Lerp(_childHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  Vec2 hand = _character->ToLocal(_childHandAt).XY();
+  const float reach = _childArm * kArmReach;
+  if (Distance(hand, shoulder) > reach) hand = shoulder + (hand - shoulder).Normalized() * reach;
+  _character->FindBone("net").SetLocalPosition(hand / kChildRootScale);
+}
+
+// Close up, Ruwa stands where she stood unless her hand would not reach what it holds from there: then she steps
+// sideways until it does, never nearer the child than her nearest place.
+void Dog_Stage_3::StepToward(Vec2 arm, float reach) {
+  const float k = _helper->Scale().x;
+  const float x = _helper->LocalPosition().x;
+  const float across = std::sqrt(std::max(0.f, reach * reach - arm.y * arm.y));
+  const float wanted = std::clamp(HelperCloseX(), x + (arm.x - across) * k, x + (arm.x + across) * k);
+  const float nearest = _charName == "jackjack" ? kHelperKneelingNearestX : kHelperNearestX;
+  const float to = std::clamp(wanted, nearest, HelperCloseX());
+  const float step = kStepSpeed * Time::Delta();
+  _helper->SetLocalPosition({x + std::clamp(to - x, -step, step), _helper->LocalPosition().y});
 }
 
 void Dog_Stage_3::StopBleeding() {
@@ -360,8 +478,12 @@ void Dog_Stage_3::StopBleeding() {
 
 void Dog_Stage_3::OfferAntiseptic() {
   Tween::Scale(_gaugeObject, 0, 0.5f).Delay(0.2f).Ease(Ease::InBack).OnComplete(Then([this] {
-    UISetter::ObjectOut(_charGauze, 8.5f, kHorizontal, InOutObject::kSlideSeconds, "dog_9_gauze_out")
+    // Ruwa takes the used gauze off the bite and puts it away downwards.
+    _held = _charGauze;
+    _grip = kUsedGauzeGrip;
+    UISetter::ObjectOut(_charGauze, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_9_gauze_out")
         .OnComplete(Then([this] {
+          _held = {};
           _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
           Instruct("narr_safe_74");
           _red->Parent()->SetActive(true);
@@ -387,6 +509,7 @@ void Dog_Stage_3::OnScrachComplete() {
     UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
         .OnComplete(Then([this] {
           _held = {};
+          if (std::exchange(_childHoldsBottle, false)) _character->Loop("05_dog/hold_out");
           _hand->Find("Red")->SetActive(false);
           StartStep(Step::Band);
         }));
@@ -413,10 +536,11 @@ void Dog_Stage_3::OfferBand() {
 
 void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
-  _held = {};
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
+  // Ruwa's hand lays the plaster on the bite, and lets go once it sticks.
   Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
+    _held = {};
     Play("dog_11_band_stick");
     Spawn(kStick, _band->Position());
     _scratch->SetActive(false);
@@ -433,6 +557,10 @@ void Dog_Stage_3::StickBand() {
 void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
+  _helperStepping = false;
+  _seated = false;
+  _character->Loop("05_dog/brave");
+  _helper->Loop(HelperPose("help"));
   Tween::LocalMoveX(_helper, _helperFarX, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");

@@ -37,7 +37,13 @@ class Dog_Stage_3 : public GameStage {
   void PutOnTray(const Ref<TouchDragObject>& object, int place, int count);
   void RefuseOnTray(const Ref<TouchDragObject>& object);
 
+  struct CloseUp {
+    Vec3 place;   // the child's, in the room
+    float scale;  // the child's
+    Vec3 bite;    // in the world, once there
+  };
   void OfferGauze();
+  CloseUp FrameCloseUp() const;
   void ArmGauze();
   void LayGauze();
   void OnGauzePress();
@@ -45,6 +51,10 @@ class Dog_Stage_3 : public GameStage {
   void OnFrame() override;
   void FollowHelperHand();
   std::string HelperPose(std::string_view pose) const;
+  float HelperCloseX() const;
+  static float ArmLength(const Ref<Skeleton>& figure);
+  void FollowChildHand();
+  void StepToward(Vec2 arm, float reach);
   void StopBleeding();
 
   void OfferAntiseptic();
@@ -65,7 +75,14 @@ class Dog_Stage_3 : public GameStage {
   float _helperFarX = 0;  // where she stands beside the child, away from the close-up
   Vec3 _helperHandAt;     // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
-  Ref<Node> _held;  // what Ruwa's hand holds now, with the grip on it
+  float _helperArm = 0;            // from her shoulder to her wrist, in her own space
+  bool _childHoldsBottle = false;  // bell, painting her own bite
+  float _childArm = 0;
+  Vec3 _childHandAt;
+  bool _childHandSet = false;
+  bool _seated = false;          // by jackjack, for the dressing close up
+  bool _helperStepping = false;  // close up, she steps to keep what she holds within reach
+  Ref<Node> _held;               // what Ruwa's hand holds now, with the grip on it
   Vec3 _grip;
   platform::Slot _blood;  // on the child, soaked up by the gauze
   Vec3 _characterStartPos;
