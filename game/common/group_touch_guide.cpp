@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "module/sound/sound.h"
-#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/scene/fields.h"
 #include "platform/tween/tween.h"
@@ -67,7 +66,7 @@ void GroupTouchGuide::OnFrame() {
   if (type == kWaveScale) {
     Tween_TouchGuide_Wait_WaveScale();
   } else if (!active.empty()) {
-    PointOut(active[Random::Range(0, static_cast<int>(active.size()))]);
+    PointOut(active[_random.Range(0, static_cast<int>(active.size()))]);
   }
   _waitingTime = 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/game.h"
+#include "platform/core/random.h"
 
 namespace Game::Wardling::Scripts::Common {
 
@@ -61,6 +62,9 @@ class GroupTouchGuide : public Component {
   std::vector<std::pair<Ref<Object>, Vec2>> _originObjScale;
   float _waitingTime = 0;
   bool _isPlaying = false;
+  // Which thing a hint points out is for the eye only. How many hints come before a touch depends on how long the
+  // child waits, so they draw from a stream of their own and leave the game's draws as they would be without them.
+  platform::RandomStream _random;
   Vec2 _originScale{1, 1};
 };
 
