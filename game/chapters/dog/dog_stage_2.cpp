@@ -16,8 +16,8 @@ constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
 constexpr float kToolOutY = -9;
-// A tool that has done its work is put away: Ruwa lowers it straight down out of the picture at once, without first
-// swinging it back over the child's face or across her own.
+// A tool that has done its work is put away: Ruwa lowers it out of the picture at once, down past her own side,
+// without first swinging it back over the child's face or across her own.
 constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 // Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the shower by its handle, the
@@ -188,13 +188,17 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   _touchGuide->RemoveAllObject();
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
-    UISetter::ObjectOut(oldTool, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_6_water_out")
-        .Ease(kToolOut)
-        .OnComplete(Then([this, nextTool, cleaningArea] {
-          _held = {};
-          _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
-        }));
+    PutAway(oldTool, "dog_6_water_out").OnComplete(Then([this, nextTool, cleaningArea] {
+      _held = {};
+      _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+    }));
   });
+}
+
+// Ruwa lowers the tool down past her own side, where the tray came from, her arm hanging down beside her.
+Tween Dog_Stage_2::PutAway(const Ref<TouchDragObject>& tool, std::string_view sound) {
+  UISetter::ObjectOutActive(tool, _hand->destPos.x, kHorizontal, InOutObject::kSlideSeconds).Ease(kToolOut);
+  return UISetter::ObjectOut(tool, kToolOutY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kToolOut);
 }
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
@@ -352,19 +356,17 @@ void Dog_Stage_2::Finish() {
   _towelDrag->Release(false);
   _touchGuide->RemoveAllObject();
   After(0.5f, [this] {
-    UISetter::ObjectOut(_towelDrag, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_7_towel_out")
-        .Ease(kToolOut)
-        .OnComplete(Then([this] {
-          _held = {};
-          Play("dog_7_particle");
-          // Clean now, the child stops crying and smiles, the arm still held out.
-          _character->Loop(_charName == "jackjack" ? "05_dog/brave" : "05_dog/brave_out");
-          ClearAfter(2);
-          // The stars rise from the bite, where the drops were.
-          Vec3 bite{};
-          for (const auto& drop : _water) bite = bite + drop->Position() * (1.f / Count(_water));
-          Spawn(kSparkle, bite);
-        }));
+    PutAway(_towelDrag, "dog_7_towel_out").OnComplete(Then([this] {
+      _held = {};
+      Play("dog_7_particle");
+      // Clean now, the child stops crying and smiles, the arm still held out.
+      _character->Loop(_charName == "jackjack" ? "05_dog/brave" : "05_dog/brave_out");
+      ClearAfter(2);
+      // The stars rise from the bite, where the drops were.
+      Vec3 bite{};
+      for (const auto& drop : _water) bite = bite + drop->Position() * (1.f / Count(_water));
+      Spawn(kSparkle, bite);
+    }));
   });
 }
 
