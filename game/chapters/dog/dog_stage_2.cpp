@@ -41,7 +41,7 @@ constexpr float kCloseUpSeconds = 0.3f;        // as long as the zoom
 // bell she steps aside and stands up taller, so that bell's arm held out lies between them and her face shows over
 // the tray. The tray stops at her chest, under her face.
 constexpr Vec3 kHelperNearJackjack{4.5f, 0};
-constexpr Vec3 kHelperNearBell{7.0f, 0.4f};
+constexpr Vec3 kHelperNearBell{6.4f, 0.4f};
 constexpr Vec3 kTrayAtJackjack{3.4f, -2.75f};
 constexpr Vec3 kTrayAtBell{3.1f, -2.75f};
 
