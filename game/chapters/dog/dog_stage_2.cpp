@@ -31,10 +31,10 @@ constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side: it is under the bottom edge of the
 // tallest screen.
 constexpr float kTrayShownY = -5.2f;
-constexpr float kHoseSag = 0.6f;
-constexpr float kHoseShownY = -5.2f;           // lower, the shower is below the bottom edge of every screen
-constexpr float kHoseOverlap = 1.06f;          // each length a little longer, so that the bends show no gaps
-constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+constexpr float kHoseSag = 1.5f;       // deep enough that the hose hangs behind the child's body, under her face
+constexpr float kHoseShownY = -5.2f;   // lower, the shower is below the bottom edge of every screen
+constexpr float kHoseOverlap = 1.06f;  // each length a little longer, so that the bends show no gaps
+constexpr float kHandFollow = 18;      // how fast the hand catches up, a share a second
 constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 constexpr float kCloseUpSeconds = 0.3f;        // as long as the zoom
 // Close up, Ruwa comes a step nearer to jackjack, so that her hand reaches his shin with her arm its own length; by
