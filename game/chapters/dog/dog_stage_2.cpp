@@ -16,23 +16,34 @@ constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
 constexpr float kToolOutY = -9;
-// A tool that has done its work is put away: Ruwa lowers it straight down out of the picture at once, without first
-// swinging it back over the child's face or across her own.
+// A tool that has done its work is put away: Ruwa lowers it out of the picture at once, down past her own side,
+// without first swinging it back over the child's face or across her own.
 constexpr Ease kToolOut = Ease::OutQuad;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 // Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the shower by its handle, the
 // towel at its top corner, the tray by its right rim.
 constexpr Vec3 kSoapGrip{0.55f, 0};
-constexpr Vec3 kShowerGrip{0.5f, 0.23f};
+constexpr Vec3 kShowerGrip{0.54f, -0.28f};
 constexpr Vec3 kTowelGrip{0.62f, 0.5f};
-constexpr Vec3 kTrayGrip{1.05f, -0.25f};
-// Below this the tray is on its way in or out, and the hand waits at Ruwa's side.
-constexpr float kTrayShownY = -4.5f;
-constexpr float kHoseSag = 0.6f;
-constexpr float kHoseShownY = -3.4f;           // lower, the shower is below the picture's bottom edge
-constexpr float kHoseOverlap = 1.06f;          // each length a little longer, so that the bends show no gaps
-constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
+// Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
+constexpr Vec3 kHoseEndAimed{1.22f, -0.6f};
+constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
+// Below this the tray is on its way in or out, and the hand waits at Ruwa's side: it is under the bottom edge of the
+// tallest screen.
+constexpr float kTrayShownY = -5.2f;
+constexpr float kHoseSag = 1.5f;       // deep enough that the hose hangs behind the child's body, under her face
+constexpr float kHoseShownY = -5.2f;   // lower, the shower is below the bottom edge of every screen
+constexpr float kHoseOverlap = 1.06f;  // each length a little longer, so that the bends show no gaps
+constexpr float kHandFollow = 18;      // how fast the hand catches up, a share a second
 constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
+constexpr float kCloseUpSeconds = 0.3f;        // as long as the zoom
+// Close up, Ruwa comes a step nearer to jackjack, so that her hand reaches his shin with her arm its own length; by
+// bell she steps aside and stands up taller, so that bell's arm held out lies between them and her face shows over
+// the tray. The tray stops at her chest, under her face.
+constexpr Vec3 kHelperNearJackjack{4.5f, 0};
+constexpr Vec3 kHelperNearBell{6.4f, 0.4f};
+constexpr Vec3 kTrayAtJackjack{3.4f, -2.75f};
+constexpr Vec3 kTrayAtBell{3.1f, -2.75f};
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -60,6 +71,7 @@ void Dog_Stage_2::Init() {
   _helperHandRest = _helperHand.LocalPosition();
   if (low) _helperHandRest += kKneelingRest;
   _hand = Find<InOutObject>("Hand");
+  _hand->destPos = low ? kTrayAtJackjack : kTrayAtBell;
   _soap = _hand->Find<TouchDragObject>("Soap");
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
@@ -127,8 +139,8 @@ void Dog_Stage_2::StartStep(Step step) {
     case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
-      // Done rinsing, the shower is laid down and stops spraying before it goes, so that no water is left running.
-      UISetter::SetSprite(_showerHead, _atals, "shower_head_up");
+      // Done rinsing, the shower stops spraying before it goes, so that no water is left running. Ruwa lowers it as
+      // she held it, its rose down, on its hose and in her hand.
       _showerHead->particle->SetActive(false);
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
@@ -144,7 +156,9 @@ void Dog_Stage_2::StartStep(Step step) {
 void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
-  const Vec3 closeUp = _charName == "jackjack" ? Vec3{-0.24f, -1.09f} : Vec3{0.79f, -2.89f};
+  const bool low = _charName == "jackjack";
+  const Vec3 closeUp = low ? Vec3{-0.24f, -1.09f} : Vec3{-1.6f, -2.89f};
+  Tween::LocalMove(_helper, low ? kHelperNearJackjack : kHelperNearBell, kCloseUpSeconds).Linear();
   Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
@@ -174,20 +188,27 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   _touchGuide->RemoveAllObject();
   nextTool->SetActive(true);
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
-    UISetter::ObjectOut(oldTool, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_6_water_out")
-        .Ease(kToolOut)
-        .OnComplete(Then([this, nextTool, cleaningArea] {
-          _held = {};
-          _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
-        }));
+    PutAway(oldTool, "dog_6_water_out").OnComplete(Then([this, nextTool, cleaningArea] {
+      _held = {};
+      _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+    }));
   });
+}
+
+// Ruwa lowers the tool down past her own side, where the tray came from, her arm hanging down beside her.
+Tween Dog_Stage_2::PutAway(const Ref<TouchDragObject>& tool, std::string_view sound) {
+  UISetter::ObjectOutActive(tool, _hand->destPos.x, kHorizontal, InOutObject::kSlideSeconds).Ease(kToolOut);
+  return UISetter::ObjectOut(tool, kToolOutY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kToolOut);
 }
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   _held = tool;
   SendHandOut(_hand, "dog_5_hand_out");
-  if (InStep(Step::Shower)) UISetter::SetSprite(_showerHead, _atals, "shower_head");
+  if (InStep(Step::Shower)) {
+    UISetter::SetSprite(_showerHead, _atals, "shower_head");
+    _hoseEnd->SetLocalPosition(kHoseEndAimed);
+  }
   if (InStep(Step::Towel)) {
     Play("dog_7_towel_select");
     _towel->Loop("wipe");
@@ -335,17 +356,17 @@ void Dog_Stage_2::Finish() {
   _towelDrag->Release(false);
   _touchGuide->RemoveAllObject();
   After(0.5f, [this] {
-    UISetter::ObjectOut(_towelDrag, kToolOutY, kVertical, InOutObject::kSlideSeconds, "dog_7_towel_out")
-        .Ease(kToolOut)
-        .OnComplete(Then([this] {
-          _held = {};
-          Play("dog_7_particle");
-          // Clean now, the child stops crying and smiles, the arm still held out.
-          _character->Loop("05_dog/brave");
-          ClearAfter(2);
-          const Vec3 by = _charName == "jackjack" ? Vec3{0.4f, 1} : Vec3{-0.8f, 2.7f};
-          Spawn(kSparkle, _character->Position() + by);
-        }));
+    PutAway(_towelDrag, "dog_7_towel_out").OnComplete(Then([this] {
+      _held = {};
+      Play("dog_7_particle");
+      // Clean now, the child stops crying and smiles, the arm still held out.
+      _character->Loop(_charName == "jackjack" ? "05_dog/brave" : "05_dog/brave_out");
+      ClearAfter(2);
+      // The stars rise from the bite, where the drops were.
+      Vec3 bite{};
+      for (const auto& drop : _water) bite = bite + drop->Position() * (1.f / Count(_water));
+      Spawn(kSparkle, bite);
+    }));
   });
 }
 

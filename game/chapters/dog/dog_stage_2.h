@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/common/game_stage.h"
@@ -34,6 +35,7 @@ class Dog_Stage_2 : public GameStage {
   void ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
                   const Ref<Collider>& cleaningArea);
   void Finish();
+  Tween PutAway(const Ref<TouchDragObject>& tool, std::string_view sound);
 
   void OnPress(const Ref<TouchDragObject>& tool);
   void OnRelease(const Ref<TouchDragObject>& tool);
