@@ -7,10 +7,14 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
-constexpr Vec3 kCreamTrayAt{2.3f, -1.75f};  // inside the close-up's frame, clear of the child
-constexpr float kDoctorStepAside = 0.8f;    // as she fades, so that she comes and leaves whole, not through the frame
+constexpr float kBlockedNostrilX = -0.84f;   // from the nose's front layer
+constexpr Vec3 kCreamTrayAt{2.45f, -1.75f};  // inside the close-up's frame, clear of the child
+constexpr float kDoctorStepAside = 0.8f;     // as she fades, so that she comes and leaves whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
+// The way the glove comes to the swab, along the sleeve, and how long it takes: the jar's dip, this reach and the
+// swab's turn in the glove together last as the dip alone did.
+constexpr Vec3 kSwabArmReach{2.1f, -0.68f};
+constexpr float kSwabReachSeconds = 0.15f;
 
 }  // namespace
 
@@ -102,7 +106,18 @@ void ForeignBody_Stage_2::OfferCream() {
 void ForeignBody_Stage_2::DipSwab() {
   Play("gunk_8_cream_scoop");
   _swap->Get<Skeleton>()->Play("dip");
-  _vaseline->Play("dip").OnComplete(Then(&Self::ArmSwab));
+  _vaseline->Play("dip").OnComplete(Then(&Self::TakeSwab));
+}
+
+// Mabu's glove reaches in along his sleeve, from beyond the close-up's frame, and takes the swab out of the jar,
+// turning it level, its cream towards the child, for her to guide.
+void ForeignBody_Stage_2::TakeSwab() {
+  _swabInGlove = true;
+  _swabArmAway = 1;
+  FollowSwab();
+  Tween::Value(_swabArm, 1, 0, kSwabReachSeconds, [this](float away) { _swabArmAway = away; })
+      .Linear()
+      .OnComplete(Then([this] { _swap->Get<Skeleton>()->Play("held").OnComplete(Then(&Self::ArmSwab)); }));
 }
 
 void ForeignBody_Stage_2::ArmSwab() {
@@ -112,13 +127,12 @@ void ForeignBody_Stage_2::ArmSwab() {
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("gunk_8_cream_swab"); }));
 }
 
-// Mabu's sleeve and palm, behind the swab once it is held; his fingers are the swab's own.
+// Mabu's sleeve and palm, behind the swab once his glove has it; his fingers are the swab's own.
 void ForeignBody_Stage_2::FollowSwab() {
   constexpr Vec3 kSwabToHand{0.4f, 0};
-  const bool held = _swap->Get<Skeleton>()->AnimationName() == "held";
-  _swabArm->SetActive(held);
-  if (!held) return;
-  const Vec3 hand = _swap->Position() + kSwabToHand;
+  _swabArm->SetActive(_swabInGlove);
+  if (!_swabInGlove) return;
+  const Vec3 hand = _swap->Position() + kSwabToHand + kSwabArmReach * _swabArmAway;
   _swabArm->SetPosition({hand.x, hand.y, _swabArm->Position().z});
 }
 
