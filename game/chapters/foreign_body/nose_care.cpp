@@ -11,10 +11,12 @@ constexpr float kBlockedNostrilX = -0.84f;   // from the nose's front layer
 constexpr Vec3 kCreamTrayAt{2.45f, -1.75f};  // inside the close-up's frame, clear of the child
 constexpr float kDoctorStepAside = 0.8f;     // as she fades, so that she comes and leaves whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
-// The way the glove comes to the swab, along the sleeve, and how long it takes: the jar's dip, this reach and the
-// swab's turn in the glove together last as the dip alone did.
+// The way the glove comes to the swab, along the sleeve, and how long it takes. The swab can be taken halfway through
+// its turn in the glove, so that it is ready while it still moves: the jar's dip, this reach and that half turn
+// together last as the dip alone did.
 constexpr Vec3 kSwabArmReach{2.1f, -0.68f};
-constexpr float kSwabReachSeconds = 0.15f;
+constexpr float kSwabReachSeconds = 0.25f;
+constexpr float kSwabTurnBeforeReady = 0.1f;
 
 }  // namespace
 
@@ -117,7 +119,10 @@ void ForeignBody_Stage_2::TakeSwab() {
   FollowSwab();
   Tween::Value(_swabArm, 1, 0, kSwabReachSeconds, [this](float away) { _swabArmAway = away; })
       .Linear()
-      .OnComplete(Then([this] { _swap->Get<Skeleton>()->Play("held").OnComplete(Then(&Self::ArmSwab)); }));
+      .OnComplete(Then([this] {
+        _swap->Get<Skeleton>()->Play("held");
+        After(kSwabTurnBeforeReady, Then(&Self::ArmSwab));
+      }));
 }
 
 void ForeignBody_Stage_2::ArmSwab() {
@@ -143,7 +148,7 @@ void ForeignBody_Stage_2::OnScrachComplete() {
   Stop("gunk_8_cream_swab");
   Tween::Fade(_noseBack->Find<SpriteRenderer>("Blink"), 0, 0.25f).Linear();
   // The swab, the jar and the tray fade where they are, so that nothing crosses the frame.
-  constexpr float kDelay = 0.5f;
+  constexpr float kDelay = 0.7f;
   constexpr float kFade = InOutObject::kSlideSeconds;
   UISetter::ObjectOut(_swap, _swap->LocalPosition().x + kToolStepAside, kHorizontal, kFade, "gunk_8_cream_out")
       .Delay(kDelay)
