@@ -25,17 +25,16 @@ constexpr float kMabuFlightUp = 4;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
-constexpr float kGrownUpSeaward = 2.8f;  // beyond the child farther out
-constexpr float kShallows = 9.2f;        // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 36;     // nor beside the buoy where the children turn, nor among the jellyfish
-constexpr float kWadingSpeed = 3.5f;     // units a second
-constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
-// A child swimming past the grown-up would pass across it: it steps back out towards the floats while one is this near,
-// so that the child swims below the water round its waist, and wades in beside them again after.
-constexpr float kRoomStart = 2.5f;
-constexpr float kRoomFull = 1.6f;
-constexpr float kStepBack = 0.8f;       // units farther out, up the picture
-constexpr float kStepBackSpeed = 2.5f;  // a share of the step a second
+// The grown-up keeps on the shore's side of the children, this far from the nearer one still in the race: behind them
+// on the way out and ahead of them on the way home, so that neither ever swims across him. He walks on the sand and
+// wades once in the water, and never goes as far as the buoy where the children turn.
+constexpr float kGrownUpBehind = 2.7f;
+constexpr float kGrownUpShore = 5.1f;     // where the water is deep enough for him to wade, at his depth
+constexpr float kBeforeTheBuoy = 36.7f;
+constexpr float kWadingSpeed = 4.2f;      // units a second, as quick as the children swim
+constexpr float kGrownUpWaiting = 4.6f;  // on the sand by the finish, clear of the steps, once both are home
+constexpr float kGrownUpStill = 0.02f;    // a step shorter than this is standing still
+constexpr float kGrownUpFirst = 0.5f;     // where he starts, up the sand beside the lifeguard
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -45,8 +44,8 @@ constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "dro
 void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
-  _grownUp = Find("BG/Moveable/GrownUp");
-  _grownUpNearY = _grownUp->LocalPosition().y;
+  _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
+  _grownUpX = _grownUp->Position().x;
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
   _screen = _fixBg->Get<UserInput>();
   _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
@@ -408,27 +407,33 @@ void Sea_Stage_5::KeepMabuInSight() {
   if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
-// A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
-// so close that it could reach them, and never among them. It stays in the picture, at its edge when the children
-// are far apart; where the water is too far for the picture, as when the children are back on the sand of a narrow
-// screen, it waits out of sight rather than half in it.
+// A grown-up keeps by the children all through the race, on the shore's side of the nearer one, and looks at them
+// while he wades. Once both are home he waits on the sand by the finish.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const float farther = std::max(_friend->Position().x, _opponent->Position().x);
-  const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
+  float nearest = kGrownUpWaiting + kGrownUpBehind;
+  bool isAnyInRace = false;
+  for (const Swimmer& swimmer : {Friend(), Opponent()}) {
+    if (swimmer.rank != 0) continue;
+    const float x = swimmer.body->Position().x;
+    nearest = isAnyInRace ? std::min(nearest, x) : x;
+    isAnyInRace = true;
+  }
+  const float wanted = std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
-  _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
-  float x = _grownUpX;
-  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
-  const float inSight = rightEdge - kGrownUpHalfWidth;
-  if (x > inSight) x = inSight >= kShallows ? inSight : std::max(x, rightEdge + kGrownUpHalfWidth);
-  const float nearest = std::min(std::abs(x - _friend->Position().x), std::abs(x - _opponent->Position().x));
-  const float room = Clamp01((kRoomStart - nearest) / (kRoomStart - kRoomFull));
-  const float turn = kStepBackSpeed * Time::Delta();
-  _grownUpBack = std::clamp(room, _grownUpBack - turn, _grownUpBack + turn);
+  const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
+  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * Time::Delta() * 60;
+  const bool isOut = x > _grownUpX;
+  _grownUpX = x;
   const Vec3 at = _grownUp->Position();
   _grownUp->SetPosition({x, at.y, at.z});
-  const Vec3 local = _grownUp->LocalPosition();
-  _grownUp->SetLocalPosition({local.x, _grownUpNearY + kStepBack * _grownUpBack, local.z});
+  const bool inWater = x > kGrownUpShore;
+  const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
+  if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
+  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him.
+  const bool facesRight = inWater || !isMoving ? true : isOut;
+  const bool mirrored = inWater ? facesRight : !facesRight;
+  const Vec2 size = _grownUp->Scale();
+  _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
 }
 
 void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {

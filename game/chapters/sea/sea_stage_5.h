@@ -87,10 +87,8 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Object> _grownUp;      // wades close by the children, on the side of the open sea
-  float _grownUpX = 9.2f;    // where it wades, seen or not
-  float _grownUpNearY = 0;   // how far out it wades beside the children
-  float _grownUpBack = 0;    // 0 beside them, 1 a few steps farther out while a child swims past
+  Ref<Skeleton> _grownUp;  // keeps by the children, on the shore's side of them
+  float _grownUpX = 0;
   Ref<Skeleton> _mabu;       // keeps watch over the buoy
   bool _isMabuSeen = false;  // from his words at the buoy on
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
