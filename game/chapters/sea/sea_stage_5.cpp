@@ -21,7 +21,9 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
-constexpr float kMabuFlightUp = 4;
+constexpr float kMabuFlightUp = 1.5f;
+constexpr float kMabuArrival = 0.4f;
+constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
@@ -32,9 +34,10 @@ constexpr float kGrownUpBehind = 2.7f;
 constexpr float kGrownUpShore = 5.1f;     // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
 constexpr float kWadingSpeed = 4.2f;      // units a second, as quick as the children swim
-constexpr float kGrownUpWaiting = 4.6f;  // on the sand by the finish, clear of the steps, once both are home
-constexpr float kGrownUpStill = 0.02f;    // a step shorter than this is standing still
-constexpr float kGrownUpFirst = 0.5f;     // where he starts, up the sand beside the lifeguard
+// Once a child is home he walks up the beach ahead of it, past the winners' steps, and waits beside the lifeguard.
+constexpr float kGrownUpWaiting = -2.8f;
+constexpr float kGrownUpStill = 0.1f;     // below this share of his pace he stands still
+constexpr float kGrownUpFirst = 0.5f;     // where he starts, on the sand beside the lifeguard
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -47,6 +50,8 @@ void Sea_Stage_5::Init() {
   _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
   _grownUpX = _grownUp->Position().x;
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
+  _mabuSize = _mabu->Scale();
+  _mabu->SetScale(0);
   _screen = _fixBg->Get<UserInput>();
   _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
   _tom = Find<Skeleton>("BG/Moveable/Chars/tom");
@@ -226,8 +231,10 @@ void Sea_Stage_5::FriendAtBuoy() {
   TurnAtBuoy(Friend(), Then(&Sea_Stage_5::SinkJellyFish));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
+    // He appears where he is whole, rather than sliding in through the edge of the picture.
     _mabu->Loop("hover_talk");
     _isMabuSeen = true;
+    Tween::Scale(_mabu, _mabuSize, kMabuArrival).From(0.f).Ease(Ease::OutBack);
     Play("narr_safe_30", Then(&Sea_Stage_5::SendMabuUp));
   });
 }
@@ -346,10 +353,12 @@ void Sea_Stage_5::SinkJellyFish() {
     PlayThenLoop(fish, "skin_0/out", "skin_0/idle_01");
 }
 
-// His words said, Mabu flies up and away, out of the top of the picture rather than through its side.
+// His words said, Mabu flies up and away, smaller and smaller into the sky, and is gone before any edge of the
+// picture could cut him.
 void Sea_Stage_5::SendMabuUp() {
   _mabu->Loop("fly_up");
-  Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
+  Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, kMabuDeparture).Ease(Ease::InQuad);
+  Tween::Scale(_mabu, 0, kMabuDeparture).Ease(Ease::InQuad);
 }
 
 // It wades the last of the water upright in its own lane, only what is above the water showing, and walks up the sand
@@ -408,20 +417,15 @@ void Sea_Stage_5::KeepMabuInSight() {
 }
 
 // A grown-up keeps by the children all through the race, on the shore's side of the nearer one, and looks at them
-// while he wades. Once both are home he waits on the sand by the finish.
+// while he wades.
 void Sea_Stage_5::KeepGrownUpClose() {
-  float nearest = kGrownUpWaiting + kGrownUpBehind;
-  bool isAnyInRace = false;
-  for (const Swimmer& swimmer : {Friend(), Opponent()}) {
-    if (swimmer.rank != 0) continue;
-    const float x = swimmer.body->Position().x;
-    nearest = isAnyInRace ? std::min(nearest, x) : x;
-    isAnyInRace = true;
-  }
-  const float wanted = std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
+  const bool isAnyHome = _rank != 0 || _opponentRank != 0;
+  const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
+  const float wanted =
+      isAnyHome ? kGrownUpWaiting : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
-  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * Time::Delta() * 60;
+  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
   const bool isOut = x > _grownUpX;
   _grownUpX = x;
   const Vec3 at = _grownUp->Position();
