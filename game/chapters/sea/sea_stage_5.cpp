@@ -26,18 +26,19 @@ constexpr float kMabuArrival = 0.4f;
 constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
-constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
-// The grown-up keeps on the shore's side of the children, this far from the nearer one still in the race: behind them
+constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
+// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them
 // on the way out and ahead of them on the way home, so that neither ever swims across him. He walks on the sand and
 // wades once in the water, and never goes as far as the buoy where the children turn.
 constexpr float kGrownUpBehind = 2.7f;
-constexpr float kGrownUpShore = 5.1f;     // where the water is deep enough for him to wade, at his depth
+constexpr float kGrownUpShore = 5.1f;  // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
-constexpr float kWadingSpeed = 4.2f;      // units a second, as quick as the children swim
+constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once a child is home he walks up the beach ahead of it, past the winners' steps, and waits beside the lifeguard.
 constexpr float kGrownUpWaiting = -2.8f;
-constexpr float kGrownUpStill = 0.1f;     // below this share of his pace he stands still
-constexpr float kGrownUpFirst = 0.5f;     // where he starts, on the sand beside the lifeguard
+constexpr float kGrownUpHalfWidth = 0.9f;  // walking, his arms swinging
+constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
+constexpr float kGrownUpFirst = 0.5f;      // where he starts, on the sand beside the lifeguard
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -421,8 +422,10 @@ void Sea_Stage_5::KeepMabuInSight() {
 void Sea_Stage_5::KeepGrownUpClose() {
   const bool isAnyHome = _rank != 0 || _opponentRank != 0;
   const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
-  const float wanted =
-      isAnyHome ? kGrownUpWaiting : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
+  // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
+  const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
+  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpHalfWidth)
+                                 : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
   const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;

@@ -89,7 +89,7 @@ class Sea_Stage_5 : public GameStage {
   Ref<Object> _fixBg;
   Ref<Skeleton> _grownUp;  // keeps by the children, on the shore's side of them
   float _grownUpX = 0;
-  Ref<Skeleton> _mabu;       // keeps watch over the buoy
+  Ref<Skeleton> _mabu;  // keeps watch over the buoy
   Vec2 _mabuSize;
   bool _isMabuSeen = false;  // from his words at the buoy on
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
