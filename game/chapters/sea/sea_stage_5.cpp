@@ -31,14 +31,18 @@ constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of 
 // on the way out and ahead of them on the way home, so that neither ever swims across him. He walks on the sand and
 // wades once in the water, and never goes as far as the buoy where the children turn.
 constexpr float kGrownUpBehind = 2.7f;
-constexpr float kGrownUpShore = 5.1f;  // where the water is deep enough for him to wade, at his depth
+constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once a child is home he walks up the beach ahead of it, past the winners' steps, and waits beside the lifeguard.
 constexpr float kGrownUpWaiting = -2.8f;
-constexpr float kGrownUpHalfWidth = 0.9f;  // walking, his arms swinging
+constexpr int kBehindTheLifeguard = -7;
+constexpr float kGrownUpHalfWidth = 1.2f;  // walking, his arms swinging
 constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
-constexpr float kGrownUpFirst = 0.5f;      // where he starts, on the sand beside the lifeguard
+// He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
+// the lanes: how far up the beach he is follows how far along.
+constexpr float kGrownUpFirst = 0.9f;
+constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, at the start
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -50,6 +54,8 @@ void Sea_Stage_5::Init() {
   _fixBg = Find("BG/Fix");
   _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
   _grownUpX = _grownUp->Position().x;
+  _grownUpWadeY = _grownUp->LocalPosition().y;
+  _grownUpOrder = _grownUp->Order();
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
   _mabuSize = _mabu->Scale();
   _mabu->SetScale(0);
@@ -433,9 +439,14 @@ void Sea_Stage_5::KeepGrownUpClose() {
   _grownUpX = x;
   const Vec3 at = _grownUp->Position();
   _grownUp->SetPosition({x, at.y, at.z});
+  const float down = Clamp01((x - kGrownUpFirst) / (kGrownUpShore - kGrownUpFirst));
+  const Vec3 local = _grownUp->LocalPosition();
+  _grownUp->SetLocalPosition({local.x, _grownUpWadeY + kGrownUpUpTheBeach * (1 - down), local.z});
   const bool inWater = x > kGrownUpShore;
   const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
+  // Up the beach on his way to wait, he is farther off than the lifeguard, and passes behind her.
+  _grownUp->SetOrder(isAnyHome && !inWater ? kBehindTheLifeguard : _grownUpOrder);
   // He walks the way he goes; in the water he looks towards the children, who are always out beyond him.
   const bool facesRight = inWater || !isMoving ? true : isOut;
   const bool mirrored = inWater ? facesRight : !facesRight;
