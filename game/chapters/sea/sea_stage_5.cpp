@@ -27,9 +27,9 @@ constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
-// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them
-// on the way out and ahead of them on the way home, so that neither ever swims across him. He walks on the sand and
-// wades once in the water, and never goes as far as the buoy where the children turn.
+// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them on the way out and
+// ahead of them on the way home, so that neither ever swims across him. He walks on the sand and wades once in the
+// water, and never goes as far as the buoy where the children turn.
 constexpr float kGrownUpBehind = 2.7f;
 constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
@@ -447,9 +447,9 @@ void Sea_Stage_5::KeepGrownUpClose() {
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
   // Up the beach on his way to wait, he is farther off than the lifeguard, and passes behind her.
   _grownUp->SetOrder(isAnyHome && !inWater ? kBehindTheLifeguard : _grownUpOrder);
-  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him.
-  const bool facesRight = inWater || !isMoving ? true : isOut;
-  const bool mirrored = inWater ? facesRight : !facesRight;
+  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him. Drawn, he
+  // walks to the right and looks to the left while he wades.
+  const bool mirrored = inWater || (isMoving && !isOut);
   const Vec2 size = _grownUp->Scale();
   _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
 }
