@@ -21,21 +21,28 @@ constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFinishFrontY = -2.66f;
-constexpr float kMabuFlightUp = 4;
+constexpr float kMabuFlightUp = 1.5f;
+constexpr float kMabuArrival = 0.4f;
+constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
-constexpr float kMabuHalfWidth = 1.1f;   // his cape and tail, which the edge of the picture never cuts while he speaks
-constexpr float kGrownUpSeaward = 2.8f;  // beyond the child farther out
-constexpr float kShallows = 9.2f;        // the grown-up never comes out of the water, nor to the finish poles,
-constexpr float kBeforeTheBuoy = 36;     // nor beside the buoy where the children turn, nor among the jellyfish
-constexpr float kWadingSpeed = 3.5f;     // units a second
-constexpr float kGrownUpHalfWidth = 1.6f;  // the arms held out over the water, and its ripples
-// A child swimming past the grown-up would pass across it: it steps back out towards the floats while one is this near,
-// so that the child swims below the water round its waist, and wades in beside them again after.
-constexpr float kRoomStart = 2.5f;
-constexpr float kRoomFull = 1.6f;
-constexpr float kStepBack = 0.8f;       // units farther out, up the picture
-constexpr float kStepBackSpeed = 2.5f;  // a share of the step a second
+constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
+// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them on the way out and
+// ahead of them on the way home, so that neither ever swims across him. He walks on the sand and wades once in the
+// water, and never goes as far as the buoy where the children turn.
+constexpr float kGrownUpBehind = 2.7f;
+constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
+constexpr float kBeforeTheBuoy = 36.7f;
+constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
+// Once a child is home he walks up the beach ahead of it, past the winners' steps, and waits beside the lifeguard.
+constexpr float kGrownUpWaiting = -2.8f;
+constexpr int kBehindTheLifeguard = -7;
+constexpr float kGrownUpHalfWidth = 1.2f;  // walking, his arms swinging
+constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
+// He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
+// the lanes: how far up the beach he is follows how far along.
+constexpr float kGrownUpFirst = 0.9f;
+constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, at the start
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -45,9 +52,13 @@ constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "dro
 void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
-  _grownUp = Find("BG/Moveable/GrownUp");
-  _grownUpNearY = _grownUp->LocalPosition().y;
+  _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
+  _grownUpX = _grownUp->Position().x;
+  _grownUpWadeY = _grownUp->LocalPosition().y;
+  _grownUpOrder = _grownUp->Order();
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
+  _mabuSize = _mabu->Scale();
+  _mabu->SetScale(0);
   _screen = _fixBg->Get<UserInput>();
   _pinky = Find<Skeleton>("BG/Moveable/Chars/pinky");
   _tom = Find<Skeleton>("BG/Moveable/Chars/tom");
@@ -227,8 +238,10 @@ void Sea_Stage_5::FriendAtBuoy() {
   TurnAtBuoy(Friend(), Then(&Sea_Stage_5::SinkJellyFish));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
+    // He appears where he is whole, rather than sliding in through the edge of the picture.
     _mabu->Loop("hover_talk");
     _isMabuSeen = true;
+    Tween::Scale(_mabu, _mabuSize, kMabuArrival).From(0.f).Ease(Ease::OutBack);
     Play("narr_safe_30", Then(&Sea_Stage_5::SendMabuUp));
   });
 }
@@ -347,10 +360,12 @@ void Sea_Stage_5::SinkJellyFish() {
     PlayThenLoop(fish, "skin_0/out", "skin_0/idle_01");
 }
 
-// His words said, Mabu flies up and away, out of the top of the picture rather than through its side.
+// His words said, Mabu flies up and away, smaller and smaller into the sky, and is gone before any edge of the
+// picture could cut him.
 void Sea_Stage_5::SendMabuUp() {
   _mabu->Loop("fly_up");
-  Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, 1.2f).Ease(Ease::InQuad);
+  Tween::LocalMoveY(_mabu, _mabu->LocalPosition().y + kMabuFlightUp, kMabuDeparture).Ease(Ease::InQuad);
+  Tween::Scale(_mabu, 0, kMabuDeparture).Ease(Ease::InQuad);
 }
 
 // It wades the last of the water upright in its own lane, only what is above the water showing, and walks up the sand
@@ -408,27 +423,35 @@ void Sea_Stage_5::KeepMabuInSight() {
   if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
-// A grown-up wades along in the shallows on the open sea's side of the children, a step beyond the one farther out,
-// so close that it could reach them, and never among them. It stays in the picture, at its edge when the children
-// are far apart; where the water is too far for the picture, as when the children are back on the sand of a narrow
-// screen, it waits out of sight rather than half in it.
+// A grown-up keeps by the children all through the race, on the shore's side of the nearer one, and looks at them
+// while he wades.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const float farther = std::max(_friend->Position().x, _opponent->Position().x);
-  const float wanted = std::clamp(farther + kGrownUpSeaward, kShallows, kBeforeTheBuoy);
+  const bool isAnyHome = _rank != 0 || _opponentRank != 0;
+  const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
+  // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
+  const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
+  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpHalfWidth)
+                                 : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
-  _grownUpX = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
-  float x = _grownUpX;
-  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
-  const float inSight = rightEdge - kGrownUpHalfWidth;
-  if (x > inSight) x = inSight >= kShallows ? inSight : std::max(x, rightEdge + kGrownUpHalfWidth);
-  const float nearest = std::min(std::abs(x - _friend->Position().x), std::abs(x - _opponent->Position().x));
-  const float room = Clamp01((kRoomStart - nearest) / (kRoomStart - kRoomFull));
-  const float turn = kStepBackSpeed * Time::Delta();
-  _grownUpBack = std::clamp(room, _grownUpBack - turn, _grownUpBack + turn);
+  const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
+  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
+  const bool isOut = x > _grownUpX;
+  _grownUpX = x;
   const Vec3 at = _grownUp->Position();
   _grownUp->SetPosition({x, at.y, at.z});
+  const float down = Clamp01((x - kGrownUpFirst) / (kGrownUpShore - kGrownUpFirst));
   const Vec3 local = _grownUp->LocalPosition();
-  _grownUp->SetLocalPosition({local.x, _grownUpNearY + kStepBack * _grownUpBack, local.z});
+  _grownUp->SetLocalPosition({local.x, _grownUpWadeY + kGrownUpUpTheBeach * (1 - down), local.z});
+  const bool inWater = x > kGrownUpShore;
+  const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
+  if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
+  // Up the beach on his way to wait, he is farther off than the lifeguard, and passes behind her.
+  _grownUp->SetOrder(isAnyHome && !inWater ? kBehindTheLifeguard : _grownUpOrder);
+  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him. Drawn, he
+  // walks to the right and looks to the left while he wades.
+  const bool mirrored = inWater || (isMoving && !isOut);
+  const Vec2 size = _grownUp->Scale();
+  _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
 }
 
 void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {

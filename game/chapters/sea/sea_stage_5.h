@@ -87,11 +87,12 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Object> _grownUp;      // wades close by the children, on the side of the open sea
-  float _grownUpX = 9.2f;    // where it wades, seen or not
-  float _grownUpNearY = 0;   // how far out it wades beside the children
-  float _grownUpBack = 0;    // 0 beside them, 1 a few steps farther out while a child swims past
-  Ref<Skeleton> _mabu;       // keeps watch over the buoy
+  Ref<Skeleton> _grownUp;  // keeps by the children, on the shore's side of them
+  float _grownUpX = 0;
+  float _grownUpWadeY = 0;  // how far out he wades, between the lanes
+  int _grownUpOrder = 0;
+  Ref<Skeleton> _mabu;  // keeps watch over the buoy
+  Vec2 _mabuSize;
   bool _isMabuSeen = false;  // from his words at the buoy on
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
