@@ -89,7 +89,7 @@ SourceData SoundManager::Play(std::string_view key, const Rules& rules, Action e
     group.emptySounds.push_back({row->key, std::move(endCallback), Time::Frame()});
     return {};
   }
-  const AudioClip clip = Util::SelectRandom(row->clips, _clipPicks);
+  const AudioClip clip = Util::SelectRandom(row->clips);
   if (rules.overlap == 0) {
     Log::Error("allowOverlapPlay : Please enter a value other than zero : {0}", rules.overlap);
     return Refuse(key, std::move(endCallback));

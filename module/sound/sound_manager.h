@@ -17,7 +17,6 @@
 #include "module/sound/extension.h"
 #include "module/sound/sound_source_data.h"
 #include "module/sound/source_object.h"
-#include "platform/core/random.h"
 
 namespace Tarvo::Module::Sound {
 
@@ -134,10 +133,6 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
     Action endCallback;
     long frame;
   };
-
-  // Which of a row's clips is heard is for the ear only. Whether a line is said at all can hang on when the voice is
-  // free, so the picks come from a stream of their own and leave the game's draws as they would be without them.
-  RandomStream _clipPicks;
 
   struct Group {
     Ref<Object> root;

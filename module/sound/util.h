@@ -18,8 +18,8 @@ class Util {
 
   // The list must not be empty.
   template <class T>
-  static T SelectRandom(const std::vector<T>& list, RandomStream& random) {
-    return list.at(random.Range(0, static_cast<int>(list.size())));
+  static T SelectRandom(const std::vector<T>& list) {
+    return list.at(Random::Range(0, static_cast<int>(list.size())));
   }
 };
 
