@@ -1,28 +1,25 @@
 #include "game/common/smart_random.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <utility>
+
+#include "platform/core/random.h"
 
 namespace Game::Wardling::Scripts::Common {
 
 SmartRandom::SmartRandom(std::vector<int> numbers, int candidateCount, std::vector<float> intervals)
-    : _pool(std::move(numbers)),
-      _candidateCount(std::max(1, candidateCount)),
-      _intervals(std::move(intervals)),
-      _random(static_cast<std::uint64_t>(platform::Random::Range(0, std::numeric_limits<int>::max()))) {}
+    : _pool(std::move(numbers)), _candidateCount(std::max(1, candidateCount)), _intervals(std::move(intervals)) {}
 
 int SmartRandom::PickNumber() {
   if (_pool.empty()) return 0;
   const int candidates = std::min(_candidateCount, static_cast<int>(_pool.size()));
-  const auto pick = _pool.begin() + _random.Range(0, candidates);
+  const auto pick = _pool.begin() + platform::Random::Range(0, candidates);
   std::rotate(pick, pick + 1, _pool.end());
   return _pool.back();
 }
 
-float SmartRandom::PickInterval() {
-  return _intervals.empty() ? 0 : _intervals[_random.Range(0, static_cast<int>(_intervals.size()))];
+float SmartRandom::PickInterval() const {
+  return _intervals.empty() ? 0 : _intervals[platform::Random::Range(0, static_cast<int>(_intervals.size()))];
 }
 
 }  // namespace Game::Wardling::Scripts::Common

@@ -282,9 +282,8 @@ std::string KeepPicture(const VirtualDisplay& screen) {
 
 class WindowTest : public PlayTest {
  protected:
-  // A child who lets each move play out before the next, and looks at each thing a moment before touching it, so that
-  // no press meets a button that is only just ready: the window is found again at every new picture, and can still be
-  // a few frames from the driver.
+  // A child who lets each move play out before the next, so that no press meets a button that is only just ready: the
+  // window is found again at every new picture, and can still be a frame or two from the driver.
   static constexpr float kSettle = 0.4f;
 
   // Home, the lobby's chapter, and back to the lobby once it has been cleared and the lobby has settled.
@@ -302,7 +301,6 @@ class WindowTest : public PlayTest {
       player.Wait(kSettle);
       return true;
     };
-    child->LookFirst(kSettle);
     PlayUntil(turn, [&] { return entered && Scene() == kLobbyScene && LobbyPlayer(*child).IsArmed(); });
     child->Wait(1);
   }

@@ -169,13 +169,8 @@ bool Player::Trace(std::string_view what, const std::vector<Place>& way) {
 bool Player::Grab(std::string_view what) {
   // No child hits the very middle, and the middle of a ring is not on the ring.
   constexpr float kAim = 0.15f;
-  auto thing = Touchable(what);
+  const auto thing = Touchable(what);
   if (!thing || !thing->touch) return false;
-  if (_lookFirst > 0) {
-    Wait(_lookFirst);
-    thing = Touchable(what);
-    if (!thing || !thing->touch) return false;
-  }
   const Vec2 miss{_random.Range(-kAim, kAim), _random.Range(-kAim, kAim)};
   Down(thing->touch->Center() + thing->touch->Size() * miss);
   // A press may give the object another parent. Where many answer to the name, only the whole path tells them apart.

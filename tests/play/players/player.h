@@ -83,8 +83,6 @@ class Player {
 
   // A clumsy child drops things on the way and gives wrong answers.
   void SetClumsy(bool clumsy) { _clumsy = clumsy; }
-  // A child who looks before touching: what it finds it can touch, it touches this long after, if it still can.
-  void LookFirst(float seconds) { _lookFirst = seconds; }
   bool Slips(float chance) { return _clumsy && _random.Value() < chance; }
   void MakeMischief();  // stray taps, a stray drag or a long pause; never the back button
 
@@ -111,7 +109,6 @@ class Player {
   const std::vector<TraceRecord>& _records;
   RandomStream _random;
   bool _clumsy = false;
-  float _lookFirst = 0;
 
   std::optional<std::vector<ObjectReport>> _view;  // of this frame
   Vec2 _finger;
