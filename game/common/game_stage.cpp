@@ -59,11 +59,7 @@ Action GameStage::Playing(std::string_view key, Action onEnded) {
 
 void GameStage::Stop(std::string_view key) const { Sound::Stop(ForChild(key)); }
 
-bool GameStage::LeaveOut(std::string_view key) const {
-  if (!SoundManager::Instance().IsWaitingForVoice(ForChild(key))) return false;
-  Stop(key);
-  return true;
-}
+bool GameStage::LeaveOut(std::string_view key) const { return SoundManager::Instance().LeaveOutWaiting(ForChild(key)); }
 
 bool GameStage::IsPlaying(std::string_view key) const { return Sound::IsPlaying(ForChild(key)); }
 

@@ -148,6 +148,12 @@ bool SoundManager::IsWaitingForVoice(std::string_view soundKey) const {
                      [&](const WaitingLine& line) { return line.key == soundKey && !line.Lapsed(); });
 }
 
+bool SoundManager::LeaveOutWaiting(std::string_view soundKey) {
+  const bool waited = IsWaitingForVoice(soundKey);
+  std::erase_if(_waitingLines, [&](const WaitingLine& line) { return line.key == soundKey; });
+  return waited;
+}
+
 void SoundManager::FollowUp(const Action& action) {
   _inFollowUp = true;
   _followUpPlace = 0;

@@ -54,6 +54,8 @@ class SoundManager : public Core::PersistentSingleton<SoundManager> {
   // Runs `then` once every line said or waiting now has been heard: at once when quiet.
   void WhenQuiet(Action then);
   bool IsWaitingForVoice(std::string_view soundKey) const;
+  // Drops the lines of the key that still wait for the voice; one being said goes on. True when one was dropped.
+  bool LeaveOutWaiting(std::string_view soundKey);
 
   // The oldest sound of the key, be it sounding, paused or waiting for its start; not a line that waits for the voice.
   Ref<SourceObject> GetByKey(ESoundType type, std::string_view soundKey) const;

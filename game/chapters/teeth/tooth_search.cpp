@@ -46,7 +46,7 @@ void Teeth_Stage_2::OnMagnifierRelease() {
 }
 
 // Only the first block under the lens counts in each move; a creature's block is then done with. Each creature names
-// itself as it jumps up; sweeping over several, the names come one after another.
+// itself as it jumps up; sweeping over several, the names come one after another, as long as the search lasts.
 void Teeth_Stage_2::OnMagnifierDrag() {
   for (const auto& block : _bugs) {
     if (!Util::IsIntersects(block->collider, _magnifierCollider)) continue;
@@ -54,13 +54,20 @@ void Teeth_Stage_2::OnMagnifierDrag() {
     if (_dirtyTooth) return FoundTooth(block);
     if (const std::string_view voice = block->Voice(); !voice.empty()) {
       // With an end of its own, a second creature of a kind is not taken for the first one's name said again.
-      After(1, [this, voice] { Play(voice, Then([] {})); });
+      After(1, [this, voice] {
+        if (!_dirtyTooth) Play(voice, Then([] {}));
+      });
     }
     return;
   }
 }
 
+// Names still waiting for the voice when the tooth turns up are left out: a quick sweep reveals creatures faster than
+// they can be named, and the tooth, the rinse and the milk must not be told long after the child has done them.
 void Teeth_Stage_2::FoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
+  for (const auto& other : _bugs) {
+    if (const std::string_view voice = other->Voice(); !voice.empty()) LeaveOut(voice);
+  }
   _isMagnifierGrabStart = false;
   _magnifierInput->SetEnabled(false);
   _touchGuide->Pause();

@@ -246,8 +246,9 @@ TEST_F(VoiceTest, ALineOnceAtATimeMaySayItselfAgainFromItsEnd) {
   }
 }
 
-// A waiting line is left out once the stage that asked for it has dropped its callbacks, or when it is stopped; a cry
-// asked for again while it waits is said once.
+// A waiting line is left out once the stage that asked for it has dropped its callbacks, when it is stopped, or when
+// it is left out while its key is also being said, which goes on to its end; a cry asked for again while it waits is
+// said once.
 TEST_F(VoiceTest, AWaitingLineIsLeftOutWhenItsMomentHasPassed) {
   Owner stage;
   Play("test_line");
@@ -265,6 +266,15 @@ TEST_F(VoiceTest, AWaitingLineIsLeftOutWhenItsMomentHasPassed) {
   Seconds(3);
   EXPECT_EQ(ends, 0);
   EXPECT_TRUE(Manager().IsQuiet());
+
+  Play("test_line", CountEnd());
+  Play("test_line", owner.Then([] {}));
+  EXPECT_TRUE(Manager().LeaveOutWaiting("test_line"));
+  EXPECT_FALSE(Manager().LeaveOutWaiting("test_line"));
+  EXPECT_TRUE(IsPlaying("test_line"));
+  Seconds(6);
+  EXPECT_EQ(ends, 1);
+  EXPECT_THAT(HeardKeys(), ElementsAre("test_line", "test_answer", "test_line", "test_line"));
 }
 
 TEST_F(VoiceTest, StoppingAllTheWordsEmptiesTheLine) {
