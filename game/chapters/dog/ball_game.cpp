@@ -101,6 +101,8 @@ void Dog_Stage_5::BallForth() {
     if (returnProgress < 0.5f || isCatch) return;
     isCatch = true;
     Play("dog_14_jump");
+    // Its owner cheers it, the lead still in his hand.
+    PlayThenLoop(_owner, "kneel_cheer", "kneel_lead");
     _dog->Play("catch").OnComplete(Then([this] {
       Play("dog_14_ready");
       _dog->Loop("idle");

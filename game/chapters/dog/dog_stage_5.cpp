@@ -283,7 +283,8 @@ void Dog_Stage_5::Finale() {
     _character->Loop("05_dog_safety/joy");
   }));
   After(0.5f, [this] {
-    const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
+    // Its hearts burst just over its head, up the path, and go down with it, whole on the screen.
+    const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 0.7f}, _dog);
     const auto scaler = joy->GetOrAdd<ParticleScaler>();
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
@@ -300,7 +301,7 @@ void Dog_Stage_5::Finale() {
       After(kDogSettles, [this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
         Play("dog_14_particle");
-        Spawn(kFinale, _dog->Position() + Vec3{0, 2.2f});
+        Spawn(kFinale, _dog->Position() + Vec3{0, 2.6f});
         Spawn(kFinaleRain);
       });
     }));
