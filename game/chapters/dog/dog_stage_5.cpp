@@ -28,7 +28,7 @@ constexpr float kChildWaits = 2.2f;  // seconds
 constexpr Vec3 kHearts{-1.3f, 1.8f};
 // Where the dog sits beside the child at the end, on her right and clear of her, smaller than she is; it comes down
 // the path on its lead with its owner, who walks beside it, both growing alike as they come nearer.
-constexpr Vec3 kDogBeside{-1.5f, -1.3f};
+constexpr Vec3 kDogBeside{-1.2f, -1.3f};
 constexpr float kDogBesideScale = 0.7f;
 constexpr float kDogSettles = 0.3f;  // seconds
 
