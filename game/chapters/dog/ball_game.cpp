@@ -16,6 +16,8 @@ constexpr float kBackHeight = 1;
 // The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
 // heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
 constexpr float kReadyGoBelowTop = 0.74f;
+// The ball flies to a little over the dog's head.
+constexpr Vec3 kBallOverDog{0, 0.71f};
 
 }  // namespace
 
@@ -92,13 +94,15 @@ void Dog_Stage_5::BallForth() {
   isCatch = false;
   const float seconds = flightDuration * kForthShare * returnProgress;
   currentSequence = Tween::Sequence(this)
-                        .Append(Tween::Jump(_ball, _dog->Position() + Vec3{0, 1}, kForthHeight, seconds).Linear())
+                        .Append(Tween::Jump(_ball, _dog->Position() + kBallOverDog, kForthHeight, seconds).Linear())
                         .Join(Tween::Scale(_ball, minScale, seconds).Ease(Ease::InQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (returnProgress < 0.5f || isCatch) return;
     isCatch = true;
     Play("dog_14_jump");
+    // Its owner cheers it, the lead still in his hand.
+    PlayThenLoop(_owner, "kneel_cheer", "kneel_lead");
     _dog->Play("catch").OnComplete(Then([this] {
       Play("dog_14_ready");
       _dog->Loop("idle");

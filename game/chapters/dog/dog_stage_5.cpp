@@ -1,6 +1,5 @@
 #include "game/chapters/dog/dog_stage_5.h"
 
-#include <cmath>
 #include <utility>
 
 #include "game/common/particle_scaler.h"
@@ -12,25 +11,12 @@ namespace {
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
 constexpr int kLeavingOrder = 6;
-// Where the owner kneels to watch the game of catch: just beside his dog, where it waits for the ball, so that it is
-// never loose without him; a little in front of it, below the ball's flights and far under the start of the game.
-constexpr Vec3 kOwnerWatching{1.14f, -1.08f};
-constexpr float kOwnerWatchingScale = 0.55f;
-// At the end he comes down the path after his dog, to stand behind it and the child.
-constexpr Vec3 kOwnerBeside{0.2f, -1.25f};
-constexpr float kOwnerBesideScale = 0.82f;
-constexpr float kOwnerFollows = 0.7f;  // seconds after the dog sets off, so that it is clear of him
-constexpr float kOwnerFlip = 0.15f;    // seconds
-// He first steps out to the side, clear of the place where his dog turns to run up the path, and the dog sets off
-// once he has.
-constexpr Vec3 kOwnerAside{1.5f, 0.1f};
-constexpr float kOwnerAsideSeconds = 0.5f;
-// Then he walks up beside the path, clear of the dog running up it, waits there until it has gone by, and steps in to
-// kneel beside it.
-constexpr Vec3 kOwnerBy{2.6f, -1.2f};
-constexpr float kOwnerBySeconds = 1.5f;
-constexpr float kOwnerWaits = 0.4f;
-constexpr float kOwnerStepsIn = 0.8f;
+// The owner keeps his dog on its lead the whole time, its end in his hand. When it goes up the path to play, he waits
+// a moment, and then walks up behind it, the dog leading; they stop where it sits to play, seen from the front, as far
+// up the path as that, both smaller for it alike, he on his knees beside it with the lead.
+constexpr float kSetsOff = 0.5f;         // seconds
+constexpr Vec3 kDogPlays{0.8f, -0.05f};  // where its feet are, clear of the child's head and of the ball's flights
+constexpr float kDogPlaysScale = 0.64f;  // from the side, the size of the dog from the front up there
 // Where the child stands to throw the ball: the ball comes up just beside her hands.
 constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
@@ -41,11 +27,10 @@ constexpr float kChildWaits = 2.2f;  // seconds
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
 // Where the dog sits beside the child at the end, on her right and clear of her, smaller than she is; it comes down
-// the path to a little above it and settles there with a small hop.
-constexpr Vec3 kDogBeside{-1.65f, -1.45f};
-constexpr float kDogBesideScale = 0.85f;
-constexpr float kDogHop = 0.3f;
-constexpr float kDogSits = -5.88f;  // the finale dog's own place, under its holder beside the child
+// the path on its lead with its owner, who walks beside it, both growing alike as they come nearer.
+constexpr Vec3 kDogBeside{-1.2f, -1.3f};
+constexpr float kDogBesideScale = 0.7f;
+constexpr float kDogSettles = 0.3f;  // seconds
 
 }  // namespace
 
@@ -249,15 +234,16 @@ void Dog_Stage_5::Praised() {
   if (_leaving) RunOff();
 }
 
-// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog runs off to wait for
-// it, its owner with it.
+// The child walks to the middle of the path to throw the ball, whole on the screen, and the dog goes off up the path
+// to wait for it, on its lead, its owner with it.
 void Dog_Stage_5::RunOff() {
   // She stays glad beside the dog while she praises it, and stands ready once it goes.
   _character->Loop("05_dog_safety/idle");
-  OwnerStepsBack();
-  After(kOwnerAsideSeconds, &Self::DogRunsUp);
+  After(kSetsOff, &Self::DogRunsUp);
 }
 
+// It turns to go up the path, its head the way it goes and its tail towards the child, and so its owner, who turns
+// with it, walks behind it holding the lead; both grow smaller alike as they go.
 void Dog_Stage_5::DogRunsUp() {
   After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
@@ -265,58 +251,21 @@ void Dog_Stage_5::DogRunsUp() {
       _character->Loop("05_dog_safety/idle");
     }));
   });
-  // It turns to run up the path, its head the way it goes and its tail towards the child.
   _dog->Loop("05_dog_safety/run");
+  _owner->Loop("walk_on");
   _dog->SetTurn(0);
-  Tween::Scale(_dog, 0.75f, 2).Ease(Ease::InQuad);
-  Tween::LocalMove(_dog, {0, 0.73f}, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
+  Tween::Scale(_dog, kDogPlaysScale, 2).Ease(Ease::InQuad);
+  Tween::LocalMove(_dog, kDogPlays, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
+    // It sits down there, facing the child, and he kneels beside it, the lead in his hand.
     _dog->SetActive(false);
     _dog = Find<Skeleton>("DogFront");
+    _owner = _dog->Find<Skeleton>("Owner");
+    _lead = _dog->Find("Lead");
     _dog->SetActive(true);
     _dog->onEvent.Add(Then(&Self::HandleEvent));
     Play("dog_14_ready");
     After(0.5f, &Self::NextStage);
   }));
-}
-
-// The owner lets the dog off its lead to play, and walks up beside the path with it, the lead coiled in his hand, to
-// watch it from beside the place where it waits for the ball. He sets off briskly, so that the dog running up the path
-// keeps clear of his legs, and turns to face it and the child once he is there.
-void Dog_Stage_5::OwnerStepsBack() {
-  _lead->SetActive(false);
-  UISetter::SetAttachment(_owner, "coil", "lead_coil");
-  _owner->SetParent(this);
-  // He turns at once the way he walks, a quick flip and never a long edge-on sliver, and so walks on facing forward.
-  const float size = std::abs(_owner->Scale().x);
-  const auto turn = [this](float facing) {
-    Tween::ScaleX(_owner, facing * std::abs(_owner->Scale().x), kOwnerFlip).Linear();
-  };
-  _owner->Loop("walk_off");
-  Tween::ScaleX(_owner, size, kOwnerFlip).Linear().OnComplete(Then([this] {
-    Tween::Scale(_owner, kOwnerWatchingScale, kOwnerAsideSeconds + kOwnerBySeconds - kOwnerFlip).Linear();
-  }));
-  Tween::Sequence(this)
-      .Append(Tween::Move(_owner, _owner->Position() + kOwnerAside, kOwnerAsideSeconds).Linear())
-      .Append(Tween::Move(_owner, kOwnerBy, kOwnerBySeconds).Ease(Ease::OutQuad))
-      .Call(Then([this] { _owner->Loop("watch"); }))
-      .Wait(kOwnerWaits)
-      .Call(Then([this, turn] {
-        turn(-1);
-        _owner->Loop("walk_off");
-      }))
-      .Append(Tween::Move(_owner, kOwnerWatching, kOwnerStepsIn).Linear())
-      .OnComplete(Then([this] { _owner->Loop("watch_low"); }));
-}
-
-// He comes down after his dog when it runs to the child, and stands behind them, facing them.
-void Dog_Stage_5::OwnerFollows() {
-  const float facing = kOwnerBeside.x < _owner->Position().x ? -1.0f : 1.0f;
-  const float size = std::abs(_owner->Scale().x);
-  _owner->Loop("walk_off");
-  Tween::ScaleX(_owner, facing * size, kOwnerFlip).Linear().OnComplete(Then([this, facing] {
-    Tween::Scale(_owner, Vec2{facing * kOwnerBesideScale, kOwnerBesideScale}, 2 - kOwnerFlip).Linear();
-  }));
-  Tween::Move(_owner, kOwnerBeside, 2).Linear().OnComplete(Then([this] { _owner->Loop("watch"); }));
 }
 
 // The narration and the dog's run each call it once.
@@ -327,36 +276,34 @@ void Dog_Stage_5::NextStage() {
 // --- The finale ---
 
 void Dog_Stage_5::Finale() {
-  // The child steps aside, and the dog runs down the path to sit beside her, a dog's size next to her.
+  // The child steps aside, and the dog runs down the path on its lead to sit beside her, its owner getting up to walk
+  // down beside it, the lead in his hand.
   _character->Loop("05_dog_safety/walk");
   Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
     _character->Loop("05_dog_safety/joy");
   }));
   After(0.5f, [this] {
-    const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 1.5f}, _dog);
+    // Its hearts burst just over its head, up the path, and go down with it, whole on the screen.
+    const auto joy = Spawn(kJoy, _dog->Position() + Vec3{0, 0.7f}, _dog);
     const auto scaler = joy->GetOrAdd<ParticleScaler>();
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
-    After(kOwnerFollows, &Self::OwnerFollows);
     _dog->Loop("run");
+    _owner->Loop("walk_on");
+    UISetter::SetSprite(_lead, _atlas, "front_lead_high");
     Tween::Scale(_dog, kDogBesideScale, 2).Ease(Ease::InQuad);
-    Tween::LocalMove(_dog, kDogBeside + Vec3{0, kDogHop}, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
+    Tween::LocalMove(_dog, kDogBeside, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
-      _dog->SetActive(false);
-      _dog = Find<Skeleton>("Beside/DogFrontBig");
-      // Its holder stands where the running dog stopped, so that the finale dog's own place is beside the child.
-      _dog->Parent()->SetLocalPosition(kDogBeside - Vec3{0, kDogSits});
-      _dog->SetLocalPosition({0, kDogSits + kDogHop});
-      _dog->SetScale(kDogBesideScale);
-      _dog->SetActive(true);
-      Tween::LocalMoveY(_dog, kDogSits, 0.3f).Ease(Ease::OutBack).OnComplete(Then([this] {
+      _dog->Loop("glad");
+      _owner->Loop("hold");
+      After(kDogSettles, [this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
         Play("dog_14_particle");
         Spawn(kFinale, _dog->Position() + Vec3{0, 2.6f});
         Spawn(kFinaleRain);
-      }));
+      });
     }));
   });
 }

@@ -38,8 +38,6 @@ class Dog_Stage_5 : public GameStage {
   void Praised();
   void RunOff();
   void DogRunsUp();
-  void OwnerStepsBack();
-  void OwnerFollows();
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
@@ -63,7 +61,9 @@ class Dog_Stage_5 : public GameStage {
   Ref<Tutorial> _tutorial;
   Ref<Skeleton> _character;
   Ref<Skeleton> _dog;
-  Ref<Skeleton> _owner;  // walks with the dog, holding its lead, and stays beside it while it plays
+  // The owner holds the dog's lead the whole time: first beside it seen from the side, then beside it seen from the
+  // front, each with its own lead from the dog's collar to his hand.
+  Ref<Skeleton> _owner;
   Ref<Object> _lead;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
@@ -77,7 +77,7 @@ class Dog_Stage_5 : public GameStage {
   std::vector<Ref<SpriteRenderer>> _ballPostions;
   float flightDuration = 1.3f;
   float maxScale = 1;
-  float minScale = 0.45f;
+  float minScale = 0.32f;  // at the dog, up the path
   bool canHit = false;
   bool isCatch = false;
   Tween currentSequence;
