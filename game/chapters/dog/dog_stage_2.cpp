@@ -7,6 +7,7 @@
 #include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
 #include "game/common/stage_kit.h"
+#include "module/sound/sound.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
@@ -15,10 +16,14 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kToolOutY = -9;
-// A tool that has done its work is put away: Ruwa lowers it out of the picture at once, down past her own side,
-// without first swinging it back over the child's face or across her own.
+// A tool that has done its work is put away: Ruwa lowers it at once to her own side, a little below where the tray
+// stood, without first swinging it back over the child's face or across her own, and it fades there.
+constexpr float kToolOutBelowTray = 0.1f;
 constexpr Ease kToolOut = Ease::OutQuad;
+// The tray, and what it brings, fade in only once they are nearly up, and the tray fades as it leaves, so that none of
+// them is seen cut by the bottom edge.
+constexpr float kTrayShowsAfter = 0.15f;
+constexpr float kFadeSeconds = 0.25f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 // Where Ruwa's hand holds each thing, from the thing's middle: the soap over its right half, so that her glove is on
 // it where it raises foam, the shower by its handle, the towel at its top corner, the tray by its right rim.
@@ -158,8 +163,9 @@ void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
   const bool low = _charName == "jackjack";
-  // jackjack stands whole, from his cap to his shoes, a little above the bottom edge.
-  const Vec3 closeUp = low ? Vec3{-0.24f, -0.81f} : Vec3{-1.6f, -2.89f};
+  // jackjack stands whole, from his cap to his shoes, a little above the bottom edge; bell is seen close from her bun
+  // to her knees, and whole on the tallest screen, her shoes above its bottom edge.
+  const Vec3 closeUp = low ? Vec3{-0.24f, -0.81f} : Vec3{-1.6f, -2.52f};
   const Vec2 size = low ? Vec2{0.94f, 0.94f} : Vec2{1, 1};
   Tween::LocalMove(_helper, low ? kHelperNearJackjack : kHelperNearBell, kCloseUpSeconds).Linear();
   Zoom(_character, closeUp, size, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
@@ -174,7 +180,7 @@ void Dog_Stage_2::GrowGerms() {
     }));
   }
   After(Count(_bacteria) * 0.1f,
-        [this] { BringTray().OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
+        [this] { BringTray(_soap).OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
 }
 
 void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea) {
@@ -184,10 +190,24 @@ void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>&
   Hint(tool, kToolGuide);
 }
 
-// The tray rises straight up to where Ruwa holds it out.
-Tween Dog_Stage_2::BringTray() {
+// The tray rises straight up to where Ruwa holds it out, with the thing it brings.
+Tween Dog_Stage_2::BringTray(const Ref<TouchDragObject>& tool, float delay) {
   _hand->SetLocalPosition({_hand->destPos.x, _hand->LocalPosition().y});
-  return _hand->SlideIn("dog_5_hand_in");
+  FadeTray(0, 0);
+  FadeTool(tool, 0, 0);
+  FadeTray(1, kFadeSeconds).Delay(delay + kTrayShowsAfter);
+  FadeTool(tool, 1, kFadeSeconds).Delay(delay + kTrayShowsAfter);
+  return _hand->SlideIn("dog_5_hand_in").Delay(delay);
+}
+
+Tween Dog_Stage_2::FadeTray(float alpha, float seconds) {
+  Tween::Fade(_hand->Find<SpriteRenderer>("Tray/Back"), alpha, seconds);
+  return Tween::Fade(_hand->Find<SpriteRenderer>("Tray/Front"), alpha, seconds);
+}
+
+Tween Dog_Stage_2::FadeTool(const Ref<TouchDragObject>& tool, float alpha, float seconds) {
+  if (tool == _towelDrag) return Tween::Fade(_towel, alpha, seconds);
+  return Tween::Fade(tool->Get<SpriteRenderer>(), alpha, seconds);
 }
 
 // The tool that has done its work leaves, and the hand brings the next.
@@ -199,22 +219,27 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
     PutAway(oldTool, "dog_6_water_out").OnComplete(Then([this, nextTool, cleaningArea] {
       _held = {};
-      BringTray().Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+      BringTray(nextTool, 0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
     }));
   });
 }
 
-// Ruwa lowers the tool down past her own side, where the tray came from, her arm hanging down beside her.
+// Ruwa lowers the tool to her own side, where the tray stood, and it fades away there.
 Tween Dog_Stage_2::PutAway(const Ref<TouchDragObject>& tool, std::string_view sound) {
   if (tool->particle) tool->particle->SetActive(false);
   _leaving = tool;
-  UISetter::ObjectOutActive(tool, _hand->destPos.x, kHorizontal, InOutObject::kSlideSeconds).Ease(kToolOut);
-  return UISetter::ObjectOut(tool, kToolOutY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kToolOut);
+  Sound::PlayIfSet(sound);
+  FadeTool(tool, 0, InOutObject::kSlideSeconds);
+  const Vec3 aside{_hand->destPos.x, _hand->destPos.y - kToolOutBelowTray, tool->LocalPosition().z};
+  return Tween::LocalMove(tool, aside, InOutObject::kSlideSeconds).Ease(kToolOut).OnComplete(Then([tool] {
+    tool->SetActive(false);
+  }));
 }
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   _held = tool;
+  if (!isHandOut && _hand->IsActiveSelf()) FadeTray(0, kFadeSeconds);
   SendHandOut(_hand, "dog_5_hand_out");
   if (InStep(Step::Shower)) {
     UISetter::SetSprite(_showerHead, _atals, "shower_head");
@@ -348,7 +373,7 @@ void Dog_Stage_2::FollowHelperHand() {
 }
 
 // While the shower is up in the picture, its hose runs from the tap to the shower's handle, hanging in a curve behind
-// the child.
+// the child; it fades with the shower.
 void Dog_Stage_2::LayHose() {
   const bool out = _showerHead->IsActive() && _showerHead->Position().y > kHoseShownY;
   _hose->SetActive(out);
@@ -365,6 +390,7 @@ void Dog_Stage_2::LayHose() {
     piece->SetPosition(from);
     piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
     piece->SetScale({along.Length() * kHoseOverlap, 1});
+    piece->Get<SpriteRenderer>()->SetAlpha(_showerHead->Get<SpriteRenderer>()->Alpha());
   }
 }
 

@@ -32,7 +32,9 @@ class Dog_Stage_2 : public GameStage {
 
   void ZoomIn();
   void GrowGerms();
-  Tween BringTray();
+  Tween BringTray(const Ref<TouchDragObject>& tool, float delay = 0);
+  Tween FadeTray(float alpha, float seconds);
+  Tween FadeTool(const Ref<TouchDragObject>& tool, float alpha, float seconds);
   void ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea);
   void ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
                   const Ref<Collider>& cleaningArea);
