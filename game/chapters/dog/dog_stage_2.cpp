@@ -163,10 +163,10 @@ void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
   const bool low = _charName == "jackjack";
-  // jackjack stands whole, from his cap to his shoes, a little above the bottom edge; bell is seen close from her bun
-  // to her knees, and whole on the tallest screen, her shoes above its bottom edge.
-  const Vec3 closeUp = low ? Vec3{-0.24f, -0.81f} : Vec3{-1.6f, -2.52f};
-  const Vec2 size = low ? Vec2{0.94f, 0.94f} : Vec2{1, 1};
+  // jackjack stands whole on the floor, from his cap to his shoes, clear of the bottom edge; bell is seen close from
+  // her bun to her knees, and whole on the tallest screen, her shoes above its bottom edge.
+  const Vec3 closeUp = low ? Vec3{-0.24f, -0.91f} : Vec3{-1.6f, -2.52f};
+  const Vec2 size = low ? Vec2{0.92f, 0.92f} : Vec2{1, 1};
   Tween::LocalMove(_helper, low ? kHelperNearJackjack : kHelperNearBell, kCloseUpSeconds).Linear();
   Zoom(_character, closeUp, size, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
