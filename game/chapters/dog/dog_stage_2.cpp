@@ -25,9 +25,9 @@ constexpr Ease kToolOut = Ease::OutQuad;
 constexpr float kTrayShowsAfter = 0.15f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
-// Where Ruwa's hand holds each thing, from the thing's middle: the soap over its right half, so that her glove is on
-// it where it raises foam, the shower by its handle, the towel at its top corner, the tray by its right rim.
-constexpr Vec3 kSoapGrip{0.32f, 0.12f};
+// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, her glove round it where
+// it raises foam, the shower by its handle, the towel at its top corner, the tray by its right rim.
+constexpr Vec3 kSoapGrip{0.58f, 0.02f};
 constexpr Vec3 kShowerGrip{0.045f, -0.045f};
 constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 // Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
