@@ -7,6 +7,7 @@
 #include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
 #include "game/common/stage_kit.h"
+#include "module/sound/sound.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
@@ -15,35 +16,39 @@ constexpr int kGerms = 7;
 constexpr int kBubbles = 15;
 constexpr int kDrops = 6;
 constexpr int kLooks = 3;
-constexpr float kToolOutY = -9;
-// A tool that has done its work is put away: Ruwa lowers it out of the picture at once, down past her own side,
-// without first swinging it back over the child's face or across her own.
+// A tool that has done its work is put away: Ruwa lowers it at once to her own side, a little below where the tray
+// stood, without first swinging it back over the child's face or across her own, and it fades there.
+constexpr float kToolOutBelowTray = 0.1f;
 constexpr Ease kToolOut = Ease::OutQuad;
+// The tray, and what it brings, fade in only once they are nearly up, and the tray fades as it leaves, so that none of
+// them is seen cut by the bottom edge.
+constexpr float kTrayShowsAfter = 0.15f;
+constexpr float kFadeSeconds = 0.25f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
-// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, the shower by its handle, the
-// towel at its top corner, the tray by its right rim.
-constexpr Vec3 kSoapGrip{0.55f, 0};
-constexpr Vec3 kShowerGrip{0.54f, -0.28f};
+// Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, her glove round it where
+// it raises foam, the shower by its handle, the towel at its top corner, the tray by its right rim.
+constexpr Vec3 kSoapGrip{0.58f, 0.02f};
+constexpr Vec3 kShowerGrip{0.045f, -0.045f};
 constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 // Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
-constexpr Vec3 kHoseEndAimed{1.22f, -0.6f};
+constexpr Vec3 kHoseEndAimed{0.48f, -0.48f};
 constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
-// Below this the tray is on its way in or out, and the hand waits at Ruwa's side: it is under the bottom edge of the
-// tallest screen.
-constexpr float kTrayShownY = -5.2f;
 constexpr float kHoseSag = 1.5f;       // deep enough that the hose hangs behind the child's body, under her face
 constexpr float kHoseShownY = -5.2f;   // lower, the shower is below the bottom edge of every screen
 constexpr float kHoseOverlap = 1.06f;  // each length a little longer, so that the bends show no gaps
-constexpr float kHandFollow = 18;      // how fast the hand catches up, a share a second
+constexpr float kHandFollow = 18;      // how fast the hand catches up with a new hold, a share a second
+// What she puts away she lets go of once it is this far below where the tray stands, and the tray she takes only once
+// it is as high, her glove always well above the bottom edge of every screen.
+constexpr float kHoldDepth = 0.4f;
 constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
 constexpr float kCloseUpSeconds = 0.3f;        // as long as the zoom
 // Close up, Ruwa comes a step nearer to jackjack, so that her hand reaches his shin with her arm its own length; by
-// bell she steps aside and stands up taller, so that bell's arm held out lies between them and her face shows over
-// the tray. The tray stops at her chest, under her face.
+// bell she steps aside and stands up taller, so that bell's arm held out lies between them. There she holds the tray
+// out at her near side, under bell's hand and clear of her own face; by jackjack it stops at her chest.
 constexpr Vec3 kHelperNearJackjack{4.5f, 0};
-constexpr Vec3 kHelperNearBell{6.4f, 0.4f};
-constexpr Vec3 kTrayAtJackjack{3.4f, -2.75f};
-constexpr Vec3 kTrayAtBell{3.1f, -2.75f};
+constexpr Vec3 kHelperNearBell{7.2f, 0.4f};
+constexpr Vec3 kTrayAtJackjack{3.6f, -2.75f};
+constexpr Vec3 kTrayAtBell{2.8f, -2.75f};
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -139,13 +144,14 @@ void Dog_Stage_2::StartStep(Step step) {
     case Step::Soap: return ZoomIn();
     case Step::Shower: return ChangeTool(_soap, _showerHead, _showerHead->Find<Collider>("ShowerCollider"));
     case Step::Towel: {
-      // Done rinsing, the shower stops spraying before it goes, so that no water is left running. Ruwa lowers it as
-      // she held it, its rose down, on its hose and in her hand.
-      _showerHead->particle->SetActive(false);
+      // Done rinsing, the shower rinses no more, but runs on over the bite until Ruwa lowers it as she held it, its
+      // rose down, on its hose and in her hand; it stops as it goes, so that no water is left running.
       _collider->SetEnabled(false);
       const auto wiping = _towel->Find<Collider>("Collider");
       wiping->SetEnabled(true);
-      return ChangeTool(_showerHead, _towelDrag, wiping);
+      ChangeTool(_showerHead, _towelDrag, wiping);
+      _showerHead->particle->SetActive(true);
+      return;
     }
     case Step::Done: return Finish();
   }
@@ -157,9 +163,12 @@ void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
   const bool low = _charName == "jackjack";
-  const Vec3 closeUp = low ? Vec3{-0.24f, -1.09f} : Vec3{-1.6f, -2.89f};
+  // jackjack stands whole on the floor, from his cap to his shoes, clear of the bottom edge; bell is seen close from
+  // her bun to her knees, and whole on the tallest screen, her shoes above its bottom edge.
+  const Vec3 closeUp = low ? Vec3{-0.24f, -0.91f} : Vec3{-1.6f, -2.52f};
+  const Vec2 size = low ? Vec2{0.92f, 0.92f} : Vec2{1, 1};
   Tween::LocalMove(_helper, low ? kHelperNearJackjack : kHelperNearBell, kCloseUpSeconds).Linear();
-  Zoom(_character, closeUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
+  Zoom(_character, closeUp, size, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
 void Dog_Stage_2::GrowGerms() {
@@ -171,7 +180,7 @@ void Dog_Stage_2::GrowGerms() {
     }));
   }
   After(Count(_bacteria) * 0.1f,
-        [this] { _hand->SlideIn("dog_5_hand_in").OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
+        [this] { BringTray(_soap).OnComplete(Then(&Self::ArmTool, _soap, _soap->TouchCollider())); });
 }
 
 void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea) {
@@ -179,6 +188,26 @@ void Dog_Stage_2::ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>&
   Arm(tool, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   _collider = cleaningArea;
   Hint(tool, kToolGuide);
+}
+
+// The tray rises straight up to where Ruwa holds it out, with the thing it brings.
+Tween Dog_Stage_2::BringTray(const Ref<TouchDragObject>& tool, float delay) {
+  _hand->SetLocalPosition({_hand->destPos.x, _hand->LocalPosition().y});
+  FadeTray(0, 0);
+  FadeTool(tool, 0, 0);
+  FadeTray(1, kFadeSeconds).Delay(delay + kTrayShowsAfter);
+  FadeTool(tool, 1, kFadeSeconds).Delay(delay + kTrayShowsAfter);
+  return _hand->SlideIn("dog_5_hand_in").Delay(delay);
+}
+
+Tween Dog_Stage_2::FadeTray(float alpha, float seconds) {
+  Tween::Fade(_hand->Find<SpriteRenderer>("Tray/Back"), alpha, seconds);
+  return Tween::Fade(_hand->Find<SpriteRenderer>("Tray/Front"), alpha, seconds);
+}
+
+Tween Dog_Stage_2::FadeTool(const Ref<TouchDragObject>& tool, float alpha, float seconds) {
+  if (tool == _towelDrag) return Tween::Fade(_towel, alpha, seconds);
+  return Tween::Fade(tool->Get<SpriteRenderer>(), alpha, seconds);
 }
 
 // The tool that has done its work leaves, and the hand brings the next.
@@ -190,20 +219,27 @@ void Dog_Stage_2::ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<Touc
   After(0.2f, [this, oldTool, nextTool, cleaningArea] {
     PutAway(oldTool, "dog_6_water_out").OnComplete(Then([this, nextTool, cleaningArea] {
       _held = {};
-      _hand->SlideIn("dog_5_hand_in").Delay(0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
+      BringTray(nextTool, 0.5f).OnComplete(Then(&Self::ArmTool, nextTool, cleaningArea));
     }));
   });
 }
 
-// Ruwa lowers the tool down past her own side, where the tray came from, her arm hanging down beside her.
+// Ruwa lowers the tool to her own side, where the tray stood, and it fades away there.
 Tween Dog_Stage_2::PutAway(const Ref<TouchDragObject>& tool, std::string_view sound) {
-  UISetter::ObjectOutActive(tool, _hand->destPos.x, kHorizontal, InOutObject::kSlideSeconds).Ease(kToolOut);
-  return UISetter::ObjectOut(tool, kToolOutY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kToolOut);
+  if (tool->particle) tool->particle->SetActive(false);
+  _leaving = tool;
+  Sound::PlayIfSet(sound);
+  FadeTool(tool, 0, InOutObject::kSlideSeconds);
+  const Vec3 aside{_hand->destPos.x, _hand->destPos.y - kToolOutBelowTray, tool->LocalPosition().z};
+  return Tween::LocalMove(tool, aside, InOutObject::kSlideSeconds).Ease(kToolOut).OnComplete(Then([tool] {
+    tool->SetActive(false);
+  }));
 }
 
 void Dog_Stage_2::OnPress(const Ref<TouchDragObject>& tool) {
   _touchGuide->Pause();
   _held = tool;
+  if (!isHandOut && _hand->IsActiveSelf()) FadeTray(0, kFadeSeconds);
   SendHandOut(_hand, "dog_5_hand_out");
   if (InStep(Step::Shower)) {
     UISetter::SetSprite(_showerHead, _atals, "shower_head");
@@ -311,24 +347,33 @@ void Dog_Stage_2::OnFrame() {
 void Dog_Stage_2::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
-  // What she puts away she lets go of at the bottom edge.
-  const bool holding = _held && _held->Position().y > kTrayShownY;
+  Grip grip = Grip::Rest;
+  // What she puts away she lets go of low in the picture, and the tray she takes only once it is up.
+  const float lowest = _hand->destPos.y - kHoldDepth;  // the tray and what she holds are beside each other
+  const bool holding = _held && (_held != _leaving || _held->LocalPosition().y > lowest);
   if (holding && _held == _soap) {
     want = _soap->Position() + kSoapGrip;
+    grip = Grip::Soap;
   } else if (holding && _held == _showerHead) {
     want = _showerHead->Position() + kShowerGrip;
+    grip = Grip::Shower;
   } else if (holding && _held == _towelDrag) {
     want = _towelDrag->Position() + kTowelGrip;
-  } else if (!_held && _hand->Position().y > kTrayShownY) {
+    grip = Grip::Towel;
+  } else if (!_held && _hand->LocalPosition().y > lowest) {
     want = _hand->Position() + kTrayGrip;
+    grip = Grip::Tray;
   }
+  // The hand eases over to a new hold, and from then on keeps to it however fast the child moves the thing.
   if (!std::exchange(_helperHandSet, true)) _helperHandAt = want;
-  _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
+  if (std::exchange(_helperGrip, grip) != grip) _helperHandLag = _helperHandAt - want;
+  _helperHandLag = _helperHandLag * std::max(0.f, 1 - Time::Delta() * kHandFollow);
+  _helperHandAt = want + _helperHandLag;
   _helperHand.SetLocalPosition(_helper->ToLocal(_helperHandAt).XY());
 }
 
 // While the shower is up in the picture, its hose runs from the tap to the shower's handle, hanging in a curve behind
-// the child.
+// the child; it fades with the shower.
 void Dog_Stage_2::LayHose() {
   const bool out = _showerHead->IsActive() && _showerHead->Position().y > kHoseShownY;
   _hose->SetActive(out);
@@ -345,6 +390,7 @@ void Dog_Stage_2::LayHose() {
     piece->SetPosition(from);
     piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
     piece->SetScale({along.Length() * kHoseOverlap, 1});
+    piece->Get<SpriteRenderer>()->SetAlpha(_showerHead->Get<SpriteRenderer>()->Alpha());
   }
 }
 

@@ -24,6 +24,7 @@ class Dog_Stage_2 : public GameStage {
   using Self = Dog_Stage_2;
   enum class Step { Soap, Shower, Towel, Done };
   enum Effect { kFoam, kSparkle };
+  enum class Grip { Rest, Soap, Shower, Towel, Tray };  // what Ruwa's hand is on
 
   void Init() override;
   void StartStep(Step step);
@@ -31,6 +32,9 @@ class Dog_Stage_2 : public GameStage {
 
   void ZoomIn();
   void GrowGerms();
+  Tween BringTray(const Ref<TouchDragObject>& tool, float delay = 0);
+  Tween FadeTray(float alpha, float seconds);
+  Tween FadeTool(const Ref<TouchDragObject>& tool, float alpha, float seconds);
   void ArmTool(const Ref<TouchDragObject>& tool, const Ref<Collider>& cleaningArea);
   void ChangeTool(const Ref<TouchDragObject>& oldTool, const Ref<TouchDragObject>& nextTool,
                   const Ref<Collider>& cleaningArea);
@@ -55,9 +59,12 @@ class Dog_Stage_2 : public GameStage {
   Ref<Skeleton> _helper;  // Ruwa, who holds the tray and then the thing taken from it
   platform::Bone _helperHand;
   Vec2 _helperHandRest;
-  Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
+  Vec3 _helperHandAt;   // in the world
+  Vec3 _helperHandLag;  // how far the hand still is from its hold, shrinking
+  Grip _helperGrip = Grip::Rest;
   bool _helperHandSet = false;
-  Ref<TouchDragObject> _held;  // the thing Ruwa holds for the child, once taken from the tray
+  Ref<TouchDragObject> _held;     // the thing Ruwa holds for the child, once taken from the tray
+  Ref<TouchDragObject> _leaving;  // the thing she is putting away
   Ref<Collider> _collider;
   std::vector<Ref<Scrape_Stage_1_Dust>> _bacteria;
   std::vector<Ref<Scrape_Stage_1_Dust>> _bubble;
