@@ -55,9 +55,9 @@ constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
 constexpr Vec3 kBottleGrip{0, 0.4f};
-// The bottle's tip down toward jackjack's shin from Ruwa's side; in bell's own hand it lies nearly level, reaching
-// across from below her chin to her forearm held out.
-constexpr float kBottleTilt = -120;
+// In Ruwa's hand the bottle leans from her side down to jackjack's shin, clear of his other leg; in bell's own hand it
+// lies nearly level, reaching across from below her chin to her forearm held out.
+constexpr float kBottleTilt = 100;
 constexpr float kOwnBottleTilt = -75;
 constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
 constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
