@@ -37,7 +37,7 @@ constexpr Vec3 kHelperNearJackjack{4.3f, 0};
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
 // no nearer, clear of the child's hand and face; what is out of reach even so her hand reaches toward.
 constexpr float kHelperNearestX = 4.6f;
-constexpr float kHelperSittingNearestX = 3.9f;
+constexpr float kHelperSittingNearestX = 4.2f;
 constexpr float kStepSpeed = 5;     // in the child's own space, a second
 constexpr float kArmReach = 0.98f;  // of her arm's length, so that it never shows quite straight
 // Pressing the gauze flat, her arm reaches a little further, so that her hand lies on the gauze and her head stays
@@ -64,7 +64,7 @@ constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle'
 constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
 constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
 constexpr Vec3 kPressGrip{0.4f, 0};
-constexpr Vec3 kLowPressGrip{0.35f, 0.05f};
+constexpr Vec3 kLowPressGrip{0.45f, 0.05f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
