@@ -24,10 +24,12 @@ constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
 // Close up on the bite as at the washing, in the same corner of the bathroom: the child where she stood there, as
-// large, the bitten forearm or shin held toward Ruwa, and the room behind them as near.
-constexpr Vec3 kCloseUpBell{-1.6f, -2.89f};
-constexpr Vec3 kCloseUpJackjack{-0.24f, -1.09f};
-constexpr float kCloseUpScale = 1;
+// large, the bitten forearm or shin held toward Ruwa, and the room behind them as near. jackjack stands whole on the
+// floor, from his cap to his shoes; bell is seen from her bun to her knees.
+constexpr Vec3 kCloseUpBell{-1.6f, -2.52f};
+constexpr Vec3 kCloseUpJackjack{-0.24f, -0.91f};
+constexpr float kCloseUpScaleBell = 1;
+constexpr float kCloseUpScaleJackjack = 0.92f;
 constexpr Vec3 kRoomCloseUp{0, 4.2f};
 constexpr float kRoomCloseUpScale = 2.5f;
 // Close up, Ruwa stands where she stood at the washing beside bell, clear of her hand held out; by jackjack she sits
@@ -276,8 +278,8 @@ void Dog_Stage_3::OfferGauze() {
   _helperFar = _helper->LocalPosition();
   const bool low = _charName == "jackjack";
   Tween::LocalMove(_helper, HelperClose(), kStepSeconds).Linear();
-  Zoom(_character, low ? kCloseUpJackjack : kCloseUpBell, {kCloseUpScale, kCloseUpScale}, kRoomCloseUp,
-       kRoomCloseUpScale)
+  const float scale = low ? kCloseUpScaleJackjack : kCloseUpScaleBell;
+  Zoom(_character, low ? kCloseUpJackjack : kCloseUpBell, {scale, scale}, kRoomCloseUp, kRoomCloseUpScale)
       .OnComplete(Later(0.3f, [this, low] {
         _helperStepping = true;
         _gauze->SetActive(true);
