@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "game/common/scratch.h"
@@ -11,8 +12,8 @@ namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
 constexpr float kHeldGauzeScale = 1 / 0.65f;
-constexpr float kGauzeTilt = -30;
-constexpr Vec2 kFillSize{0.38f, 2.62f};  // the bar of the gauge, full
+constexpr float kGauzeSettleSeconds = 0.5f;  // once laid, before it can be pressed
+constexpr Vec2 kFillSize{0.38f, 2.62f};      // the bar of the gauge, full
 constexpr int kKitOrder = 9;
 constexpr int kOnTrayOrder = 8;
 constexpr float kCapInTrayY = -0.35f;  // under the bottle, behind the tray's front lip
@@ -22,42 +23,50 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
-// Close up on the bite: the child and Ruwa as large as the screen lets them show whole, from the top of the head to
-// the shoes, with the bite as near the middle as that leaves. A little room is kept at the edges, and on the left for
-// the gauge.
-constexpr float kTopRoom = 0.2f;
-constexpr float kBottomRoom = 0.05f;
-constexpr float kSideRoom = 0.25f;
-constexpr float kGaugeRight = -4.15f;
-// Close up, Ruwa comes a step nearer, so that she shows beside the bitten arm or shin and not only her arm; kneeling by
-// jackjack, she keeps her head clear of his arm.
-constexpr float kHelperCloseX = 3.7f;
-constexpr float kHelperKneelingCloseX = 4.3f;
+// Close up on the bite as at the washing, in the same corner of the bathroom: the child where she stood there, as
+// large, the bitten forearm or shin held toward Ruwa, and the room behind them as near. jackjack stands whole on the
+// floor, from his cap to his shoes; bell is seen from her bun to her knees.
+constexpr Vec3 kCloseUpBell{-1.6f, -2.52f};
+constexpr Vec3 kCloseUpJackjack{-0.24f, -0.91f};
+constexpr float kCloseUpScaleBell = 1;
+constexpr float kCloseUpScaleJackjack = 0.92f;
+constexpr Vec3 kRoomCloseUp{0, 4.2f};
+constexpr float kRoomCloseUpScale = 2.5f;
+// Close up, Ruwa stands where she stood at the washing beside bell, clear of her hand held out; by jackjack she sits
+// low beside his shin.
+constexpr Vec3 kHelperNearBell{6.4f, 0.4f};
+constexpr Vec3 kHelperNearJackjack{4.3f, 0};
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
-// no nearer, her head clear of the child's; what is out of reach even so her hand reaches toward.
-constexpr float kHelperNearestX = 3.6f;
-constexpr float kHelperKneelingNearestX = 3.9f;
-constexpr float kStepSpeed = 5;       // in the child's own space, a second
-constexpr float kArmReach = 0.98f;    // of her arm's length, so that it never shows quite straight
+// no nearer, clear of the child's hand and face; what is out of reach even so her hand reaches toward.
+constexpr float kHelperNearestX = 4.6f;
+constexpr float kHelperSittingNearestX = 4.2f;
+constexpr float kStepSpeed = 5;     // in the child's own space, a second
+constexpr float kArmReach = 0.98f;  // of her arm's length, so that it never shows quite straight
+// Pressing the gauze flat, her arm reaches a little further, so that her hand lies on the gauze and her head stays
+// clear of the child's hand.
+constexpr float kPressReach = 1.3f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
-// The tray is held up just right of the bite, its things a little under Ruwa's chin, and all of it above the bottom
-// edge.
-constexpr Vec2 kTrayFromBite{2.5f, -0.9f};
-constexpr float kTrayAboveBottom = 0.8f;
-// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze and the plaster at their
-// right corners and the bottle by its neck, in the thing's own space. Her flat hand presses the right half of the
-// gauze, from the bite's middle, so that the gauze shows beside it; on jackjack's shin, low beside her, its upper right
-// part.
+// Ruwa holds the tray at her chest, under her face, as at the washing.
+constexpr Vec3 kTrayAtBell{3.1f, -2.8f};
+constexpr Vec3 kTrayAtJackjack{3.4f, -2.8f};
+// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze at its right corner, the
+// plaster at its right end and the bottle by its neck, in the thing's own space. Pressing, her wrist is at the gauze's
+// right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left edge showing beyond her
+// fingers.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
-constexpr Vec3 kBandGrip{0.55f, 0.25f};
+constexpr Vec3 kBandGrip{0.26f, 0};
 constexpr Vec3 kBottleGrip{0, 0.4f};
+// In Ruwa's hand the bottle leans from her side down to jackjack's shin, clear of his other leg; in bell's own hand it
+// lies nearly level, reaching across from below her chin to her forearm held out.
+constexpr float kBottleTilt = 100;
+constexpr float kOwnBottleTilt = -75;
 constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
 constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
 constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
 constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
-constexpr Vec3 kPressGrip{0.72f, -0.1f};
-constexpr Vec3 kLowPressGrip{0.7f, 0.3f};
+constexpr Vec3 kPressGrip{0.4f, 0};
+constexpr Vec3 kLowPressGrip{0.45f, 0.05f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
@@ -146,7 +155,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
         _touchGuide->RemoveAllObject();
         _touchGuide->SetOriginScale({1, 1});
         _touchGuide->AddObject(_red);
-        Tween::Rotate(_red, -120, 0.3f);
+        Tween::Rotate(_red, _charName == "bell" ? kOwnBottleTilt : kBottleTilt, 0.3f);
         _hand->SlideOut("dog_10_hand_out");
       } else {
         Play("dog_10_antiseptic_select");
@@ -266,48 +275,19 @@ void Dog_Stage_3::CloseKit() {
 void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
-  _helperFarX = _helper->LocalPosition().x;
-  const CloseUp closeUp = FrameCloseUp();
-  Tween::LocalMoveX(_helper, HelperCloseX(), kStepSeconds).Linear();
-  Zoom(_character, closeUp.place, {closeUp.scale, closeUp.scale}, {5.55f, 0.46f}, 3.85f)
-      .OnComplete(Later(0.3f, [this, closeUp] {
+  _helperFar = _helper->LocalPosition();
+  const bool low = _charName == "jackjack";
+  Tween::LocalMove(_helper, HelperClose(), kStepSeconds).Linear();
+  const float scale = low ? kCloseUpScaleJackjack : kCloseUpScaleBell;
+  Zoom(_character, low ? kCloseUpJackjack : kCloseUpBell, {scale, scale}, kRoomCloseUp, kRoomCloseUpScale)
+      .OnComplete(Later(0.3f, [this, low] {
         _helperStepping = true;
         _gauze->SetActive(true);
-        _hand->SetLocalPosition({closeUp.bite.x + kTrayFromBite.x, _hand->startPos.y});
-        const float bottom = -ResolutionManager::Instance().GameRealSize().y + kTrayAboveBottom;
-        _hand->destPos.y = std::max(closeUp.bite.y + kTrayFromBite.y, bottom);
+        const Vec3 tray = low ? kTrayAtJackjack : kTrayAtBell;
+        _hand->SetLocalPosition({tray.x, _hand->startPos.y});
+        _hand->destPos = tray;
         _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
       }));
-}
-
-// Where the child goes close up, and how large: the child with Ruwa beside her as large as fits the screen whole,
-// and within that the bite as near its middle as it can be.
-Dog_Stage_3::CloseUp Dog_Stage_3::FrameCloseUp() const {
-  const Vec2 half = ResolutionManager::Instance().GameRealSize();
-  const Ref<Node> room = _character->Parent();
-  const float roomScale = room->Scale().x;
-  const Vec3 roomAt = room->Position();
-  // The child and Ruwa, as they will stand, in the child's own space.
-  Rect group = _character->LocalBounds();
-  const Rect helper = _helper->LocalBounds();
-  const float helperScale = _helper->Scale().x;
-  group = group.Including(Vec2{HelperCloseX(), 0} + helper.min * helperScale);
-  group = group.Including(Vec2{HelperCloseX(), 0} + helper.max * helperScale);
-  const Vec2 bite = _character->ToLocal(Util::GetBoneWorldPos(_character, Slot("gauze"))).XY();
-
-  const Vec2 room0{kGaugeRight, -half.y + kBottomRoom};
-  const Vec2 room1{half.x - kSideRoom, half.y - kTopRoom};
-  const Vec2 fits = room1 - room0;
-  const Vec2 size = group.Size() * roomScale;
-  const float scale = std::min(fits.x / size.x, fits.y / size.y);
-  // In the room's space, the child's place such that the group stays inside, the bite as central as that allows.
-  const Vec2 lo = (room0 - roomAt.XY()) / roomScale - group.min * scale;
-  const Vec2 hi = (room1 - roomAt.XY()) / roomScale - group.max * scale;
-  const Vec2 centred = -roomAt.XY() / roomScale - bite * scale;
-  const Vec2 place{std::clamp(centred.x, lo.x, std::max(lo.x, hi.x)),
-                   std::clamp(centred.y, lo.y, std::max(lo.y, hi.y))};
-  const Vec2 biteAt = roomAt.XY() + (place + bite * scale) * roomScale;
-  return {.place = {place.x, place.y}, .scale = scale, .bite = {biteAt.x, biteAt.y}};
 }
 
 void Dog_Stage_3::ArmGauze() {
@@ -319,7 +299,7 @@ void Dog_Stage_3::ArmGauze() {
   Hint(_gauze, "dog_9_gauze_guide");
   _charGauzePos = Util::GetBoneWorldPos(_character, Slot("gauze"));
   _charGauzeInput->SetPosition(_charGauzePos);
-  _charGauze->SetPosition(_charGauzePos + Vec3{-0.97f, 1.04f});
+  _charGauze->SetPosition(_charGauzePos);
 }
 
 void Dog_Stage_3::LayGauze() {
@@ -339,12 +319,12 @@ void Dog_Stage_3::LayGauze() {
     _charGauze->SetActive(true);
     UISetter::Ggulung(_charGauze).OnComplete(Then([this] {
       Play("dog_9_gauze_drop");
-      Tween::Rotate(_charGauze, kGauzeTilt, 0.5f).OnComplete(Then([this] {
+      After(kGauzeSettleSeconds, [this] {
         _charGauzeInput->SetEnabled(true);
         _charGauzeInput->onPress.Add(Then(&Self::OnGauzePress));
         _charGauzeInput->onRelease.Add(Then(&Self::OnGauzeRelease));
         PointAt(_charGauzePos);
-      }));
+      });
     }));
   }));
 }
@@ -352,8 +332,6 @@ void Dog_Stage_3::LayGauze() {
 void Dog_Stage_3::OnGauzePress() {
   PlayAll({"dog_9_gauze_restick", "dog_9_gauze_soak"});
   _isGauzePress = true;
-  Tween::Kill(_charGauze);
-  Tween::Rotate(_charGauze, 0, 0.5f);
   Tween::Kill(_charGauzeImageRoot);
   Tween::Scale(_charGauzeImageRoot, 1.1f, 0.5f);
   Spawn(kPress, _charGauzeInput->Position());
@@ -364,8 +342,6 @@ void Dog_Stage_3::OnGauzeRelease() {
   Play("dog_9_gauze_drop");
   Stop("dog_9_gauze_soak");
   _isGauzePress = false;
-  Tween::Kill(_charGauze);
-  Tween::Rotate(_charGauze, kGauzeTilt, 0.5f);
   Tween::Kill(_charGauzeImageRoot);
   Tween::Scale(_charGauzeImageRoot, 1, 0.5f);
   _handGuide->Play(kNextHint);
@@ -385,9 +361,9 @@ void Dog_Stage_3::OnFrame() {
   if (f >= 1) StopBleeding();
 }
 
-float Dog_Stage_3::HelperCloseX() const { return _charName == "jackjack" ? kHelperKneelingCloseX : kHelperCloseX; }
+Vec3 Dog_Stage_3::HelperClose() const { return _charName == "jackjack" ? kHelperNearJackjack : kHelperNearBell; }
 
-// Ruwa kneels beside jackjack, whose bite is low on his shin, and stands beside bell.
+// Ruwa kneels beside jackjack, whose bite is low on his shin, and sits beside it to dress it; she stands beside bell.
 std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
   if (_charName == "jackjack" && _seated) return Format("05_dog/{0}_sit", pose);
   return Format(_charName == "jackjack" ? "05_dog/{0}_low" : "05_dog/{0}", pose);
@@ -414,7 +390,7 @@ void Dog_Stage_3::FollowHelperHand() {
   _helperHandAt = Lerp(_helperHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
   const Vec2 shoulder = _helper->ToLocal(_helper->FindBone("arm_l").WorldPosition()).XY();
   Vec2 hand = _helper->ToLocal(_helperHandAt).XY();
-  const float reach = _helperArm * kArmReach;
+  const float reach = _helperArm * (_held == _charGauzeInput ? kPressReach : kArmReach);
   if (_helperStepping) StepToward(hand - shoulder, reach);
   const Vec2 arm = hand - shoulder;
   if (arm.Length() > reach) hand = shoulder + arm.Normalized() * reach;
@@ -452,9 +428,10 @@ void Dog_Stage_3::StepToward(Vec2 arm, float reach) {
   const float k = _helper->Scale().x;
   const float x = _helper->LocalPosition().x;
   const float across = std::sqrt(std::max(0.f, reach * reach - arm.y * arm.y));
-  const float wanted = std::clamp(HelperCloseX(), x + (arm.x - across) * k, x + (arm.x + across) * k);
-  const float nearest = _charName == "jackjack" ? kHelperKneelingNearestX : kHelperNearestX;
-  const float to = std::clamp(wanted, nearest, HelperCloseX());
+  const float closeX = HelperClose().x;
+  const float wanted = std::clamp(closeX, x + (arm.x - across) * k, x + (arm.x + across) * k);
+  const float nearest = _charName == "jackjack" ? kHelperSittingNearestX : kHelperNearestX;
+  const float to = std::clamp(wanted, nearest, closeX);
   const float step = kStepSpeed * Time::Delta();
   _helper->SetLocalPosition({x + std::clamp(to - x, -step, step), _helper->LocalPosition().y});
 }
@@ -465,8 +442,6 @@ void Dog_Stage_3::StopBleeding() {
   _held = {};
   _helper->Loop(HelperPose("help"));
   _charGauzeInput->SetEnabled(false);
-  Tween::Kill(_charGauze);
-  _charGauze->SetRotation(0);
   _handGuide->Pause();
   Stop("dog_9_gauze_soak");
   Play("dog_9_gauze_particle");
@@ -522,6 +497,7 @@ void Dog_Stage_3::Instruct(std::string_view key) const { Sound::Say(_instruction
 
 void Dog_Stage_3::OfferBand() {
   Instruct("narr_safe_75");
+  if (_charName == "bell") _band->Get<SpriteRenderer>()->SetSprite(Sprite::Named("dog/band_held_pink"));
   _band->SetActive(true);
   _hand->SlideIn("dog_11_hand_in").Delay(0.3f).OnComplete(Then([this] {
     _band->SetParent(this);
@@ -538,7 +514,8 @@ void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
-  // Ruwa's hand lays the plaster on the bite, and lets go once it sticks.
+  // Ruwa's hand lays the plaster on the bite, along the forearm or the shin, and lets go once it sticks.
+  Tween::Rotate(_band, LimbAngle(), 0.3f).Ease(kOntoBite);
   Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _held = {};
     Play("dog_11_band_stick");
@@ -549,9 +526,21 @@ void Dog_Stage_3::StickBand() {
       After(1.6f, &Self::StartStep, Step::ZoomOut);
       Spawn(kBand, _band->Position());
       _band->SetActive(false);
-      UISetter::SetAttachment(_character, Slot("band"), _charName == "bell" ? "bell_band" : "dog_band");
+      UISetter::SetAttachment(_character, Slot("band"),
+                              _charName == "bell" ? "dress_plaster_pink" : "dress_plaster_tan");
     }));
   }));
+}
+
+// The bitten forearm's or shin's slant on the screen, in degrees, between a quarter turn either way.
+float Dog_Stage_3::LimbAngle() const {
+  const bool shin = _charName == "jackjack";
+  const Vec3 from = _character->FindBone(shin ? "shin_r" : "forearm_r").WorldPosition();
+  const Vec3 to = _character->FindBone(shin ? "foot_r" : "hand_r").WorldPosition();
+  float angle = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+  if (angle > 90) angle -= 180;
+  if (angle <= -90) angle += 180;
+  return angle;
 }
 
 void Dog_Stage_3::ZoomOut() {
@@ -559,9 +548,9 @@ void Dog_Stage_3::ZoomOut() {
   LeaveCloseUp();
   _helperStepping = false;
   _seated = false;
-  _character->Loop("05_dog/brave");
+  _character->Loop(_charName == "bell" ? "05_dog/brave_out" : "05_dog/brave");
   _helper->Loop(HelperPose("help"));
-  Tween::LocalMoveX(_helper, _helperFarX, kStepSeconds).Linear();
+  Tween::LocalMove(_helper, _helperFar, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");
     _character->Loop("05_dog/joy");

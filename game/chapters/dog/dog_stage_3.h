@@ -37,13 +37,7 @@ class Dog_Stage_3 : public GameStage {
   void PutOnTray(const Ref<TouchDragObject>& object, int place, int count);
   void RefuseOnTray(const Ref<TouchDragObject>& object);
 
-  struct CloseUp {
-    Vec3 place;   // the child's, in the room
-    float scale;  // the child's
-    Vec3 bite;    // in the world, once there
-  };
   void OfferGauze();
-  CloseUp FrameCloseUp() const;
   void ArmGauze();
   void LayGauze();
   void OnGauzePress();
@@ -51,7 +45,7 @@ class Dog_Stage_3 : public GameStage {
   void OnFrame() override;
   void FollowHelperHand();
   std::string HelperPose(std::string_view pose) const;
-  float HelperCloseX() const;
+  Vec3 HelperClose() const;  // where Ruwa stands close up, in the child's own space
   static float ArmLength(const Ref<Skeleton>& figure);
   void FollowChildHand();
   void StepToward(Vec2 arm, float reach);
@@ -64,6 +58,7 @@ class Dog_Stage_3 : public GameStage {
 
   void OfferBand();
   void StickBand();
+  float LimbAngle() const;
   void ZoomOut();
 
   std::string Slot(std::string_view part) const { return ForChild("{0}_") + std::string(part); }
@@ -72,8 +67,8 @@ class Dog_Stage_3 : public GameStage {
   Ref<Skeleton> _helper;  // Ruwa, who holds the tray, each thing taken from it, and the gauze on the bite
   platform::Bone _helperHand;
   Vec2 _helperHandRest;
-  float _helperFarX = 0;  // where she stands beside the child, away from the close-up
-  Vec3 _helperHandAt;     // in the world, eased toward where the hand should be
+  Vec3 _helperFar;     // where she stands beside the child, away from the close-up
+  Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
   float _helperArm = 0;            // from her shoulder to her wrist, in her own space
   bool _childHoldsBottle = false;  // bell, painting her own bite

@@ -68,6 +68,25 @@ TEST_F(DogTest, PressingTheGauzeAddsUpOverSeveralPresses) {
   EXPECT_FALSE(child->CanTouch("GauzeInput"));
 }
 
+// The gauze goes on the bite where it was washed: on the same forearm, held out the same way, in the child's own space.
+TEST_F(DogTest, TheBiteIsDressedWhereItWasWashed) {
+  const auto onChild = [&](Vec2 at, std::string_view figure) {
+    const ObjectReport child = See(figure);
+    return (at - child.position.XY()) / child.scale.x;
+  };
+  PlayUntilTouchable("Soap");
+  const std::vector<ObjectReport> germs = child->All("Bacterias/*");
+  ASSERT_FALSE(germs.empty());
+  Vec2 washed;
+  for (const ObjectReport& germ : germs) washed += germ.position.XY() / static_cast<float>(germs.size());
+  washed = onChild(washed, "Stage_2/Char/bell");
+
+  PlayUntilTouchable("GauzeInput");
+  const Vec2 dressed = onChild(See("GauzeInput").position.XY(), "Stage_3/Char/bell");
+  EXPECT_NEAR(dressed.x, washed.x, 0.15f);
+  EXPECT_NEAR(dressed.y, washed.y, 0.15f);
+}
+
 TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
   PlayUntil(chapter, [&] { return child->CanTouch("Bubble/0") && child->CanTouch("Bubble/1"); });
   const bool isFirstRight = See("Bubble/0/Bubble").sprite.value_or("").ends_with("_0");
