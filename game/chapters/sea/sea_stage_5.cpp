@@ -20,11 +20,6 @@ constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
-// The finish line rises once the grown-up has waded this far past it, or at the latest once a child is this near, and
-// takes this long.
-constexpr float kFinishClear = 0.2f;
-constexpr float kFinishRisesAhead = 1.5f;
-constexpr float kFinishRising = 0.4f;
 constexpr float kFriendInSight = 1.6f;  // the chosen child keeps this far inside the edges of the picture
 constexpr float kMabuFlightUp = 1.5f;
 constexpr float kMabuArrival = 0.4f;
@@ -36,16 +31,14 @@ constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of 
 // ahead of them on the way home, so that neither ever swims across him. He walks on the sand and wades once in the
 // water, and never goes as far as the buoy where the children turn.
 constexpr float kGrownUpBehind = 2.7f;
-constexpr float kGrownUpAheadHome = 3.3f;  // on the way home, so that he is past the finish line before it rises
-constexpr float kGrownUpShore = 5.7f;      // where the water is deep enough for him to wade, at his depth
+constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once a child is home he walks up the beach ahead of it, and waits between the lifeguard and the winners' steps.
 constexpr float kGrownUpWaiting = 0;
-constexpr int kUpTheBeachOrder = -7;             // behind the winners' steps and the lifeguard
-constexpr float kGrownUpHalfWidth = 1.2f;        // walking, his arms swinging
-constexpr float kGrownUpWadingHalfWidth = 0.9f;  // wading, his arms low
-constexpr float kGrownUpStill = 0.1f;            // below this share of his pace he stands still
+constexpr int kUpTheBeachOrder = -7;       // behind the winners' steps and the lifeguard
+constexpr float kGrownUpHalfWidth = 1.2f;  // walking, his arms swinging
+constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
 // He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
 // the lanes: how far up the beach he is follows how far along.
 constexpr float kGrownUpFirst = 0.9f;
@@ -354,25 +347,9 @@ void Sea_Stage_5::ShowJellyFish() {
       PlayThenLoop(fish, "skin_0/in", "skin_0/idle_02");
     });
   }
-  // The line counts from now on; it is seen once the grown-up is past it.
   const Ref<Object> finish = _finishCollider->GetObject();
-  for (const auto& part : finish->Children()) {
-    _finishParts.push_back({part, part->Scale()});
-    part->SetScale(0);
-  }
   finish->SetActive(true);
-}
-
-// The finish line rises out to sea of the grown-up wading home ahead of the children, so that he never stands across a
-// pole or its rope, and it is in place before the first child comes to it.
-void Sea_Stage_5::RaiseFinishOnceClear(float nearest) {
-  if (_finishParts.empty() || _isFinishRisen) return;
-  float nearestPart = nearest;
-  for (const auto& [part, size] : _finishParts) nearestPart = std::min(nearestPart, part->Position().x);
-  const bool isClear = _grownUpX + kGrownUpWadingHalfWidth + kFinishClear < nearestPart;
-  if (!isClear && nearest > nearestPart + kFinishRisesAhead) return;
-  _isFinishRisen = true;
-  for (const auto& [part, size] : _finishParts) Tween::Scale(part, size, kFinishRising).From(0.f).Ease(Ease::OutBack);
+  Tween::Scale(finish, 1, 0.5f).From(0.f).Linear();
 }
 
 // Once the chosen child faces home, they go back down, before the camera turns with it and the edge cuts them.
@@ -462,8 +439,7 @@ void Sea_Stage_5::KeepGrownUpClose() {
   // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
   const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
   const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpHalfWidth)
-                                 : std::clamp(nearest - (_isShowJellyFish ? kGrownUpAheadHome : kGrownUpBehind),
-                                              kGrownUpFirst, kBeforeTheBuoy);
+                                 : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
   const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
@@ -484,7 +460,6 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const bool mirrored = inWater || (isMoving && !isOut);
   const Vec2 size = _grownUp->Scale();
   _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
-  RaiseFinishOnceClear(nearest);
 }
 
 void Sea_Stage_5::FriendHandleEvent(const AnimationEvent& event) {

@@ -72,7 +72,6 @@ class Sea_Stage_5 : public GameStage {
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
   void ShowJellyFish();
-  void RaiseFinishOnceClear(float nearest);
   float WithGrownUpInSight(float x) const;
   void SinkJellyFish();
   void SendMabuUp();
@@ -104,12 +103,6 @@ class Sea_Stage_5 : public GameStage {
   float _distanceX = 0;
   bool _isGameStart = false;
   bool _isShowJellyFish = false;
-  struct FinishPart {
-    Ref<Object> part;
-    Vec2 size;
-  };
-  std::vector<FinishPart> _finishParts;  // the poles and the rope, each at its own size
-  bool _isFinishRisen = false;
   int _finishRank = 0;
   int _finishCnt = 0;
   int _aheadType = 0;
