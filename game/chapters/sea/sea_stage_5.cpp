@@ -13,6 +13,7 @@ namespace {
 constexpr Vec3 kCameraStart{3.3f, 0, -10};
 constexpr float kCameraMaxX = 39;
 constexpr float kCameraFollow = 5;
+constexpr float kPodiumView = 2.5f;  // between the winners' steps
 constexpr float kWaterEdge = 4.7f;
 constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a step farther, clear of the other
 constexpr float kWalkIn = 1.5f;
@@ -404,7 +405,9 @@ void Sea_Stage_5::OnLateFrame() {
   if (_cameraTarget) {
     const Ref<Camera> camera = Camera::Main();
     const float x = camera->Position().x;
-    const float followed = x + (_cameraTarget->Position().x - x) * Clamp01(kCameraFollow * Time::Delta());
+    // Once the chosen child is home, the picture settles on the winners' steps, whole with the lifeguard beside them.
+    const float target = _rank != 0 ? kPodiumView : _cameraTarget->Position().x;
+    const float followed = x + (target - x) * Clamp01(kCameraFollow * Time::Delta());
     camera->SetPosition({std::clamp(WithGrownUpInSight(followed), 0.f, kCameraMaxX), 0, -10});
     const Vec3 fix = _fixBg->Position();
     _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
