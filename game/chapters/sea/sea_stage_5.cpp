@@ -37,9 +37,10 @@ constexpr float kBeforeTheBuoy = 36.7f;
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once a child is home he walks up the beach ahead of it, and waits between the lifeguard and the winners' steps.
 constexpr float kGrownUpWaiting = 0;
-constexpr int kUpTheBeachOrder = -7;       // behind the winners' steps and the lifeguard
-constexpr float kGrownUpHalfWidth = 1.2f;  // walking, his arms swinging
-constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
+constexpr int kUpTheBeachOrder = -7;  // behind the winners' steps and the lifeguard
+// How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
+constexpr float kGrownUpInSight = 1.5f;
+constexpr float kGrownUpStill = 0.1f;  // below this share of his pace he stands still
 // He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
 // the lanes: how far up the beach he is follows how far along.
 constexpr float kGrownUpFirst = 0.9f;
@@ -422,7 +423,7 @@ float Sea_Stage_5::WithGrownUpInSight(float x) const {
   const float half = ResolutionManager::Instance().GameRealSize().x;
   const float grownUp = _grownUp->Position().x;
   const float chosen = _friend->Position().x;
-  x = std::clamp(x, grownUp - half + kGrownUpHalfWidth, grownUp + half - kGrownUpHalfWidth);
+  x = std::clamp(x, grownUp - half + kGrownUpInSight, grownUp + half - kGrownUpInSight);
   return std::clamp(x, chosen - half + kFriendInSight, chosen + half - kFriendInSight);
 }
 
@@ -441,7 +442,7 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
   // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
   const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
-  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpHalfWidth)
+  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpInSight)
                                  : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
