@@ -13,6 +13,7 @@ namespace {
 constexpr Vec3 kCameraStart{3.3f, 0, -10};
 constexpr float kCameraMaxX = 39;
 constexpr float kCameraFollow = 5;
+constexpr float kPodiumView = 2.5f;  // between the winners' steps
 constexpr float kWaterEdge = 4.7f;
 constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a step farther, clear of the other
 constexpr float kWalkIn = 1.5f;
@@ -20,7 +21,7 @@ constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
-constexpr float kFinishFrontY = -2.66f;
+constexpr float kFriendInSight = 1.6f;  // the chosen child keeps this far inside the edges of the picture
 constexpr float kMabuFlightUp = 1.5f;
 constexpr float kMabuArrival = 0.4f;
 constexpr float kMabuDeparture = 1.2f;
@@ -34,11 +35,12 @@ constexpr float kGrownUpBehind = 2.7f;
 constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
 constexpr float kBeforeTheBuoy = 36.7f;
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
-// Once a child is home he walks up the beach ahead of it, past the winners' steps, and waits beside the lifeguard.
-constexpr float kGrownUpWaiting = -2.8f;
-constexpr int kBehindTheLifeguard = -7;
-constexpr float kGrownUpHalfWidth = 1.2f;  // walking, his arms swinging
-constexpr float kGrownUpStill = 0.1f;      // below this share of his pace he stands still
+// Once a child is home he walks up the beach ahead of it, and waits between the lifeguard and the winners' steps.
+constexpr float kGrownUpWaiting = 0;
+constexpr int kUpTheBeachOrder = -7;  // behind the winners' steps and the lifeguard
+// How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
+constexpr float kGrownUpInSight = 1.5f;
+constexpr float kGrownUpStill = 0.1f;  // below this share of his pace he stands still
 // He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
 // the lanes: how far up the beach he is follows how far along.
 constexpr float kGrownUpFirst = 0.9f;
@@ -349,9 +351,7 @@ void Sea_Stage_5::ShowJellyFish() {
   }
   const Ref<Object> finish = _finishCollider->GetObject();
   finish->SetActive(true);
-  Tween::Scale(finish, 1, 0.5f).From(0.f).Linear().OnComplete(Then([finish] {
-    Tween::LocalMoveY(finish->Find("Front"), kFinishFrontY, 0.7f).Delay(0.1f).Ease(Ease::OutBack);
-  }));
+  Tween::Scale(finish, 1, 0.5f).From(0.f).Linear();
 }
 
 // Once the chosen child faces home, they go back down, before the camera turns with it and the edge cuts them.
@@ -406,13 +406,25 @@ void Sea_Stage_5::OnLateFrame() {
   if (_cameraTarget) {
     const Ref<Camera> camera = Camera::Main();
     const float x = camera->Position().x;
-    const float followed = x + (_cameraTarget->Position().x - x) * Clamp01(kCameraFollow * Time::Delta());
-    camera->SetPosition({std::clamp(followed, 0.f, kCameraMaxX), 0, -10});
+    // Once the chosen child is home, the picture settles on the winners' steps, whole with the lifeguard beside them.
+    const float target = _rank != 0 ? kPodiumView : _cameraTarget->Position().x;
+    const float followed = x + (target - x) * Clamp01(kCameraFollow * Time::Delta());
+    camera->SetPosition({std::clamp(WithGrownUpInSight(followed), 0.f, kCameraMaxX), 0, -10});
     const Vec3 fix = _fixBg->Position();
     _fixBg->SetPosition({camera->Position().x, fix.y, fix.z});
   }
   KeepGrownUpClose();
   KeepMabuInSight();
+}
+
+// The picture keeps the grown-up whole as well as the chosen child, who comes first: when the other child leads and he
+// wades ahead of it, the picture looks a little farther ahead.
+float Sea_Stage_5::WithGrownUpInSight(float x) const {
+  const float half = ResolutionManager::Instance().GameRealSize().x;
+  const float grownUp = _grownUp->Position().x;
+  const float chosen = _friend->Position().x;
+  x = std::clamp(x, grownUp - half + kGrownUpInSight, grownUp + half - kGrownUpInSight);
+  return std::clamp(x, chosen - half + kFriendInSight, chosen + half - kFriendInSight);
 }
 
 // Once he speaks, Mabu drifts along with the picture as it turns home with the child, and flies off whole.
@@ -430,7 +442,7 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
   // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
   const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
-  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpHalfWidth)
+  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpInSight)
                                  : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
@@ -445,8 +457,8 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const bool inWater = x > kGrownUpShore;
   const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
-  // Up the beach on his way to wait, he is farther off than the lifeguard, and passes behind her.
-  _grownUp->SetOrder(isAnyHome && !inWater ? kBehindTheLifeguard : _grownUpOrder);
+  // Up the beach on his way to wait, he is farther off than the winners on their steps.
+  _grownUp->SetOrder(isAnyHome && !inWater ? kUpTheBeachOrder : _grownUpOrder);
   // He walks the way he goes; in the water he looks towards the children, who are always out beyond him. Drawn, he
   // walks to the right and looks to the left while he wades.
   const bool mirrored = inWater || (isMoving && !isOut);

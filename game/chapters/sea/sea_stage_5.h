@@ -72,6 +72,7 @@ class Sea_Stage_5 : public GameStage {
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
   void ShowJellyFish();
+  float WithGrownUpInSight(float x) const;
   void SinkJellyFish();
   void SendMabuUp();
   void WalkToPodium(const Ref<Skeleton>& swimmer, int rank);

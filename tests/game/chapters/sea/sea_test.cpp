@@ -5,8 +5,10 @@
 #include <string>
 
 #include "game/common/game_data.h"
+#include "module/resolution/resolution_manager.h"
 #include "module/sound/sound.h"
 #include "module/sound/sound_source_data.h"
+#include "platform/render/camera.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
 namespace tests {
@@ -193,6 +195,29 @@ TEST_F(SeaTest, AfterAQuickWinTheOtherChildSwimsOnlyHomewards) {
     last = now;
   }
   EXPECT_TRUE(child->Heard("drowning_6_pinky_joy"));
+}
+
+// A child who taps slowly lets the other child lead on the way home, and the grown-up wades ahead of it: he stays whole
+// in the picture all the same, and so does the chosen child.
+TEST_F(SeaTest, TheGrownUpStaysWholeInThePictureWhileTheOtherChildLeads) {
+  constexpr float kGrownUpHalfWidth = 1;
+  constexpr float kChildHalfWidth = 0.8f;
+  PlayToStage(chapter, "Sea_Stage_5");
+  PlayUntilTouchable("BG/Fix");
+  const float half = Tarvo::Module::Resolution::ResolutionManager::Instance().GameRealSize().x;
+  bool hasOtherLed = false;
+  for (int tap = 0; tap < 1000 && !child->Heard("drowning_6_pinky_joy") && !child->Heard("drowning_6_tom_joy"); ++tap) {
+    child->Tap("BG/Fix");
+    child->Wait(0.4f);
+    const float camera = Camera::Main()->Position().x;
+    const float grownUp = See("Moveable/GrownUp").position.x;
+    const float chosen = See("Chars/tom").position.x;
+    const float other = See("Chars/pinky").position.x;
+    hasOtherLed = hasOtherLed || (child->Heard("drowning_6_tom_surprise") && other < chosen - 1);
+    ASSERT_LT(std::abs(grownUp - camera), half - kGrownUpHalfWidth) << "at tap " << tap;
+    ASSERT_LT(std::abs(chosen - camera), half - kChildHalfWidth) << "at tap " << tap;
+  }
+  EXPECT_TRUE(hasOtherLed);
 }
 
 }  // namespace
