@@ -5,7 +5,7 @@
 namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
 
-constexpr float kTomsMabuShift = 0.4f;
+constexpr float kTomsMabuShift = 0.32f;
 constexpr float kRuwaGoneY = 7.4f;
 constexpr float kScissorsGoneX = 10;
 // Where the glove takes the scissors once the last weed is cut: down by her hands, clear of the face.
