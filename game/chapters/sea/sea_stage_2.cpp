@@ -14,8 +14,8 @@ constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedPushes = 30;  // what the counter shows after the last push
 constexpr Vec3 kAbove{0, 0.5f};
-constexpr Vec3 kChestOfPinky{0.26f, -0.86f};
-constexpr Vec3 kChestOfTom{0.6f, -0.86f};
+constexpr Vec3 kChestOfPinky{0.35f, -0.95f};
+constexpr Vec3 kChestOfTom{0.7f, -0.95f};
 constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
 constexpr float kAmbulanceStop = -5.7f;
