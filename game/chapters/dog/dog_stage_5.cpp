@@ -261,6 +261,7 @@ void Dog_Stage_5::DogRunsUp() {
     _dog = Find<Skeleton>("DogFront");
     _owner = _dog->Find<Skeleton>("Owner");
     _lead = _dog->Find("Lead");
+    _jaw = _dog->Find("Jaw");
     _dog->SetActive(true);
     _dog->onEvent.Add(Then(&Self::HandleEvent));
     Play("dog_14_ready");

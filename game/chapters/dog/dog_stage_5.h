@@ -49,6 +49,7 @@ class Dog_Stage_5 : public GameStage {
   void HandsIn(bool first);
   void HitBall();
   void BallForth();
+  void HoldBall(bool held);
   void BallBack();
   void OpenHitWindow();
   void BallLanded();
@@ -65,6 +66,8 @@ class Dog_Stage_5 : public GameStage {
   // front, each with its own lead from the dog's collar to his hand.
   Ref<Skeleton> _owner;
   Ref<Object> _lead;
+  // Its lower jaw over the ball while the dog holds it in its mouth.
+  Ref<Object> _jaw;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
