@@ -38,6 +38,7 @@ class Dog_Stage_5 : public GameStage {
   void Praised();
   void RunOff();
   void DogRunsUp();
+  void TurnOwner(std::string_view animation);
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
