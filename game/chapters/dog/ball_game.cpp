@@ -16,8 +16,9 @@ constexpr float kBackHeight = 1;
 // The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
 // heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
 constexpr float kReadyGoBelowTop = 0.74f;
-// The ball flies to a little over the dog's head.
-constexpr Vec3 kBallOverDog{0, 0.71f};
+// The ball flies into the dog's open mouth, raised to catch it, and it holds it there for the rest of the throw.
+constexpr Vec3 kBallInMouth{0, -0.23f};
+constexpr float kFlightShare = 0.72f;
 
 }  // namespace
 
@@ -93,9 +94,12 @@ void Dog_Stage_5::BallForth() {
   canHit = false;
   isCatch = false;
   const float seconds = flightDuration * kForthShare * returnProgress;
+  const float flight = seconds * kFlightShare;
   currentSequence = Tween::Sequence(this)
-                        .Append(Tween::Jump(_ball, _dog->Position() + kBallOverDog, kForthHeight, seconds).Linear())
-                        .Join(Tween::Scale(_ball, minScale, seconds).Ease(Ease::InQuad));
+                        .Append(Tween::Jump(_ball, _dog->Position() + kBallInMouth, kForthHeight, flight).Linear())
+                        .Join(Tween::Scale(_ball, minScale, flight).Ease(Ease::InQuad))
+                        .Call(Then([this] { HoldBall(true); }))
+                        .Wait(seconds - flight);
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (returnProgress < 0.5f || isCatch) return;
@@ -117,7 +121,15 @@ void Dog_Stage_5::BallForth() {
   }));
 }
 
+// Caught, the ball stops spinning in the dog's mouth, its jaw over it; it lets go of it as it throws it back.
+void Dog_Stage_5::HoldBall(bool held) {
+  if (_jaw) _jaw->SetActive(held);
+  if (!_rotateTween.IsAlive()) return;
+  held ? _rotateTween.Pause() : _rotateTween.Resume();
+}
+
 void Dog_Stage_5::BallBack() {
+  HoldBall(false);
   currentSequence.Kill();
   canHit = false;
   returnProgress = 0;

@@ -93,6 +93,10 @@ void Dog_Stage_5::OnPress(const Ref<UserInput>& input) {
   isRight ? Agree(input) : Refuse(input);
 }
 
+// He turns between standing facing us and walking sideways at once, since halfway between the two his feet would be
+// seen edge on.
+void Dog_Stage_5::TurnOwner(std::string_view animation) { _owner->Loop(animation).SetMix(0); }
+
 // --- The quiz ---
 
 // The right picture is always number 0, and `_correctIdx` is the bubble that shows it.
@@ -187,11 +191,11 @@ void Dog_Stage_5::ComeCloser(int n) {
     Play(Format("dog_13_o_run_0{0}", n));
     Spawn(kJoy, _dogPostions[_count]->Position() + kHearts, _dog);
     _dog->Loop("05_dog_safety/run");
-    _owner->Loop("walk_on");
+    TurnOwner("walk_on");
     Tween::Move(_dog, _dogPostions[_count]->Position(), kDogRun).Linear().OnComplete(Then([this] {
       if (!_offering) _character->Loop("05_dog_safety/think");
       _dog->Loop("05_dog_safety/idle");
-      _owner->Loop("hold");
+      TurnOwner("hold");
       ++_count;
       After(0.5f, &Self::ShowQuiz, Action{});
     }));
@@ -203,9 +207,9 @@ void Dog_Stage_5::Stroke() {
   Play("dog_13_o_03");
   _character->Loop("05_dog_safety/idle");
   _dog->Loop("05_dog_safety/run");
-  _owner->Loop("walk_on");
+  TurnOwner("walk_on");
   Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
-    _owner->Loop("hold");
+    TurnOwner("hold");
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
     _character->Play("05_dog_safety/good_03");
@@ -252,7 +256,7 @@ void Dog_Stage_5::DogRunsUp() {
     }));
   });
   _dog->Loop("05_dog_safety/run");
-  _owner->Loop("walk_on");
+  TurnOwner("walk_on");
   _dog->SetTurn(0);
   Tween::Scale(_dog, kDogPlaysScale, 2).Ease(Ease::InQuad);
   Tween::LocalMove(_dog, kDogPlays, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
@@ -261,6 +265,7 @@ void Dog_Stage_5::DogRunsUp() {
     _dog = Find<Skeleton>("DogFront");
     _owner = _dog->Find<Skeleton>("Owner");
     _lead = _dog->Find("Lead");
+    _jaw = _dog->Find("Jaw");
     _dog->SetActive(true);
     _dog->onEvent.Add(Then(&Self::HandleEvent));
     Play("dog_14_ready");
@@ -290,14 +295,14 @@ void Dog_Stage_5::Finale() {
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
     _dog->Loop("run");
-    _owner->Loop("walk_on");
+    TurnOwner("walk_on");
     UISetter::SetSprite(_lead, _atlas, "front_lead_high");
     Tween::Scale(_dog, kDogBesideScale, 2).Ease(Ease::InQuad);
     Tween::LocalMove(_dog, kDogBeside, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
       _dog->Loop("glad");
-      _owner->Loop("hold");
+      TurnOwner("hold");
       After(kDogSettles, [this] {
         Play("dog_14_prise", Later(1.5f, &GameStage::Clear));
         Play("dog_14_particle");

@@ -38,6 +38,7 @@ class Dog_Stage_5 : public GameStage {
   void Praised();
   void RunOff();
   void DogRunsUp();
+  void TurnOwner(std::string_view animation);
   void NextStage();
   Ref<UserInput> Other(const Ref<UserInput>& bubble) const { return bubble == _bubble_0 ? _bubble_1 : _bubble_0; }
   static Vec3 PictureOf(const Ref<UserInput>& bubble) { return bubble->Find("Bubble")->Position(); }
@@ -49,6 +50,7 @@ class Dog_Stage_5 : public GameStage {
   void HandsIn(bool first);
   void HitBall();
   void BallForth();
+  void HoldBall(bool held);
   void BallBack();
   void OpenHitWindow();
   void BallLanded();
@@ -65,6 +67,8 @@ class Dog_Stage_5 : public GameStage {
   // front, each with its own lead from the dog's collar to his hand.
   Ref<Skeleton> _owner;
   Ref<Object> _lead;
+  // Its lower jaw over the ball while the dog holds it in its mouth.
+  Ref<Object> _jaw;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
