@@ -11,6 +11,7 @@ constexpr float kDropBelowNozzle = 0.6f;
 constexpr float kDropSeconds = 0.3f;
 constexpr Vec3 kLeftEyeToNose{0.99f, 0};
 constexpr float kDropperOutX = 7;
+constexpr Vec3 kTrayOnBath{5.1f, -2.1f};  // the tray stands on the rim of the bath
 
 }  // namespace
 
@@ -20,6 +21,9 @@ void ForeignBody_Stage_2::OfferDropper() {
   _eye_l_collider = _eye_l->Find<BoxCollider>("EyeDropCollider");
   _character->Loop("idle_01");
   _eyeDrop->SetActive(true);
+  _hand->Find("Tray")->SetActive(true);
+  _hand->SetLocalX(kTrayOnBath.x);
+  _hand->destPos.y = kTrayOnBath.y;
   BringHand(_hand, "gunk_6_hand_in").OnComplete(Then(&Self::OpenDropper));
 }
 

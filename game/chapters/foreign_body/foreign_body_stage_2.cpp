@@ -30,6 +30,7 @@ void ForeignBody_Stage_2::StartStep(Step step) {
 void ForeignBody_Stage_2::OnFrame() {
   if (InStep(Step::RightEye) || InStep(Step::LeftEye)) Rinse();
   if (InStep(Step::Drops)) AimDropper();
+  if (InStep(Step::Cream)) FollowSwab();
 }
 
 void ForeignBody_Stage_2::ArmTool(const Ref<TouchDragObject>& tool) {
@@ -52,6 +53,7 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
     case Step::Cream:
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
+      if (input->spine->AnimationName() != "held") input->spine->Play("held");
       return PickUp(input, "gunk_8_hand_out");
   }
 }

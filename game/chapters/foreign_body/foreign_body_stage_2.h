@@ -74,7 +74,9 @@ class ForeignBody_Stage_2 : public GameStage {
   void AfterBlow();
   void OfferCream();
   void DipSwab();
+  void TakeSwab();
   void ArmSwab();
+  void FollowSwab();
   void OnScrachComplete();
   void AdmireNose();
   void Rejoice();
@@ -108,6 +110,9 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them
   Ref<TouchDragObject> _swap;
+  Ref<SpriteRenderer> _swabArm;  // in the close-up's window, so that the sleeve is cut by its frame
+  bool _swabInGlove = false;
+  float _swabArmAway = 0;  // of the way the glove reaches in
   Ref<Skeleton> _vaseline;
   Ref<Scratch> _scratch;
 };
