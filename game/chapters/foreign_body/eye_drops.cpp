@@ -1,4 +1,6 @@
 // Three drops into each eye take the redness away.
+#include <cmath>
+
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 #include "game/common/stage_kit.h"
 
@@ -9,9 +11,9 @@ constexpr int kDropsForAnEye = 3;
 constexpr float kSqueezeSeconds = 0.5f;  // until the drop leaves the nozzle
 constexpr float kDropBelowNozzle = 0.6f;
 constexpr float kDropSeconds = 0.3f;
-constexpr Vec3 kLeftEyeToNose{0.99f, 0};
+constexpr Vec3 kLeftEyeToNose{0.71f, 0};
 constexpr float kDropperOutX = 7;
-constexpr Vec3 kTrayOnBath{5.1f, -2.1f};  // the tray stands on the rim of the bath
+constexpr Vec3 kTrayOnBath{3.9f, -2.2f};  // the tray stands on the rim of the bath
 
 }  // namespace
 
@@ -72,6 +74,15 @@ void ForeignBody_Stage_2::Soothe(bool left, int drops) {
   Log::Info("_dropCnt_{0}:{1}", side, drops);
   const float redness = 1 - static_cast<float>(drops) / kDropsForAnEye;
   UISetter::SetSlotAlpha(_character, Format("{0}_eye_red_{1}", _charName, side), redness, kDropSeconds);
+  if (!left && drops == kDropsForAnEye && _dropCnt_l < kDropsForAnEye) TurnDropper();
+}
+
+// Its nozzle points inwards from the outer side of each eye, so that Mabu holds it from beside the face: after the
+// right eye it turns round for the left.
+void ForeignBody_Stage_2::TurnDropper() {
+  const Vec2 facingRight{-std::abs(_eyeDrop->Scale().x), _eyeDrop->Scale().y};
+  _eyeDrop->SetOriginScale(facingRight);
+  Tween::Scale(_eyeDrop, facingRight, InOutObject::kSlideSeconds);
 }
 
 void ForeignBody_Stage_2::FinishDrops() {

@@ -1,4 +1,4 @@
-// The hose rinses the slime out of the right eye and then the left, into a plate the child holds under the cheek.
+// Mabu's mug rinses the slime out of the right eye and then the left, into a plate the child holds under the cheek.
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +13,7 @@ constexpr float kTearSeconds = 0.33f;
 constexpr float kFallSeconds = 0.4f;
 constexpr float kSlide = InOutObject::kSlideSeconds;
 constexpr float kHoseOutX = 10;
-constexpr float kHoseUpX = 3.3f;  // beside the cheek, where it turns round for the second eye
+constexpr float kHoseUpX = 0.6f;  // the mug comes up beside the cheek, Mabu beside it
 
 }  // namespace
 
@@ -54,8 +54,8 @@ void ForeignBody_Stage_2::BeginRightEye() {
   _plate->SlideIn("gunk_5_plate_in").OnComplete(Then(&Self::OfferHose));
 }
 
-// For each eye the shower head sprays from the inner corner outwards, so that the water runs away from the other eye:
-// for the right one it comes turned round, and it turns back before the left.
+// For each eye Mabu holds the mug up on the eye's outer side, beside the face, and pours across it: for the right one
+// it comes turned round, and it turns back before the left.
 void ForeignBody_Stage_2::OfferHose() {
   Play("narr_safe_39");
   _hose->SetScaleX(-std::abs(_hose->Scale().x));
