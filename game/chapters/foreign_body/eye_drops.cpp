@@ -97,8 +97,21 @@ void ForeignBody_Stage_2::FinishDrops() {
   After(2.3f, &Self::NoticeNose);
 }
 
+// The doctor walks in from the left, to stand by the sink.
+void ForeignBody_Stage_2::CallDoctor() {
+  constexpr float kFromX = -8;
+  constexpr float kWalkSeconds = 1.6f;
+  const Ref<Skeleton> doctor = Find<Skeleton>("Doctor");
+  const Vec3 place = doctor->LocalPosition();
+  doctor->SetLocalPosition({kFromX, place.y, place.z});
+  doctor->SetActive(true);
+  doctor->Loop("walk");
+  Tween::LocalMoveX(doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([doctor] { doctor->Loop("idle"); }));
+}
+
 void ForeignBody_Stage_2::NoticeNose() {
   _character->Loop("hurt");
+  CallDoctor();
   Play("gunk_7_{0}_scream", Then(&Self::StartStep, Step::Pump));
 }
 

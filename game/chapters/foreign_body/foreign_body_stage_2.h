@@ -66,6 +66,7 @@ class ForeignBody_Stage_2 : public GameStage {
   void Soothe(bool left, int drops);
   void TurnDropper();
   void FinishDrops();
+  void CallDoctor();
   void NoticeNose();
 
   // nose_care.cpp
@@ -119,7 +120,6 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _swap;
   Ref<SpriteRenderer> _swabArm;  // in the close-up's window, so that the sleeve is cut by its frame
   bool _swabInGlove = false;
-  float _swabArmAway = 0;  // of the way the glove reaches in
   Ref<Skeleton> _vaseline;
   Ref<Scratch> _scratch;
 };

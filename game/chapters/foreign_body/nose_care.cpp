@@ -7,14 +7,14 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -0.84f;   // from the nose's front layer
-constexpr Vec3 kCreamTrayAt{2.45f, -1.75f};  // inside the close-up's frame, clear of the child
-constexpr float kDoctorStepAside = 0.8f;     // as she fades, so that she comes and leaves whole, not through the frame
+constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
+constexpr Vec3 kCreamTrayAt{2.45f, -1.9f};  // in the doctor's near hand, inside the close-up's frame
+constexpr float kDoctorStepAside = 0.8f;    // as she fades in, so that she comes whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
-// The way the glove comes to the swab, along the sleeve, and how long it takes. The swab can be taken halfway through
-// its turn in the glove, so that it is ready while it still moves: the jar's dip, this reach and that half turn
-// together last as the dip alone did.
-constexpr Vec3 kSwabArmReach{2.1f, -0.68f};
+// The way the doctor lifts the swab out of the jar once it has its cream, and how long it takes. It can be taken
+// halfway through its turn in her hand, so that it is ready while it still moves: the jar's dip, this lift and that
+// half turn together last as the dip alone did.
+constexpr Vec3 kSwabLift{0.35f, -0.45f};
 constexpr float kSwabReachSeconds = 0.25f;
 constexpr float kSwabTurnBeforeReady = 0.1f;
 
@@ -74,14 +74,14 @@ void ForeignBody_Stage_2::Pump() {
   });
 }
 
-// The back layer holds its last pose, which shows how far the bead has come.
+// The back layer holds its last pose, which shows how far the bead has come. The doctor puts the pump away and stays.
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
   UISetter::Ggulung(_noseBack);
-  UISetter::ObjectOut(_airTank, _airTank->LocalPosition().x + kDoctorStepAside, kHorizontal, InOutObject::kSlideSeconds,
-                      "gunk_7_pump_out")
-      .OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
-  Tween::Fade(_airTank->spine, 0, InOutObject::kSlideSeconds).Linear();
+  Play("gunk_7_pump_out");
+  _airTank->spine->Play("put_away");
+  _airTank->spine->Queue("tray", true);
+  After(InOutObject::kSlideSeconds + 0.5f, &Self::StartStep, Step::Cream);
 }
 
 // --- The cream ---
@@ -100,7 +100,12 @@ void ForeignBody_Stage_2::OfferCream() {
   constexpr float kPop = InOutObject::kSlideSeconds;
   UISetter::ObjectIn(_hand, kCreamTrayAt.y, kVertical, kPop, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
   Tween::Scale(_hand, 1, kPop).From(0.f).Ease(Ease::OutBack);
-  Tween::Scale(_swap, 1, kPop).From(0.f).Ease(Ease::OutBack);
+  // The swab comes in the doctor's far hand.
+  _swabInGlove = true;
+  _swap->SetScale(1);
+  FollowSwab();
+  Tween::Fade(_swap->Get<Skeleton>(), 1, kPop).From(0.f).Linear();
+  Tween::Fade(_swabArm, 1, kPop).From(0.f).Linear();
   Play("gunk_8_blink");
   UISetter::BlinkOutline(_noseBack->Find<SpriteRenderer>("Blink"));
 }
@@ -111,13 +116,11 @@ void ForeignBody_Stage_2::DipSwab() {
   _vaseline->Play("dip").OnComplete(Then(&Self::TakeSwab));
 }
 
-// Mabu's glove reaches in along his sleeve, from beyond the close-up's frame, and takes the swab out of the jar,
-// turning it level, its cream towards the child, for her to guide.
+// The doctor lifts the swab out of the jar and turns it level, its cream towards the child, for her to guide.
 void ForeignBody_Stage_2::TakeSwab() {
-  _swabInGlove = true;
-  _swabArmAway = 1;
-  FollowSwab();
-  Tween::Value(_swabArm, 1, 0, kSwabReachSeconds, [this](float away) { _swabArmAway = away; })
+  const Vec3 from = _swap->LocalPosition();
+  Tween::Value(_swap, 0, 1, kSwabReachSeconds,
+               [this, from](float lifted) { _swap->SetLocalPosition(from - kSwabLift * lifted); })
       .Linear()
       .OnComplete(Then([this] {
         _swap->Get<Skeleton>()->Play("held");
@@ -132,12 +135,11 @@ void ForeignBody_Stage_2::ArmSwab() {
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("gunk_8_cream_swab"); }));
 }
 
-// Mabu's sleeve and palm, behind the swab once his glove has it; his fingers are the swab's own.
+// The doctor's sleeve and palm, behind the swab; her fingers are the swab's own.
 void ForeignBody_Stage_2::FollowSwab() {
-  constexpr Vec3 kSwabToHand{0.4f, 0};
   _swabArm->SetActive(_swabInGlove);
   if (!_swabInGlove) return;
-  const Vec3 hand = _swap->Position() + kSwabToHand + kSwabArmReach * _swabArmAway;
+  const Vec3 hand = _swap->Get<Skeleton>()->FindBone("fingers").WorldPosition();
   _swabArm->SetPosition({hand.x, hand.y, _swabArm->Position().z});
 }
 
@@ -169,6 +171,7 @@ void ForeignBody_Stage_2::AdmireNose() {
 void ForeignBody_Stage_2::Rejoice() {
   Play("gunk_8_{0}_joy");
   _character->Loop("joy");
+  Find<Skeleton>("Doctor")->Loop("happy");
   Play("narr_safe_23", Then(&GameStage::Clear));
 }
 
