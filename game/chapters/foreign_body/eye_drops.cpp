@@ -12,7 +12,6 @@ constexpr float kSqueezeSeconds = 0.5f;  // until the drop leaves the nozzle
 constexpr float kDropBelowNozzle = 0.6f;
 constexpr float kDropSeconds = 0.3f;
 constexpr Vec3 kLeftEyeToNose{0.71f, 0};
-constexpr float kDropperOutX = 7;
 constexpr Vec3 kTrayOnBath{3.9f, -2.2f};  // the tray stands on the rim of the bath
 
 }  // namespace
@@ -92,7 +91,11 @@ void ForeignBody_Stage_2::FinishDrops() {
   After(0.3f, [this] {
     Play("gunk_6_particle");
     Spawn(kDropsDone, _eye_l->Position() + kLeftEyeToNose);
-    UISetter::ObjectOut(_eyeDrop, kDropperOutX, kHorizontal, InOutObject::kSlideSeconds, "gunk_6_tear_out");
+    // It fades in Mabu's hand, and he flies back to his place.
+    Play("gunk_6_tear_out");
+    Tween::Fade(_eyeDrop->Get<Skeleton>(), 0, InOutObject::kSlideSeconds).Linear().OnComplete(Then([this] {
+      _eyeDrop->SetActive(false);
+    }));
   });
   After(2.3f, &Self::NoticeNose);
 }

@@ -12,7 +12,6 @@ constexpr float kSecondsToFillPlate = 2;
 constexpr float kTearSeconds = 0.33f;
 constexpr float kFallSeconds = 0.4f;
 constexpr float kSlide = InOutObject::kSlideSeconds;
-constexpr float kHoseOutX = 10;
 constexpr float kHoseUpX = 0.6f;  // the mug comes up beside the cheek, Mabu beside it
 
 }  // namespace
@@ -156,7 +155,10 @@ void ForeignBody_Stage_2::TurnPlateRound() {
 void ForeignBody_Stage_2::FinishLeftEye() {
   constexpr float kDelay = 0.2f;
   Disarm(_hose);
-  UISetter::ObjectOut(_hose, kHoseOutX, kHorizontal, kSlide).Delay(kDelay);
+  // The mug fades in Mabu's hand, and he flies back to his place.
+  Tween::Fade(_hose->Get<Skeleton>(), 0, kSlide).Delay(kDelay).Linear().OnComplete(Then([this] {
+    _hose->SetActive(false);
+  }));
   UISetter::ObjectOut(_plate, _plate->startPos.y, kVertical, kSlide, "gunk_5_plate_out")
       .Delay(kDelay)
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Drops));
