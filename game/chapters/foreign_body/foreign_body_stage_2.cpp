@@ -15,7 +15,7 @@ constexpr int kMabuOverTools = 163;
 constexpr int kMabuBehindPopup = 30;
 constexpr Vec3 kMabuFromCup{1.05f, -1.35f};      // his root from the cup's handle, on its outer side
 constexpr Vec3 kMabuFromDropper{0.95f, -1.45f};  // and from the dropper's bottom
-constexpr float kMabuFollow = 7;                 // of the way, per second
+constexpr float kMabuFollow = 14;                // of the way, per second
 constexpr float kToolShownY = -3;
 constexpr float kToolShownX = 5;
 
