@@ -68,6 +68,8 @@ void ForeignBody_Stage_2::BeginLeftEye() {
   const Vec2 facingLeft{std::abs(_hose->Scale().x), _hose->Scale().y};
   _hose->SetOriginScale(facingLeft);
   Tween::Scale(_hose, facingLeft, kSlide);
+  // and crosses to the left cheek, where it waits as it came up beside the right one
+  Tween::LocalMoveX(_hose, -kHoseUpX, kSlide);
   UISetter::ObjectIn(_plate, _plate->destPos.y, kVertical, kSlide, "gunk_5_plate_in").OnComplete(Then([this] {
     _hose->SetEnabled(true);
     _touchGuide->Play(kFirstHint);
