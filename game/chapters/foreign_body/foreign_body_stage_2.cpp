@@ -10,10 +10,10 @@ namespace Game::Wardling::Scripts::_01_ForeignBody {
 namespace {
 
 constexpr float kMabuScale = 0.88f;
-// His glove lies over the handle he holds, but he stays behind the close-up.
-constexpr int kMabuOverTools = 163;
+// Just behind what he holds, his glove showing through the mug's handle, and behind the close-up.
+constexpr int kMabuOverTools = 161;
 constexpr int kMabuBehindPopup = 30;
-constexpr Vec3 kMabuFromCup{1.05f, -1.35f};      // his root from the cup's handle, on its outer side
+constexpr Vec3 kMabuFromCup{1.3f, -1.35f};       // his root from the cup's handle, on its outer side
 constexpr Vec3 kMabuFromDropper{0.95f, -1.45f};  // and from the dropper's bottom
 constexpr float kMabuFollow = 14;                // of the way, per second
 constexpr float kToolShownY = -3;
