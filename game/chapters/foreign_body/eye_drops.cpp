@@ -1,4 +1,6 @@
 // Three drops into each eye take the redness away.
+#include <cmath>
+
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 #include "game/common/stage_kit.h"
 
@@ -9,8 +11,8 @@ constexpr int kDropsForAnEye = 3;
 constexpr float kSqueezeSeconds = 0.5f;  // until the drop leaves the nozzle
 constexpr float kDropBelowNozzle = 0.6f;
 constexpr float kDropSeconds = 0.3f;
-constexpr Vec3 kLeftEyeToNose{0.99f, 0};
-constexpr float kDropperOutX = 7;
+constexpr Vec3 kLeftEyeToNose{0.71f, 0};
+constexpr Vec3 kTrayOnBath{3.9f, -2.2f};  // the tray stands on the rim of the bath
 
 }  // namespace
 
@@ -20,6 +22,9 @@ void ForeignBody_Stage_2::OfferDropper() {
   _eye_l_collider = _eye_l->Find<BoxCollider>("EyeDropCollider");
   _character->Loop("idle_01");
   _eyeDrop->SetActive(true);
+  _hand->Find("Tray")->SetActive(true);
+  _hand->SetLocalX(kTrayOnBath.x);
+  _hand->destPos.y = kTrayOnBath.y;
   BringHand(_hand, "gunk_6_hand_in").OnComplete(Then(&Self::OpenDropper));
 }
 
@@ -68,6 +73,15 @@ void ForeignBody_Stage_2::Soothe(bool left, int drops) {
   Log::Info("_dropCnt_{0}:{1}", side, drops);
   const float redness = 1 - static_cast<float>(drops) / kDropsForAnEye;
   UISetter::SetSlotAlpha(_character, Format("{0}_eye_red_{1}", _charName, side), redness, kDropSeconds);
+  if (!left && drops == kDropsForAnEye && _dropCnt_l < kDropsForAnEye) TurnDropper();
+}
+
+// Its nozzle points inwards from the outer side of each eye, so that Mabu holds it from beside the face: after the
+// right eye it turns round for the left.
+void ForeignBody_Stage_2::TurnDropper() {
+  const Vec2 facingRight{-std::abs(_eyeDrop->Scale().x), _eyeDrop->Scale().y};
+  _eyeDrop->SetOriginScale(facingRight);
+  Tween::Scale(_eyeDrop, facingRight, InOutObject::kSlideSeconds);
 }
 
 void ForeignBody_Stage_2::FinishDrops() {
@@ -77,13 +91,30 @@ void ForeignBody_Stage_2::FinishDrops() {
   After(0.3f, [this] {
     Play("gunk_6_particle");
     Spawn(kDropsDone, _eye_l->Position() + kLeftEyeToNose);
-    UISetter::ObjectOut(_eyeDrop, kDropperOutX, kHorizontal, InOutObject::kSlideSeconds, "gunk_6_tear_out");
+    // It fades in Mabu's hand, and he flies back to his place.
+    Play("gunk_6_tear_out");
+    Tween::Fade(_eyeDrop->Get<Skeleton>(), 0, InOutObject::kSlideSeconds).Linear().OnComplete(Then([this] {
+      _eyeDrop->SetActive(false);
+    }));
   });
   After(2.3f, &Self::NoticeNose);
 }
 
+// The doctor walks in from the left, to stand by the sink.
+void ForeignBody_Stage_2::CallDoctor() {
+  constexpr float kFromX = -8;
+  constexpr float kWalkSeconds = 1.6f;
+  const Ref<Skeleton> doctor = Find<Skeleton>("Doctor");
+  const Vec3 place = doctor->LocalPosition();
+  doctor->SetLocalPosition({kFromX, place.y, place.z});
+  doctor->SetActive(true);
+  doctor->Loop("walk");
+  Tween::LocalMoveX(doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([doctor] { doctor->Loop("idle"); }));
+}
+
 void ForeignBody_Stage_2::NoticeNose() {
   _character->Loop("hurt");
+  CallDoctor();
   Play("gunk_7_{0}_scream", Then(&Self::StartStep, Step::Pump));
 }
 

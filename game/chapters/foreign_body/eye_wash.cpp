@@ -1,5 +1,6 @@
-// The hose rinses the slime out of the right eye and then the left, into a plate held under the cheek.
+// Mabu's mug rinses the slime out of the right eye and then the left, into a plate the child holds under the cheek.
 #include <algorithm>
+#include <cmath>
 
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 #include "game/common/stage_kit.h"
@@ -11,7 +12,7 @@ constexpr float kSecondsToFillPlate = 2;
 constexpr float kTearSeconds = 0.33f;
 constexpr float kFallSeconds = 0.4f;
 constexpr float kSlide = InOutObject::kSlideSeconds;
-constexpr float kHoseOutX = 10;
+constexpr float kHoseUpX = 0.6f;  // the mug comes up beside the cheek, Mabu beside it
 
 }  // namespace
 
@@ -49,18 +50,27 @@ ForeignBody_Stage_2::Slimes ForeignBody_Stage_2::StickSlimes(const Ref<Object>& 
 void ForeignBody_Stage_2::BeginRightEye() {
   _character->Loop("idle_02");
   for (const auto& slime : _slime_l) slime->SetActive(false);
-  _plate->SlideIn("gunk_5_plate_in", kHorizontal).OnComplete(Then(&Self::OfferHose));
+  _plate->SlideIn("gunk_5_plate_in").OnComplete(Then(&Self::OfferHose));
 }
 
+// For each eye Mabu holds the mug up on the eye's outer side, beside the face, and pours across it: for the right one
+// it comes turned round, and it turns back before the left.
 void ForeignBody_Stage_2::OfferHose() {
   Play("narr_safe_39");
+  _hose->SetScaleX(-std::abs(_hose->Scale().x));
+  _hand->SetLocalX(kHoseUpX);
   BringHand(_hand, "gunk_5_hand_in").OnComplete(Then(&Self::ArmTool, _hose));
 }
 
 void ForeignBody_Stage_2::BeginLeftEye() {
   _character->Loop("idle_03");
   for (const auto& slime : _slime_l) slime->SetActive(true);
-  UISetter::ObjectIn(_plate, -_plate->destPos.x, kHorizontal, kSlide, "gunk_5_plate_in").OnComplete(Then([this] {
+  const Vec2 facingLeft{std::abs(_hose->Scale().x), _hose->Scale().y};
+  _hose->SetOriginScale(facingLeft);
+  Tween::Scale(_hose, facingLeft, kSlide);
+  // and crosses to the left cheek, where it waits as it came up beside the right one
+  Tween::LocalMoveX(_hose, -kHoseUpX, kSlide);
+  UISetter::ObjectIn(_plate, _plate->destPos.y, kVertical, kSlide, "gunk_5_plate_in").OnComplete(Then([this] {
     _hose->SetEnabled(true);
     _touchGuide->Play(kFirstHint);
   }));
@@ -127,14 +137,15 @@ void ForeignBody_Stage_2::LandInPlate(const Ref<Object>& blob, const Ref<Object>
 void ForeignBody_Stage_2::FinishRightEye() {
   _hose->ComeBack(Then([this] {
     _hose->Release(false);
-    _plate->SlideOut("gunk_5_plate_out", kHorizontal).OnComplete(Then(&Self::TurnPlateRound));
+    _plate->SlideOut("gunk_5_plate_out").OnComplete(Then(&Self::TurnPlateRound));
   }));
 }
 
-// Out of sight it is emptied, to come back from the other side.
+// Out of sight it is emptied, to come up again in the other hand.
 void ForeignBody_Stage_2::TurnPlateRound() {
-  for (const auto& blob : _plate->GetAllInChildren<SpriteRenderer>(Search::All)) {
-    if (&blob->GetObject() != &_plate->GetObject()) blob->SetActive(false);
+  for (int index = 0; index < std::ssize(_slime_r); ++index) {
+    const Ref<Object> place = _plate->Find(Format("SlimePos_{0}", index));
+    for (const auto& blob : place->GetAllInChildren<SpriteRenderer>(Search::All)) blob->SetActive(false);
   }
   _plate->SetLocalX(-_plate->LocalPosition().x);
   _plate->SetScaleX(-_plate->Scale().x);
@@ -146,8 +157,11 @@ void ForeignBody_Stage_2::TurnPlateRound() {
 void ForeignBody_Stage_2::FinishLeftEye() {
   constexpr float kDelay = 0.2f;
   Disarm(_hose);
-  UISetter::ObjectOut(_hose, kHoseOutX, kHorizontal, kSlide).Delay(kDelay);
-  UISetter::ObjectOut(_plate, -_plate->startPos.x, kHorizontal, kSlide, "gunk_5_plate_out")
+  // The mug fades in Mabu's hand, and he flies back to his place.
+  Tween::Fade(_hose->Get<Skeleton>(), 0, kSlide).Delay(kDelay).Linear().OnComplete(Then([this] {
+    _hose->SetActive(false);
+  }));
+  UISetter::ObjectOut(_plate, _plate->startPos.y, kVertical, kSlide, "gunk_5_plate_out")
       .Delay(kDelay)
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Drops));
 }

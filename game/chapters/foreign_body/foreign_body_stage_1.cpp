@@ -26,7 +26,7 @@ constexpr float kStepSeconds = 0.4f;
 // The sparkles of a blow burst on the back at the heel of the hand.
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.04f};
 constexpr float kCupHandInY = -5.44f;
-constexpr float kCupHandOutY = -10;
+constexpr float kCupHandOutY = -14;  // far enough that Mabu, who holds the cup up, leaves whole
 constexpr float kMabuOutY = 6;
 constexpr float kCupOutX = 10;
 

@@ -1,9 +1,25 @@
 // What the stage's five steps share. The steps themselves are in eye_wash.cpp, eye_drops.cpp and nose_care.cpp.
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
+namespace {
+
+constexpr float kMabuScale = 0.88f;
+// Just behind what he holds, his glove showing through the mug's handle, and behind the close-up.
+constexpr int kMabuOverTools = 161;
+constexpr int kMabuBehindPopup = 30;
+constexpr Vec3 kMabuFromCup{1.3f, -1.35f};       // his root from the cup's handle, on its outer side
+constexpr Vec3 kMabuFromDropper{0.95f, -1.45f};  // and from the dropper's bottom
+constexpr float kMabuFollow = 14;                // of the way, per second
+constexpr float kToolShownY = -3;
+constexpr float kToolShownX = 5;
+
+}  // namespace
 
 void ForeignBody_Stage_2::Init() {
   _character = ShowChild("ForeignBody_2_{0}");
@@ -11,6 +27,11 @@ void ForeignBody_Stage_2::Init() {
   _eye_l = Find("Eye_L");
   _hand = Find<InOutObject>("Hand");
   _eyeDrop = _hand->Find<TouchDragObject>("EyeDrop");
+  _mabu = Find<Skeleton>("Mabu");
+  _mabuHand = _mabu->FindBone("net");
+  _mabuHandRest = _mabuHand.LocalPosition();
+  _mabuRest = _mabuAt = _mabu->Position();
+  _mabuHandAt = _mabu->ToWorld({_mabuHandRest.x, _mabuHandRest.y, 0});
   PrepareWash();
   Play("narr_safe_38", Then(&Self::StartStep, Step::RightEye));
 }
@@ -28,8 +49,44 @@ void ForeignBody_Stage_2::StartStep(Step step) {
 }
 
 void ForeignBody_Stage_2::OnFrame() {
+  FollowMabu();
   if (InStep(Step::RightEye) || InStep(Step::LeftEye)) Rinse();
   if (InStep(Step::Drops)) AimDropper();
+  if (InStep(Step::Cream)) FollowSwab();
+}
+
+// Mabu flies to whichever tool is up in the picture and holds it; otherwise he hovers at the side, his hand free.
+void ForeignBody_Stage_2::FollowMabu() {
+  const auto shown = [](const Ref<TouchDragObject>& tool) {
+    const Vec3 at = tool->Position();
+    return tool->IsActive() && at.y > kToolShownY && std::abs(at.x) < kToolShownX;
+  };
+  Vec3 at = _mabuRest;
+  Vec3 hand = _mabu->ToWorld({_mabuHandRest.x, _mabuHandRest.y, 0});
+  float side = 1;
+  bool holding = true;
+  if (shown(_hose)) {
+    hand = _hose->Get<Skeleton>()->FindBone("handle").WorldPosition();
+    side = _hose->Scale().x < 0 ? 1.f : -1.f;
+    at = hand + Vec3{side * kMabuFromCup.x, kMabuFromCup.y};
+  } else if (shown(_eyeDrop)) {
+    hand = _eyeDrop->Get<Skeleton>()->FindBone("grip").WorldPosition();
+    side = _eyeDrop->Scale().x < 0 ? -1.f : 1.f;
+    at = hand + Vec3{side * kMabuFromDropper.x, kMabuFromDropper.y};
+  } else {
+    holding = false;
+  }
+  const float step = std::min(1.f, Time::Delta() * kMabuFollow);
+  _mabuAt = Lerp(_mabuAt, at, step);
+  _mabuSide = Lerp(_mabuSide, side, step);
+  // Once it has the tool, the glove keeps to it.
+  constexpr float kGrasp = 0.25f;
+  const bool grasped = holding && Distance(hand, _mabuHandAt) < kGrasp;
+  _mabuHandAt = grasped ? hand : Lerp(_mabuHandAt, hand, std::min(1.f, 2 * step));
+  _mabu->SetPosition({_mabuAt.x, _mabuAt.y, _mabu->Position().z});
+  _mabu->SetScale(Vec2{_mabuSide * kMabuScale, kMabuScale});
+  _mabuHand.SetLocalPosition(_mabu->ToLocal(_mabuHandAt).XY());
+  _mabu->SetOrder(InStep(Step::Pump) || InStep(Step::Cream) ? kMabuBehindPopup : kMabuOverTools);
 }
 
 void ForeignBody_Stage_2::ArmTool(const Ref<TouchDragObject>& tool) {
@@ -52,6 +109,7 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
     case Step::Cream:
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
+      if (input->spine->AnimationName() != "held") input->spine->Play("held");
       return PickUp(input, "gunk_8_hand_out");
   }
 }

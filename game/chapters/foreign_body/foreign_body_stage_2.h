@@ -40,6 +40,7 @@ class ForeignBody_Stage_2 : public GameStage {
   void OnPress(const Ref<TouchDragObject>& input);
   void OnRelease();
   void PickUp(const Ref<TouchDragObject>& tool, std::string_view handOutKey);
+  void FollowMabu();
 
   // eye_wash.cpp
   void PrepareWash();
@@ -63,7 +64,9 @@ class ForeignBody_Stage_2 : public GameStage {
   void Squeeze(bool left);
   void CheckEyeDrop(bool left);
   void Soothe(bool left, int drops);
+  void TurnDropper();
   void FinishDrops();
+  void CallDoctor();
   void NoticeNose();
 
   // nose_care.cpp
@@ -74,7 +77,9 @@ class ForeignBody_Stage_2 : public GameStage {
   void AfterBlow();
   void OfferCream();
   void DipSwab();
+  void TakeSwab();
   void ArmSwab();
+  void FollowSwab();
   void OnScrachComplete();
   void AdmireNose();
   void Rejoice();
@@ -83,6 +88,11 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<Skeleton> pinkyTearR, pinkyTearFlowR, pinkyTearL, pinkyTearFlowL;
 
   Ref<Skeleton> _character;
+  Ref<Skeleton> _mabu;       // hovers beside the face and holds the cup and the drops in his near hand
+  platform::Bone _mabuHand;  // where that hand goes
+  Vec3 _mabuRest, _mabuAt, _mabuHandAt;
+  Vec2 _mabuHandRest;
+  float _mabuSide = 1;  // 1 while he is on the right of what he holds, -1 on its left, and between as he turns
   Ref<Object> _eye_r, _eye_l;
   Ref<BoxCollider> _eye_r_collider, _eye_l_collider;  // for the spray, and later for the dropper
   Ref<InOutObject> _hand;
@@ -108,6 +118,8 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them
   Ref<TouchDragObject> _swap;
+  Ref<SpriteRenderer> _swabArm;  // in the close-up's window, so that the sleeve is cut by its frame
+  bool _swabInGlove = false;
   Ref<Skeleton> _vaseline;
   Ref<Scratch> _scratch;
 };

@@ -7,8 +7,16 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -1.25f;  // from the nose's front layer
-constexpr float kCreamHandX = 4.01f;
+constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
+constexpr Vec3 kCreamTrayAt{2.45f, -1.9f};  // in the doctor's near hand, inside the close-up's frame
+constexpr float kDoctorStepAside = 0.8f;    // as she fades in, so that she comes whole, not through the frame
+constexpr float kToolStepAside = 0.4f;
+// The way the doctor lifts the swab out of the jar once it has its cream, and how long it takes. It can be taken
+// halfway through its turn in her hand, so that it is ready while it still moves: the jar's dip, this lift and that
+// half turn together last as the dip alone did.
+constexpr Vec3 kSwabLift{0.35f, -0.45f};
+constexpr float kSwabReachSeconds = 0.25f;
+constexpr float kSwabTurnBeforeReady = 0.1f;
 
 }  // namespace
 
@@ -19,7 +27,7 @@ void ForeignBody_Stage_2::ShowNose() {
   _popup->popupBack->Get<SpriteRenderer>()->SetSprite(SpriteOf("toy_popup_back_1_{0}"));
   _noseBack = _popup->popupBack->Find<Skeleton>("NoseBack");
   _noseFront = _noseBack->Find<Skeleton>("NoseFront");
-  _airTank = _noseBack->Find<TouchDragObject>("AirTank");
+  _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
@@ -28,10 +36,15 @@ void ForeignBody_Stage_2::ShowNose() {
 
 void ForeignBody_Stage_2::BringPump() {
   After(0.2f, Playing("gunk_7_pump_in"));
+  // The doctor steps in from beside the child as she appears, and leaves the same way.
+  constexpr float kStepIn = 0.8f;
+  const Vec3 place = _airTank->Get<InOutObject>()->destPos;
+  _airTank->SetLocalPosition({place.x + kDoctorStepAside, place.y, _airTank->LocalPosition().z});
   _airTank->SetActive(true);
-  Tween::LocalMoveY(_airTank, _airTank->Get<InOutObject>()->destPos.y, 0.8f)
-      .Ease(Ease::InCubic)
-      .OnComplete(Then([this] { UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump)); }));
+  Tween::Fade(_airTank->Get<Skeleton>(), 1, kStepIn).From(0.f).Linear();
+  Tween::LocalMoveX(_airTank, place.x, kStepIn).Ease(Ease::OutCubic).OnComplete(Then([this] {
+    UISetter::Ggulung(_noseBack).OnComplete(Then(&Self::ArmPump));
+  }));
 }
 
 void ForeignBody_Stage_2::ArmPump() {
@@ -50,7 +63,7 @@ void ForeignBody_Stage_2::Pump() {
   const Vec3 nostril = _noseFront->Position() + Vec3{kBlockedNostrilX, 0};
   _noseBack->Play(blow).OnComplete(Then(&Self::AfterBlow));
   if (_clearCnt < kPumpPresses) {
-    Spawn(kPumpPuff, nostril - Vec3{0, 0.2f * static_cast<float>(_clearCnt) + 0.1f});
+    Spawn(kPumpPuff, nostril - Vec3{0, 0.1f * static_cast<float>(_clearCnt) + 0.1f});
     return PlayThenLoop(_noseFront, blow, "idle");
   }
   _airTank->Release(false);  // a further press would stop it from sliding out
@@ -61,27 +74,38 @@ void ForeignBody_Stage_2::Pump() {
   });
 }
 
-// The back layer holds its last pose, which shows how far the bead has come.
+// The back layer holds its last pose, which shows how far the bead has come. The doctor puts the pump away and stays.
 void ForeignBody_Stage_2::AfterBlow() {
   if (_clearCnt < kPumpPresses) return _handGuide->Play(kNextHint);
-  _airTank->SetParent(_popup->popupBack);
   UISetter::Ggulung(_noseBack);
-  _airTank->Get<InOutObject>()->SlideOut("gunk_7_pump_out").OnComplete(Later(0.5f, &Self::StartStep, Step::Cream));
+  Play("gunk_7_pump_out");
+  _airTank->spine->Play("put_away");
+  _airTank->spine->Queue("tray", true);
+  After(InOutObject::kSlideSeconds + 0.5f, &Self::StartStep, Step::Cream);
 }
 
 // --- The cream ---
 
 void ForeignBody_Stage_2::OfferCream() {
   _swap = Find<TouchDragObject>("Swap");
+  _swabArm = _popup->Find<SpriteRenderer>("Panel/SwabArm");
   _vaseline = _hand->Find<Skeleton>("Vaseline");
   _scratch = _noseBack->Find<Scratch>("Scratch");
   Util::AttachToBone(_noseBack, "vaseline", _scratch, true, true, true);
   _scratch->SketchInit();
 
   _vaseline->SetActive(true);
-  _hand->SetLocalX(kCreamHandX);
-  BringHand(_hand, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
-  _swap->Get<InOutObject>()->SlideIn({}, kHorizontal);
+  _hand->SetLocalPosition({kCreamTrayAt.x, kCreamTrayAt.y, _hand->LocalPosition().z});
+  isHandOut = false;
+  constexpr float kPop = InOutObject::kSlideSeconds;
+  UISetter::ObjectIn(_hand, kCreamTrayAt.y, kVertical, kPop, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
+  Tween::Scale(_hand, 1, kPop).From(0.f).Ease(Ease::OutBack);
+  // The swab comes in the doctor's far hand.
+  _swabInGlove = true;
+  _swap->SetScale(1);
+  FollowSwab();
+  Tween::Fade(_swap->Get<Skeleton>(), 1, kPop).From(0.f).Linear();
+  Tween::Fade(_swabArm, 1, kPop).From(0.f).Linear();
   Play("gunk_8_blink");
   UISetter::BlinkOutline(_noseBack->Find<SpriteRenderer>("Blink"));
 }
@@ -89,7 +113,19 @@ void ForeignBody_Stage_2::OfferCream() {
 void ForeignBody_Stage_2::DipSwab() {
   Play("gunk_8_cream_scoop");
   _swap->Get<Skeleton>()->Play("dip");
-  _vaseline->Play("dip").OnComplete(Then(&Self::ArmSwab));
+  _vaseline->Play("dip").OnComplete(Then(&Self::TakeSwab));
+}
+
+// The doctor lifts the swab out of the jar and turns it level, its cream towards the child, for her to guide.
+void ForeignBody_Stage_2::TakeSwab() {
+  const Vec3 from = _swap->LocalPosition();
+  Tween::Value(_swap, 0, 1, kSwabReachSeconds,
+               [this, from](float lifted) { _swap->SetLocalPosition(from - kSwabLift * lifted); })
+      .Linear()
+      .OnComplete(Then([this] {
+        _swap->Get<Skeleton>()->Play("held");
+        After(kSwabTurnBeforeReady, Then(&Self::ArmSwab));
+      }));
 }
 
 void ForeignBody_Stage_2::ArmSwab() {
@@ -99,13 +135,30 @@ void ForeignBody_Stage_2::ArmSwab() {
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("gunk_8_cream_swab"); }));
 }
 
+// The doctor's sleeve and palm, behind the swab; her fingers are the swab's own.
+void ForeignBody_Stage_2::FollowSwab() {
+  _swabArm->SetActive(_swabInGlove);
+  if (!_swabInGlove) return;
+  const Vec3 hand = _swap->Get<Skeleton>()->FindBone("fingers").WorldPosition();
+  _swabArm->SetPosition({hand.x, hand.y, _swabArm->Position().z});
+}
+
 void ForeignBody_Stage_2::OnScrachComplete() {
   Disarm(_swap);
   _touchGuide->Pause();
   _scratch->isTouchReady = false;
   Stop("gunk_8_cream_swab");
   Tween::Fade(_noseBack->Find<SpriteRenderer>("Blink"), 0, 0.25f).Linear();
-  _swap->Get<InOutObject>()->SlideOut("gunk_8_cream_out", kHorizontal).Delay(0.5f).OnComplete(Then(&Self::AdmireNose));
+  // The swab, the jar and the tray fade where they are, so that nothing crosses the frame.
+  constexpr float kDelay = 0.7f;
+  constexpr float kFade = InOutObject::kSlideSeconds;
+  UISetter::ObjectOut(_swap, _swap->LocalPosition().x + kToolStepAside, kHorizontal, kFade, "gunk_8_cream_out")
+      .Delay(kDelay)
+      .OnComplete(Then(&Self::AdmireNose));
+  Tween::Fade(_swap->spine, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_swabArm, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_vaseline, 0, kFade).Delay(kDelay).Linear();
+  Tween::Fade(_hand->Find<SpriteRenderer>("Tray"), 0, kFade).Delay(kDelay).Linear();
 }
 
 void ForeignBody_Stage_2::AdmireNose() {
@@ -118,6 +171,7 @@ void ForeignBody_Stage_2::AdmireNose() {
 void ForeignBody_Stage_2::Rejoice() {
   Play("gunk_8_{0}_joy");
   _character->Loop("joy");
+  Find<Skeleton>("Doctor")->Loop("happy");
   Play("narr_safe_23", Then(&GameStage::Clear));
 }
 
