@@ -13,7 +13,7 @@ constexpr float kZipperLength = 3.4204f;
 constexpr float kZipperOpenRatio = 0.9f;
 constexpr float kZipperEndY = -2.20167f;
 // As long as the machine used to take to leave, so that the ambulance comes when it did.
-constexpr float kUntilAmbulance = 0.9f;
+constexpr float kUntilAmbulance = 0.88f;
 constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
