@@ -170,7 +170,7 @@ void Shock_Stage_1::AnalyseHeart() {
   Play("shock_5_aed_guide");
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
-    _heroRuwa->Loop("08_shock/wide");
+    PlayThenLoop(_heroRuwa, "08_shock/to_clear", "08_shock/wide");
     Play("shock_5_ruwa_spread");
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
     After(1, [this] {
@@ -241,7 +241,7 @@ void Shock_Stage_1::Breathe() {
 // The machine stays on by the friend, its pads on the chest and its leads to it, checking again, until the ambulance
 // comes: the grown-ups go on doing what it says.
 void Shock_Stage_1::WaitForAmbulance() {
-  _heroRuwa->Loop("08_shock/idle_02");
+  PlayThenLoop(_heroRuwa, "08_shock/to_side", "08_shock/idle_02");
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(kUntilAmbulance, &Self::CallAmbulance);
 }
