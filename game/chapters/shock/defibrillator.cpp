@@ -242,7 +242,9 @@ void Shock_Stage_1::Breathe() {
 // comes: the grown-ups go on doing what it says.
 void Shock_Stage_1::WaitForAmbulance() {
   PlayThenLoop(_heroRuwa, "08_shock/to_side", "08_shock/idle_02");
+  // It beeps as it starts checking again.
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
+  Play("shock_5_aed_guide");
   After(kUntilAmbulance, &Self::CallAmbulance);
 }
 
