@@ -12,7 +12,8 @@ namespace {
 constexpr float kZipperLength = 3.4204f;
 constexpr float kZipperOpenRatio = 0.9f;
 constexpr float kZipperEndY = -2.20167f;
-constexpr float kAedOutX = 10;
+// As long as the machine used to take to leave, so that the ambulance comes when it did.
+constexpr float kUntilAmbulance = 0.88f;
 constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
@@ -169,7 +170,7 @@ void Shock_Stage_1::AnalyseHeart() {
   Play("shock_5_aed_guide");
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
-    _heroRuwa->Loop("08_shock/wide");
+    PlayThenLoop(_heroRuwa, "08_shock/to_clear", "08_shock/wide");
     Play("shock_5_ruwa_spread");
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
     After(1, [this] {
@@ -194,12 +195,12 @@ void Shock_Stage_1::PulsePad(bool again) {
 void Shock_Stage_1::OfferShock() {
   Play("shock_5_aed_guide");
   UISetter::SetAttachment(_aedScreen, "screen", "screen_2");
-  LoopRuwa("08_shock/talk_02");
+  LoopRuwa("08_shock/wide_talk");
   Play("narr_safe_103", Then(&Self::ArmHeart));
 }
 
 void Shock_Stage_1::ArmHeart() {
-  LoopRuwa("08_shock/idle_01");
+  LoopRuwa("08_shock/wide");
   _aedHeart->SetEnabled(true);
   _aedHeart->onPress.Add(Then(&Self::OnUserInputPress));
   Hint(_aedHeart, "shock_5_button_guide", 0.2f);
@@ -234,15 +235,17 @@ void Shock_Stage_1::Breathe() {
   Play("shock_5_{0}_cough");
   _char->Loop("08_shock/breath_02");
   _heroRuwa->Loop("08_shock/joy_01");
-  Play("narr_safe_24", Then(&Self::SendDefibrillatorAway));
+  Play("narr_safe_24", Then(&Self::WaitForAmbulance));
 }
 
-// Its leads come off before it goes, so that none trails over the rug.
-void Shock_Stage_1::SendDefibrillatorAway() {
-  _heroRuwa->Loop("08_shock/idle_02");
-  for (const char* lead : {"Leads/Upper", "Leads/Lower"}) Tween::Fade(_aed->Find<LineRenderer>(lead), 0, 0.2f);
-  UISetter::ObjectOut(_aed, kAedOutX, kHorizontal, 0.6f, "shock_5_aed_out")
-      .OnComplete(Later(0.3f, &Self::CallAmbulance));
+// The machine stays on by the friend, its pads on the chest and its leads to it, checking again, until the ambulance
+// comes: the grown-ups go on doing what it says.
+void Shock_Stage_1::WaitForAmbulance() {
+  PlayThenLoop(_heroRuwa, "08_shock/to_side", "08_shock/idle_02");
+  // It beeps as it starts checking again.
+  UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
+  Play("shock_5_aed_guide");
+  After(kUntilAmbulance, &Self::CallAmbulance);
 }
 
 void Shock_Stage_1::CallAmbulance() {

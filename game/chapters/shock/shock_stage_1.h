@@ -63,7 +63,7 @@ class Shock_Stage_1 : public GameStage {
   void GiveShock(const Ref<UserInput>& button);
   void EndShock();
   void Breathe();
-  void SendDefibrillatorAway();
+  void WaitForAmbulance();
   void CallAmbulance();
 
   Ref<Skeleton> _heroMabu;
