@@ -112,6 +112,7 @@ void Teeth_Stage_2::OfferMilk() {
   const auto bottle = _bottle->Get<InOutObject>();
   UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
   _milk->SetActive(true);
+  _hand->Get<SpriteRenderer>()->SetEnabled(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
   Play("tooth_7_hand_in");
   // The pouring says nothing, so the milk can be poured while it is asked for.
