@@ -12,9 +12,9 @@ constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the 
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutY = -8;
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};       // up and away to the right, clear of the back button
+constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
 constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
-constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
+constexpr float kRisenToothY = 0.8f;    // the crown out of the water, the root still in the cup that holds it
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
