@@ -10,8 +10,12 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-// Off the chute onto the grass, and away past the right edge of the widest screen.
-constexpr Vec3 kRunOffTo{21, -1.6f};
+// From the end of the chute a hop onto the grass in front of its foot, clear of it; then away along the ground past
+// the right edge of the widest screen.
+constexpr Vec3 kStepOff{6, -1.4f};
+constexpr float kHop = 0.8f;
+constexpr float kStepOffSeconds = 0.6f;
+constexpr float kRunOffX = 21;
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
@@ -90,10 +94,13 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
+  // It hops off onto the grass as the praise begins, and cheers there.
   Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
-    _spine->Loop("03_teeth_safety/happy");
+    Tween::LocalJump(this, LocalPosition() + kStepOff, kHop, kStepOffSeconds).Linear();
+    _spine->Play("03_teeth_safety/step_off");
+    _spine->Queue("03_teeth_safety/happy", true);
     clear();
   }));
 }
@@ -104,18 +111,27 @@ void Teeth_Stage_6_Character::LandUnsafe() {
   Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
-// The tapped, and the cleared, are happy at the bottom; the others hurt.
+// Each steps off the chute onto the grass and runs on along it at once, out of the way of the next one down: the
+// tapped hop off happily, the others tumble off and run on hurt. The first one, with nobody behind, cheers there.
 void Teeth_Stage_6_Character::RunOff(Action then) {
   Find("08_mini_tail")->SetActive(false);
   _caution->SetActive(false);
-  _spine->Play(_isSuccess ? "03_teeth_safety/happy" : "03_teeth_safety/hit").OnComplete(Then([this, then]() mutable {
-    Get<SortingGroup>()->SetOrder(kRunOrder);
-    _spine->Loop("03_teeth_safety/run");
-    Tween::LocalMove(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
-      const Action done = then ? then.Take() : outCalback.Take();
-      Destroy();
-      done();
-    }));
+  _gone = std::move(then);
+  _ground = LocalPosition() + kStepOff;
+  Tween::LocalJump(this, _ground, kHop, kStepOffSeconds).Linear();
+  _spine->Play(_isSuccess ? "03_teeth_safety/step_off" : "03_teeth_safety/tumble").OnComplete(Then([this] {
+    if (!_isTuto) return RunAlong();
+    _spine->Play("03_teeth_safety/cheer_on_grass").OnComplete(Then(&Self::RunAlong));
+  }));
+}
+
+void Teeth_Stage_6_Character::RunAlong() {
+  Get<SortingGroup>()->SetOrder(kRunOrder);
+  _spine->Loop(_isSuccess ? "03_teeth_safety/run" : "03_teeth_safety/run_sore");
+  Tween::LocalMove(this, {kRunOffX, _ground.y}, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    const Action done = _gone ? _gone.Take() : outCalback.Take();
+    Destroy();
+    done();
   }));
 }
 
