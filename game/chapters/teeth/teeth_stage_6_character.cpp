@@ -49,8 +49,10 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
   _input->RefreshColliderData();
 }
 
+// Gathering speed down the slope and slowing on the flat at its foot; off the top quickly enough that the next one
+// down, who starts there soon after, keeps clear of it.
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
-  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
+  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InOutSine);
   return tween;
 }
 
