@@ -10,11 +10,13 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-// From the end of the chute a hop onto the grass in front of its foot, clear of it; then away along the ground past
-// the right edge of the widest screen.
+// From the end of the chute on along its flat foot to the lip, and a hop from there onto the grass in front of it,
+// clear of it; then away along the ground past the right edge of the widest screen.
+constexpr Vec3 kToLip{2.5f, -0.2f};
 constexpr Vec3 kStepOff{6, -1.4f};
 constexpr float kHop = 0.8f;
-constexpr float kStepOffSeconds = 0.6f;
+constexpr float kToLipSeconds = 0.25f;
+constexpr float kHopSeconds = 0.35f;
 constexpr float kRunOffX = 21;
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
@@ -100,7 +102,7 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
-    Tween::LocalJump(this, LocalPosition() + kStepOff, kHop, kStepOffSeconds).Linear();
+    HopOff();
     _spine->Play("03_teeth_safety/step_off");
     _spine->Queue("03_teeth_safety/happy", true);
     clear();
@@ -119,11 +121,18 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
   Find("08_mini_tail")->SetActive(false);
   _caution->SetActive(false);
   _gone = std::move(then);
-  _ground = LocalPosition() + kStepOff;
-  Tween::LocalJump(this, _ground, kHop, kStepOffSeconds).Linear();
+  HopOff();
   _spine->Play(_isSuccess ? "03_teeth_safety/step_off" : "03_teeth_safety/tumble").OnComplete(Then([this] {
     if (!_isTuto) return RunAlong();
     _spine->Play("03_teeth_safety/cheer_on_grass").OnComplete(Then(&Self::RunAlong));
+  }));
+}
+
+void Teeth_Stage_6_Character::HopOff() {
+  const Vec3 lip = LocalPosition() + kToLip;
+  _ground = LocalPosition() + kStepOff;
+  Tween::LocalMove(this, lip, kToLipSeconds).Linear().OnComplete(Then([this] {
+    Tween::LocalJump(this, _ground, kHop, kHopSeconds).Linear();
   }));
 }
 

@@ -40,6 +40,7 @@ class Teeth_Stage_6_Character : public Component {
   void Say(std::string_view key) const;
   // Then `then`, or else `outCalback`, taken before the child is destroyed.
   void RunOff(Action then);
+  void HopOff();
   void RunAlong();
 
   Ref<Skeleton> _spine;
