@@ -1,6 +1,7 @@
 #include "game/chapters/teeth/teeth_stage_2.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "game/common/stage_kit.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr int kBlockLooks = 4;
 // The right block, which is listed last, keeps to the places numbered up to this.
 constexpr int kLastPlaceOfTheTooth = 4;
+// Where the arm that holds the magnifier comes from: out of sight at every shape of screen.
+constexpr Vec3 kHelperShoulder{9, -8};
+constexpr float kDegreesPerRadian = 57.29578f;
 
 int NumberOf(const std::string& name) {
   int number = -1;
@@ -76,12 +80,16 @@ void Teeth_Stage_2::StartStep(Step step) {
   }
 }
 
-// The magnifier trails the finger a little, which makes it feel heavy.
+// The magnifier trails the finger a little, which makes it feel heavy. Its handle turns to point at Mabu's shoulder,
+// beyond the lower right corner, so that the arm holding it always reaches in from there.
 void Teeth_Stage_2::OnLateFrame() {
   if (!_isMagnifierGrabStart) return;
   const Vec3 from = _magnifier->Position();
   const float share = std::clamp(Time::Delta() * 5, 0.f, 1.f);
   _magnifier->SetPosition(from + (_magnifierInput->Position() - from) * share);
+  const Vec3 arm = kHelperShoulder - _magnifier->Position();
+  const float aim = std::atan2(arm.x, -arm.y) * kDegreesPerRadian;
+  _magnifier->SetRotation(_magnifier->Rotation() + (aim - _magnifier->Rotation()) * share);
 }
 
 void Teeth_Stage_2::OnPress(const Ref<TouchDragObject>& /*input*/) {

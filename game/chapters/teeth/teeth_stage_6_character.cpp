@@ -10,8 +10,14 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-// Off the chute onto the grass, and away past the right edge of the widest screen.
-constexpr Vec3 kRunOffTo{21, -1.6f};
+// From the end of the chute on along its flat foot to the lip, and a hop from there onto the grass in front of it,
+// clear of it; then away along the ground past the right edge of the widest screen.
+constexpr Vec3 kToLip{2.5f, -0.2f};
+constexpr Vec3 kStepOff{6, -1.4f};
+constexpr float kHop = 0.8f;
+constexpr float kToLipSeconds = 0.25f;
+constexpr float kHopSeconds = 0.35f;
+constexpr float kRunOffX = 21;
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
@@ -45,8 +51,10 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
   _input->RefreshColliderData();
 }
 
+// Gathering speed down the slope and slowing on the flat at its foot; off the top quickly enough that the next one
+// down, who starts there soon after, keeps clear of it.
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
-  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InQuad);
+  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InOutSine);
   return tween;
 }
 
@@ -90,10 +98,13 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
+  // It hops off onto the grass as the praise begins, and cheers there.
   Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
-    _spine->Loop("03_teeth_safety/happy");
+    HopOff();
+    _spine->Play("03_teeth_safety/step_off");
+    _spine->Queue("03_teeth_safety/happy", true);
     clear();
   }));
 }
@@ -104,18 +115,34 @@ void Teeth_Stage_6_Character::LandUnsafe() {
   Say(Format("tooth_11_{0}_scream", _spineName));
 }
 
-// The tapped, and the cleared, are happy at the bottom; the others hurt.
+// Each steps off the chute onto the grass and runs on along it at once, out of the way of the next one down: the
+// tapped hop off happily, the others tumble off and run on hurt. The first one, with nobody behind, cheers there.
 void Teeth_Stage_6_Character::RunOff(Action then) {
   Find("08_mini_tail")->SetActive(false);
   _caution->SetActive(false);
-  _spine->Play(_isSuccess ? "03_teeth_safety/happy" : "03_teeth_safety/hit").OnComplete(Then([this, then]() mutable {
-    Get<SortingGroup>()->SetOrder(kRunOrder);
-    _spine->Loop("03_teeth_safety/run");
-    Tween::LocalMove(this, kRunOffTo, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this, then]() mutable {
-      const Action done = then ? then.Take() : outCalback.Take();
-      Destroy();
-      done();
-    }));
+  _gone = std::move(then);
+  HopOff();
+  _spine->Play(_isSuccess ? "03_teeth_safety/step_off" : "03_teeth_safety/tumble").OnComplete(Then([this] {
+    if (!_isTuto) return RunAlong();
+    _spine->Play("03_teeth_safety/cheer_on_grass").OnComplete(Then(&Self::RunAlong));
+  }));
+}
+
+void Teeth_Stage_6_Character::HopOff() {
+  const Vec3 lip = LocalPosition() + kToLip;
+  _ground = LocalPosition() + kStepOff;
+  Tween::LocalMove(this, lip, kToLipSeconds).Linear().OnComplete(Then([this] {
+    Tween::LocalJump(this, _ground, kHop, kHopSeconds).Linear();
+  }));
+}
+
+void Teeth_Stage_6_Character::RunAlong() {
+  Get<SortingGroup>()->SetOrder(kRunOrder);
+  _spine->Loop(_isSuccess ? "03_teeth_safety/run" : "03_teeth_safety/run_sore");
+  Tween::LocalMove(this, {kRunOffX, _ground.y}, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    const Action done = _gone ? _gone.Take() : outCalback.Take();
+    Destroy();
+    done();
   }));
 }
 

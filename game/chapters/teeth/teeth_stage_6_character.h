@@ -40,11 +40,15 @@ class Teeth_Stage_6_Character : public Component {
   void Say(std::string_view key) const;
   // Then `then`, or else `outCalback`, taken before the child is destroyed.
   void RunOff(Action then);
+  void HopOff();
+  void RunAlong();
 
   Ref<Skeleton> _spine;
   Ref<Object> _caution;
   Ref<UserInput> _input;
   Tween tween;
+  Action _gone;  // what RunOff was given
+  Vec3 _ground;  // where it stepped off onto the grass
   bool _isSuccess = false;
   bool _isTuto = false;
   bool _isTutoStopCheck = false;

@@ -12,8 +12,9 @@ constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the 
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutY = -8;
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};       // up and away to the right, clear of the back button
-constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
+constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
+constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
+constexpr float kRisenToothY = 0.8f;    // the crown out of the water, the root still in the cup that holds it
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
@@ -112,6 +113,7 @@ void Teeth_Stage_2::OfferMilk() {
   const auto bottle = _bottle->Get<InOutObject>();
   UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
   _milk->SetActive(true);
+  _hand->Get<SpriteRenderer>()->SetEnabled(true);
   _hand->Get<SpriteRenderer>()->SetOrder(10);
   Play("tooth_7_hand_in");
   // The pouring says nothing, so the milk can be poured while it is asked for.
@@ -170,13 +172,17 @@ void Teeth_Stage_2::CloseBottle() {
   }));
 }
 
+// The bottle flies into the hand he holds ready at his side and shrinks to the one that his fist then closes round,
+// which his own figure draws; the flown one stays until the change of pose is done.
 void Teeth_Stage_2::HeroTakesBottle() {
   _hero->Find("04_mini_tail")->SetActive(true);
   Play("tooth_8_tooth_get");
-  Tween::Scale(_bottle, 0.5f, 0.3f).Linear();
+  Tween::Scale(_bottle, kBottleInHand, 0.3f).Linear();
   Tween::Jump(_bottle, Util::GetBoneWorldPos(_hero, "bottle"), 1, 0.3f).Linear().OnComplete(Then([this] {
     _bottle->SetParent(_bottleBoneTransform);
+    _bottle->SetLocalPosition({});
     _hero->Loop("03_teeth/talk");
+    After(0.2f, [this] { _bottle->SetActive(false); });
     Play("narr_safe_56", Then([this] {
            Play("tooth_8_mabu_out");
            _hero->Loop("03_teeth/fly");

@@ -5,7 +5,6 @@
 namespace Game::Wardling::Scripts::_03_Teeth {
 namespace {
 
-constexpr float kMagnifierTurn = 45;
 constexpr float kMagnifierHeld = 1.2f;
 constexpr float kMagnifierOutX = 4;
 constexpr float kPickerTopY = 5.7f;
@@ -16,20 +15,21 @@ constexpr Vec3 kCupPlace{0, -0.67f};
 
 // --- The search ---
 
-// It can be taken once the hand is in, while the search may still be asked for.
+// It can be taken once the hand is in, while the search may still be asked for. Mabu's glove holds it up by the handle;
+// the tray stays out of sight until the milk.
 void Teeth_Stage_2::OfferMagnifier() {
+  _hand->Get<SpriteRenderer>()->SetEnabled(false);
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_5_hand_in").OnComplete(Then([this] {
     _magnifierInput->SetEnabled(true);
     Hint(_magnifier, "tooth_6_object_guide");
   }));
 }
 
-// The first press takes the magnifier out of the hand, which leaves.
+// The first press lets the magnifier go where the finger leads, still in the glove.
 void Teeth_Stage_2::OnMagnifierPress() {
   Play("tooth_5_magnifier_select");
   if (!_isMagnifierGrabStart) {
     _isMagnifierGrabStart = true;
-    Tween::Rotate(_magnifier, kMagnifierTurn, 0.3f);
     _magnifier->SetScale(kMagnifierHeld);
     _magnifier->Parent()->SetParent(this);
     UISetter::ObjectOut(_hand, _hand->startPos.y, kVertical, 0.6f, "tooth_5_hand_out");
