@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kTutorialStopX = -1.1f;
 constexpr float kLateFallInset = 0.5f;
-constexpr float kFarFallFromY = 4.1f;  // above the path, over the far roofs
+constexpr float kFarInsetX = -0.9f;    // so that it falls whole inside the screen's edge
+constexpr float kFarFallFromY = 3.6f;  // above the path, from the height of the far roofs
 constexpr float kFarLandY = 1.9f;      // on the lawn before the far houses
 constexpr float kFarFallSeconds = 0.45f;
 constexpr float kFarLingerSeconds = 1.4f;
@@ -35,9 +36,9 @@ void Quake_Stage_3_Obstacle::FallWhenInSight() {
   // The far houses pass slower than the path; the piece keeps pace with them while it shows.
   const Ref<Object> piece = Find("Far");
   const float lifetime = kFarFallSeconds + kFarLingerSeconds;
-  piece->SetLocalPosition({0, kFarFallFromY, 0});
+  piece->SetLocalPosition({kFarInsetX, kFarFallFromY, 0});
   piece->SetActive(true);
-  Tween::LocalMoveX(piece, scrollSpeed * (1 - kFarShare) * lifetime, lifetime).Linear();
+  Tween::LocalMoveX(piece, scrollSpeed * (1 - kFarShare) * lifetime, lifetime).Relative().Linear();
   Tween::LocalMoveY(piece, kFarLandY, kFarFallSeconds).Ease(Ease::InQuad).OnComplete(Then([this, piece] {
     UISetter::Ggulung(piece);
     piece->Find("Dust")->SetActive(true);
