@@ -96,8 +96,10 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _popupDoorR;
   float _popupDoorLStartPosX = 0;
   float _popupDoorRStartPosX = 0;
-  Ref<Skeleton> _vuvu;
+  Ref<Skeleton> _vuvu;  // lends the key her strength from above
   Ref<Object> _vuvuParticle;
+  Ref<Skeleton> _keyRescuer;    // at the close-up's doors, from the landing: only he opens them
+  Ref<Object> _landingRescuer;  // the same man on the landing, out of sight while he is at the doors
   Ref<Object> _miniGauge;
   Ref<SpriteRenderer> _miniGaugeFill;
   Ref<Object> _miniGaugeIcon;

@@ -39,9 +39,10 @@ void Quake_Stage_3::StartScrolling() {
   const auto farLayer = Find<BackgroundScroller>("BG/ScrollBackFar");
   farLayer->scrollSpeed = _MOVE_SPEED * kFarLayerShare;
   farLayer->RunStart();
-  for (const std::string_view path : {"BG/ScrollBackTrack", "BG/ScrollBackHouse"}) {
+  for (const auto& [path, share] :
+       {std::pair("BG/ScrollBackTrack", 1.f), std::pair("BG/ScrollBackHouse", Quake_Stage_3_Obstacle::kFarShare)}) {
     const auto layer = Find<BackgroundScroller_1>(path);
-    layer->scrollSpeed = _MOVE_SPEED;
+    layer->scrollSpeed = _MOVE_SPEED * share;
     layer->RunStart();
   }
 }

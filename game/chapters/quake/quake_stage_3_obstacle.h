@@ -4,10 +4,13 @@
 
 namespace Game::Wardling::Scripts::_10_Quake {
 
-// Something that lies in the street. Its picture may first fall from above; its hit box never leaves the ground.
+// Something that lies on the path. As a falling one comes into sight, a piece of the same drops by the far houses,
+// across the lawn from the child; nothing falls on the path itself, and its hit box never leaves the ground.
 class Quake_Stage_3_Obstacle : public RunnerObstacle {
  public:
-  // An early one falls at the screen's edge, a late one half a unit further in.
+  static constexpr float kFarShare = 0.8f;  // of the path's speed, at which the far houses pass
+
+  // An early one's piece falls at the screen's edge, a late one half a unit further in.
   enum class Type { OnGround, FallsLate, FallsEarly };
 
   int idx = 0;  // of its burst, among the tap zone's effects

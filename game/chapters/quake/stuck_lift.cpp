@@ -1,4 +1,5 @@
-// The building's second step: taps give Vuvu the strength to open the lift in which three friends wait.
+// The building's second step: the alarm has called a rescuer, who opens the lift in which three friends wait with his
+// lift key; taps give Vuvu the strength that she lends to his key.
 #include "game/chapters/quake/quake_stage_2.h"
 #include "game/common/stage_kit.h"
 #include "platform/physics/body.h"
@@ -16,6 +17,7 @@ constexpr Vec2 kFullGauge{0.38f, 1.69f};
 constexpr float kWidestGap = 0.75f;  // for each half, before the door bursts
 constexpr float kBurstGap = 2.5f;
 constexpr float kAboveScreenY = 5.4f;
+constexpr float kVuvuLeavesX = -4;
 constexpr int kBurstEffect = 3;
 constexpr int kTapEffect = 4;
 
@@ -36,6 +38,8 @@ void Quake_Stage_2::FindLift() {
   _popupDoorR = _popupDoor->Find("R");
   _vuvu = Find<Skeleton>("NextObject/Vuvu");
   _vuvuParticle = _vuvu->Find("07_mini_spread_light");
+  _keyRescuer = _popup->popupBack->Find<Skeleton>("Rescuer");
+  _landingRescuer = Find("Map/Next/Rescuer");
   _miniGauge = Find("NextObject/Gauge");
   _miniGaugeFill = _miniGauge->Find<SpriteRenderer>("Fill");
   _miniGaugeIcon = _miniGauge->Find("Icon");
@@ -74,6 +78,7 @@ void Quake_Stage_2::HearFriends() {
 
 void Quake_Stage_2::ShowDoor() {
   Play("narr_fire_60");
+  _landingRescuer->SetActive(false);
   _popup->Show(Then(&Quake_Stage_2::BringVuvu));
 }
 
@@ -130,6 +135,7 @@ void Quake_Stage_2::Strain() {
   _gaugeTime += Time::Delta();
   if (_vuvu->AnimationName() != "10_quake/power") {
     _vuvu->Loop("10_quake/power");
+    _keyRescuer->Loop("key_turn");
     Stop("quake_7_vuvu_tired");
     PlayUnlessPlaying("quake_7_hero_charge");
   }
@@ -142,6 +148,7 @@ void Quake_Stage_2::Rest() {
   _gaugeTime -= Time::Delta();
   if (_vuvu->AnimationName() == "10_quake/power") {
     _vuvu->Loop("10_quake/hard");
+    _keyRescuer->Loop("key_hold");
     Stop("quake_7_hero_charge");
     Play("quake_7_vuvu_tired");
   }
@@ -186,6 +193,11 @@ void Quake_Stage_2::FinishCharging() {
   _doorInput->SetEnabled(false);
   _handGuideTouch->Pause();
   SetDoorShaking(false);
+  // Her strength is given: up and away to the left before the doors uncover the friends behind her.
+  _vuvuParticle->SetActive(false);
+  _vuvu->Loop("10_quake/fly_up");
+  Tween::LocalMoveX(_vuvu, kVuvuLeavesX, 0.8f).Linear();
+  Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::OutQuad);
   Play("gauge_out");
   Tween::Scale(_miniGauge, 0, kPopSeconds).Delay(0.3f).Ease(Ease::InBack).OnComplete(Then(&Quake_Stage_2::BurstDoor));
 }
@@ -199,17 +211,14 @@ void Quake_Stage_2::BurstDoor() {
 }
 
 void Quake_Stage_2::Heave() {
-  _vuvuParticle->SetActive(false);
-  _vuvu->Loop("10_quake/fly_idle");
+  _keyRescuer->Loop("done");
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
-  Spawn(kBurstEffect, _vuvu->Position() + Vec3{0, 0.8f});
+  Spawn(kBurstEffect, _popupDoor->Position() + Vec3{0, 0.8f});
 }
 
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
-  _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::InBack);
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);
@@ -223,6 +232,7 @@ void Quake_Stage_2::FreeFriends() {
     freed->Loop("10_quake/idle_02");
   }
   _popup->Hide(Then([this] {
+    _landingRescuer->SetActive(true);
     Play("narr_safe_120", Playing("narr_safe_121"));
     After(0.5f, &Quake_Stage_2::StartStep, Step::Chute);
   }));

@@ -106,6 +106,17 @@ TEST_F(QuakeTest, TheLiftsDoorShutsAgainWhenTheTappingStops) {
   EXPECT_EQ(TimesHeard("quake_7_vuvu_tired"), 1);
 }
 
+// Only a rescuer opens a stuck lift: while the child's taps lend Vuvu strength, he turns his key at the doors.
+TEST_F(QuakeTest, TheRescuerTurnsHisKeyWhileTheDoorsOpen) {
+  PlayUntilHeard("quake_7_door_open_01");
+  EXPECT_EQ(See("Panel/Rescuer").animation, "key_turn");
+  EXPECT_FALSE(child->Sees("Next/Rescuer"));  // not also on the landing
+  child->Wait(3);
+  EXPECT_EQ(See("Panel/Rescuer").animation, "key_hold");
+  PlayUntilHeard("narr_safe_120");
+  EXPECT_TRUE(child->Sees("Next/Rescuer"));
+}
+
 TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
   PlayUntilTouchable("Panel/Doors");
   Game::Wardling::Scripts::Common::GameData::Instance().selectIdx_0 = 7;
@@ -122,6 +133,18 @@ TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyT
   EXPECT_TRUE(stranger);
   EXPECT_FALSE(child->Sees("Tutorial/Root"));
   EXPECT_TRUE(child->Heard("ready_go_in"));
+}
+
+// What falls drops by the far houses, across the lawn; on the path there is only what lay there already.
+TEST_F(QuakeTest, NothingFallsOnThePath) {
+  PlayUntilHeard("quake_9_thud");
+  child->Wait(0.6f);
+  const std::vector<ObjectReport> things = child->All("ObstacleRoot/*");
+  ASSERT_FALSE(things.empty());
+  for (const ObjectReport& thing : things) EXPECT_FLOAT_EQ(See(thing.path + "/Image").position.y, thing.position.y);
+  const std::vector<ObjectReport> pieces = child->All("ObstacleRoot/*/Far");
+  ASSERT_FALSE(pieces.empty());
+  for (const ObjectReport& piece : pieces) EXPECT_GT(piece.position.y, things.front().position.y + 1.5f) << piece.path;
 }
 
 TEST_F(QuakeTest, ATumbleStopsTheWholeStreet) {
