@@ -57,14 +57,12 @@ constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
 constexpr Vec3 kBottleGrip{0, 0.4f};
-// In Ruwa's hand the bottle leans from her side down to jackjack's shin, clear of his other leg; in bell's own hand it
-// lies nearly level, reaching across from below her chin to her forearm held out.
+// In Ruwa's hand the bottle leans from her side down to jackjack's shin, clear of his other leg. Over bell's forearm,
+// held out toward her, its nozzle points down onto the bite and she holds it by its foot, her hand up by her own side.
 constexpr float kBottleTilt = 100;
-constexpr float kOwnBottleTilt = -75;
-constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
-constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
-constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
-constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
+constexpr float kBellBottleTilt = 140;
+constexpr Vec3 kBellBottleGrip{0, -0.3f};
+constexpr Vec3 kUsedGauzeGrip{0.35f, 0};  // the used gauze by its right edge
 constexpr Vec3 kPressGrip{0.4f, 0};
 constexpr Vec3 kLowPressGrip{0.45f, 0.05f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
@@ -139,14 +137,9 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
       return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
-        // Bell paints her own bite, Ruwa steadying her arm; jackjack's shin Ruwa paints.
-        if (_charName == "bell") {
-          _childHoldsBottle = true;
-          _character->Loop("05_dog/paint");
-        } else {
-          _held = _red;
-          _grip = kBottleGrip;
-        }
+        // Ruwa puts the medicine on, the bottle in her own hand; the child only holds the bite still.
+        _held = _red;
+        _grip = _charName == "bell" ? kBellBottleGrip : kBottleGrip;
         Play("dog_10_cap_open");
         // The cap drops into the tray and leaves with it.
         Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
@@ -155,7 +148,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
         _touchGuide->RemoveAllObject();
         _touchGuide->SetOriginScale({1, 1});
         _touchGuide->AddObject(_red);
-        Tween::Rotate(_red, _charName == "bell" ? kOwnBottleTilt : kBottleTilt, 0.3f);
+        Tween::Rotate(_red, _charName == "bell" ? kBellBottleTilt : kBottleTilt, 0.3f);
         _hand->SlideOut("dog_10_hand_out");
       } else {
         Play("dog_10_antiseptic_select");
@@ -350,7 +343,6 @@ void Dog_Stage_3::OnGauzeRelease() {
 // Held pressed, the gauze soaks up the blood; letting go keeps what is done.
 void Dog_Stage_3::OnFrame() {
   FollowHelperHand();
-  FollowChildHand();
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
@@ -374,9 +366,7 @@ void Dog_Stage_3::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
   const bool holding = _held && _held->Position().y > kTrayShownY;
-  if (_childHoldsBottle) {
-    want = _character->FindBone("hand_r").WorldPosition() + kSteadyGrip;
-  } else if (_held == _charGauzeInput) {
+  if (_held == _charGauzeInput) {
     want = _charGauzeInput->Position() + _grip;
   } else if (holding) {
     want = _held->ToWorld(_grip);
@@ -403,23 +393,6 @@ float Dog_Stage_3::ArmLength(const Ref<Skeleton>& figure) {
     return figure->ToLocal(figure->FindBone(bone).WorldPosition()).XY();
   };
   return Distance(at("arm_l"), at("forearm_l")) + Distance(at("forearm_l"), at("hand_l"));
-}
-
-// While bell paints her bite, her free hand holds the bottle, as far as her arm reaches.
-void Dog_Stage_3::FollowChildHand() {
-  if (!_childHoldsBottle) {
-    _childArm = _childArm > 0 ? _childArm : ArmLength(_character);
-    _childHandSet = false;
-    return;
-  }
-  const Vec2 shoulder = _character->ToLocal(_character->FindBone("arm_l").WorldPosition()).XY();
-  const Vec3 want = _red->ToWorld(kChildBottleGrip);
-  if (!std::exchange(_childHandSet, true)) _childHandAt = _character->FindBone("hand_l").WorldPosition();
-  _childHandAt = Lerp(_childHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
-  Vec2 hand = _character->ToLocal(_childHandAt).XY();
-  const float reach = _childArm * kArmReach;
-  if (Distance(hand, shoulder) > reach) hand = shoulder + (hand - shoulder).Normalized() * reach;
-  _character->FindBone("net").SetLocalPosition(hand / kChildRootScale);
 }
 
 // Close up, Ruwa stands where she stood unless her hand would not reach what it holds from there: then she steps
@@ -456,20 +429,20 @@ void Dog_Stage_3::OfferAntiseptic() {
     // Ruwa takes the used gauze off the bite and puts it away downwards.
     _held = _charGauze;
     _grip = kUsedGauzeGrip;
-    UISetter::ObjectOut(_charGauze, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_9_gauze_out")
-        .OnComplete(Then([this] {
-          _held = {};
-          _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
-          Instruct("narr_safe_74");
-          _red->Parent()->SetActive(true);
-          _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
-            Arm(_red, {.press = Then(&Self::OnPress),
-                       .release = Then(&Self::OnRelease),
-                       .drag = Then(&Self::OnDrag),
-                       .touchOrder = kKitOrder});
-            Hint(_red->Parent(), "dog_10_antiseptic_guide");
-          }));
-        }));
+    PutAway(_charGauze, "dog_9_gauze_out").OnComplete(Then([this] {
+      _charGauze->SetActive(false);
+      _held = {};
+      _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
+      Instruct("narr_safe_74");
+      _red->Parent()->SetActive(true);
+      _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
+        Arm(_red, {.press = Then(&Self::OnPress),
+                   .release = Then(&Self::OnRelease),
+                   .drag = Then(&Self::OnDrag),
+                   .touchOrder = kKitOrder});
+        Hint(_red->Parent(), "dog_10_antiseptic_guide");
+      }));
+    }));
   }));
 }
 
@@ -481,14 +454,18 @@ void Dog_Stage_3::OnScrachComplete() {
   _red->Release(false);
   // Ruwa keeps hold of the bottle and lowers it out of the picture.
   After(0.5f, [this] {
-    UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
-        .OnComplete(Then([this] {
-          _held = {};
-          if (std::exchange(_childHoldsBottle, false)) _character->Loop("05_dog/hold_out");
-          _hand->Find("Red")->SetActive(false);
-          StartStep(Step::Band);
-        }));
+    PutAway(_red, "dog_10_antiseptic_out").OnComplete(Then([this] {
+      _red->SetActive(false);
+      _held = {};
+      _hand->Find("Red")->SetActive(false);
+      StartStep(Step::Band);
+    }));
   });
+}
+
+// Ruwa lowers what she is done with straight down out of the picture, without first lifting it.
+Tween Dog_Stage_3::PutAway(const Ref<Node>& thing, std::string_view sound) {
+  return UISetter::HandOut(thing, kPutAwayY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kTrayOut);
 }
 
 void Dog_Stage_3::Instruct(std::string_view key) const { Sound::Say(_instruction, key); }
