@@ -44,8 +44,6 @@ class Dog_Stage_3 : public GameStage {
   void OnGauzeRelease();
   void OnFrame() override;
   void FollowHelperHand();
-  std::string HelperPose(std::string_view pose) const;
-  Vec3 HelperClose() const;  // where Ruwa stands close up, in the child's own space
   static float ArmLength(const Ref<Skeleton>& figure);
   void StepToward(Vec2 arm, float reach);
   void StopBleeding();
@@ -71,7 +69,6 @@ class Dog_Stage_3 : public GameStage {
   Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
   float _helperArm = 0;          // from her shoulder to her wrist, in her own space
-  bool _seated = false;          // by jackjack, for the dressing close up
   bool _helperStepping = false;  // close up, she steps to keep what she holds within reach
   Ref<Node> _held;               // what Ruwa's hand holds now, with the grip on it
   Vec3 _grip;
