@@ -33,10 +33,10 @@ constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 // Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
 constexpr Vec3 kHoseEndAimed{0.48f, -0.48f};
 constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
-constexpr float kHoseSag = 1.5f;       // deep enough that the hose hangs behind the child's body, under her face
-constexpr float kHoseShownY = -5.2f;   // lower, the shower is below the bottom edge of every screen
-constexpr float kHoseOverlap = 1.06f;  // each length a little longer, so that the bends show no gaps
-constexpr float kHandFollow = 18;      // how fast the hand catches up with a new hold, a share a second
+constexpr float kHoseSag = 1.5f;      // deep enough that the hose hangs behind the child's body, under her face
+constexpr float kHoseShownY = -5.2f;  // lower, the shower is below the bottom edge of every screen
+constexpr float kHoseOverlap = 1.3f;  // each length a little longer, so that the bends show no gaps
+constexpr float kHandFollow = 18;     // how fast the hand catches up with a new hold, a share a second
 // What she puts away she lets go of once it is this far below where the tray stands, and the tray she takes only once
 // it is as high, her glove always well above the bottom edge of every screen.
 constexpr float kHoldDepth = 0.4f;
@@ -374,15 +374,19 @@ void Dog_Stage_2::LayHose() {
   const Vec3 end = _hoseEnd->Position();
   const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
   const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
-  const int pieces = _hose->ChildCount();
-  for (int i = 0; i < pieces; ++i) {
-    const Vec3 from = at(static_cast<float>(i) / pieces);
-    const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
-    const auto piece = _hose->Child(i);
-    piece->SetPosition(from);
-    piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
-    piece->SetScale({along.Length() * kHoseOverlap, 1});
-    piece->Get<SpriteRenderer>()->SetAlpha(_showerHead->Get<SpriteRenderer>()->Alpha());
+  const float alpha = _showerHead->Get<SpriteRenderer>()->Alpha();
+  for (const std::string_view layer : {"Edge", "Core"}) {
+    const auto lengths = _hose->Find(layer);
+    const int pieces = lengths->ChildCount();
+    for (int i = 0; i < pieces; ++i) {
+      const Vec3 from = at(static_cast<float>(i) / pieces);
+      const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
+      const auto piece = lengths->Child(i);
+      piece->SetPosition(from);
+      piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+      piece->SetScale({along.Length() * kHoseOverlap, 1});
+      piece->Get<SpriteRenderer>()->SetAlpha(alpha);
+    }
   }
 }
 
