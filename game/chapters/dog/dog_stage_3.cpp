@@ -44,16 +44,16 @@ constexpr float kStepSeconds = 0.3f;  // as long as the zoom
 // Ruwa holds the tray at her chest, under her face, as at the washing.
 constexpr Vec3 kTrayAt{3.1f, -2.8f};
 // Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze at its right corner, the
-// plaster at its right end and the bottle by its neck, in the thing's own space. Pressing, her wrist is at the gauze's
+// plaster at its right end and the bottle from below, round its lower side, in the thing's own space. Pressing, her wrist is at the gauze's
 // right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left edge showing beyond her
 // fingers.
 constexpr Vec3 kTrayGrip{1.05f, -0.3f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
-constexpr Vec3 kBottleGrip{0, -0.3f};
-// In Ruwa's hand, over the forearm held out toward her, the bottle's nozzle points down onto the bite, and she holds
-// it by its foot, her hand up by her own side.
-constexpr float kBottleTilt = 140;
+constexpr Vec3 kBottleGrip{-0.32f, -0.1f};
+// In Ruwa's hand, over the forearm held out toward her, the bottle's nozzle points down onto the bite; her hand is
+// under it, at her chest and clear of her face.
+constexpr float kBottleTilt = 115;
 constexpr Vec3 kUsedGauzeGrip{0.35f, 0};  // the used gauze by its right edge
 constexpr Vec3 kPressGrip{0.4f, 0};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
