@@ -43,11 +43,12 @@ constexpr float kPressReach = 1.3f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
 // Ruwa holds the tray at her chest, under her face, as at the washing.
 constexpr Vec3 kTrayAt{3.1f, -2.8f};
-// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze at its right corner, the
-// plaster at its right end and the bottle from below, round its lower side, in the thing's own space. Pressing, her wrist is at the gauze's
-// right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left edge showing beyond her
-// fingers.
-constexpr Vec3 kTrayGrip{1.05f, -0.3f};
+// Where Ruwa's hand holds each thing: the tray by its left rim, from its middle, as at the washing, her other hand
+// under its right end; the gauze at its right corner, the
+// plaster at its right end and the bottle from below, round its lower side, in the thing's own space. Pressing, her
+// wrist is at the gauze's right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left
+// edge showing beyond her fingers.
+constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
 constexpr Vec3 kBottleGrip{-0.32f, -0.1f};
