@@ -33,22 +33,20 @@ constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 // Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
 constexpr Vec3 kHoseEndAimed{0.48f, -0.48f};
 constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
-constexpr float kHoseSag = 1.5f;       // deep enough that the hose hangs behind the child's body, under her face
-constexpr float kHoseShownY = -5.2f;   // lower, the shower is below the bottom edge of every screen
-constexpr float kHoseOverlap = 1.06f;  // each length a little longer, so that the bends show no gaps
-constexpr float kHandFollow = 18;      // how fast the hand catches up with a new hold, a share a second
+constexpr float kHoseSag = 1.5f;      // deep enough that the hose hangs behind the child's body, under her face
+constexpr float kHoseShownY = -5.2f;  // lower, the shower is below the bottom edge of every screen
+constexpr float kHoseOverlap = 1.3f;  // each length a little longer, so that the bends show no gaps
+constexpr float kHandFollow = 18;     // how fast the hand catches up with a new hold, a share a second
 // What she puts away she lets go of once it is this far below where the tray stands, and the tray she takes only once
 // it is as high, her glove always well above the bottom edge of every screen.
 constexpr float kHoldDepth = 0.4f;
-constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
-constexpr float kCloseUpSeconds = 0.3f;        // as long as the zoom
-// Close up, Ruwa comes a step nearer to jackjack, so that her hand reaches his shin with her arm its own length; by
-// bell she steps aside and stands up taller, so that bell's arm held out lies between them. There she holds the tray
-// out at her near side, under bell's hand and clear of her own face; by jackjack it stops at her chest.
-constexpr Vec3 kHelperNearJackjack{4.5f, 0};
-constexpr Vec3 kHelperNearBell{7.2f, 0.4f};
-constexpr Vec3 kTrayAtJackjack{3.6f, -2.75f};
-constexpr Vec3 kTrayAtBell{2.8f, -2.75f};
+constexpr float kCloseUpSeconds = 0.3f;  // as long as the zoom
+// Close up, the child is seen from the top of the head to the knees, the bitten forearm held out at mid-height. Ruwa
+// steps aside and stands up taller, so that the arm held out lies between them; there she holds the tray out at her
+// near side, under the child's hand and clear of her own face.
+constexpr Vec3 kCloseUp{-1.6f, -2.52f};
+constexpr Vec3 kHelperNear{7.2f, 0.4f};
+constexpr Vec3 kTrayAt{2.8f, -2.75f};
 
 template <class Target>
 int Count(const std::vector<Target>& list) {
@@ -65,18 +63,15 @@ void Dog_Stage_2::Describe(Fields& fields) {
 void Dog_Stage_2::Init() {
   _character = ShowChild();
   _helper = _character->Find<Skeleton>("Ruwa");
-  // Ruwa says how to wash the bite, kneeling by jackjack.
-  const bool low = _charName == "jackjack";
-  Speak(_helper, "narr_safe_70", low ? "05_dog/talk_low" : "05_dog/talk", low ? "05_dog/help_low" : "05_dog/help",
-        Then([this] {
+  // Ruwa says how to wash the bite, standing beside the child.
+  Speak(_helper, "narr_safe_70", "05_dog/talk", "05_dog/help", Then([this] {
           Play("narr_safe_71");
           StartStep(Step::Soap);
         }));
   _helperHand = _helper->FindBone("net");
   _helperHandRest = _helperHand.LocalPosition();
-  if (low) _helperHandRest += kKneelingRest;
   _hand = Find<InOutObject>("Hand");
-  _hand->destPos = low ? kTrayAtJackjack : kTrayAtBell;
+  _hand->destPos = kTrayAt;
   _soap = _hand->Find<TouchDragObject>("Soap");
   _showerHead = _hand->Find<TouchDragObject>("ShowerHead");
   _towel = _hand->Find<Skeleton>("Towel");
@@ -162,13 +157,10 @@ void Dog_Stage_2::StartStep(Step step) {
 void Dog_Stage_2::ZoomIn() {
   ShowCloseUp();
   Play("dog_5_zoom");
-  const bool low = _charName == "jackjack";
-  // jackjack stands whole on the floor, from his cap to his shoes, clear of the bottom edge; bell is seen close from
-  // her bun to her knees, and whole on the tallest screen, her shoes above its bottom edge.
-  const Vec3 closeUp = low ? Vec3{-0.24f, -0.91f} : Vec3{-1.6f, -2.52f};
-  const Vec2 size = low ? Vec2{0.92f, 0.92f} : Vec2{1, 1};
-  Tween::LocalMove(_helper, low ? kHelperNearJackjack : kHelperNearBell, kCloseUpSeconds).Linear();
-  Zoom(_character, closeUp, size, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
+  // The child is seen close from the top of the head to the knees, and whole on the tallest screen, the shoes above
+  // its bottom edge.
+  Tween::LocalMove(_helper, kHelperNear, kCloseUpSeconds).Linear();
+  Zoom(_character, kCloseUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
 }
 
 void Dog_Stage_2::GrowGerms() {
@@ -382,15 +374,19 @@ void Dog_Stage_2::LayHose() {
   const Vec3 end = _hoseEnd->Position();
   const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
   const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
-  const int pieces = _hose->ChildCount();
-  for (int i = 0; i < pieces; ++i) {
-    const Vec3 from = at(static_cast<float>(i) / pieces);
-    const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
-    const auto piece = _hose->Child(i);
-    piece->SetPosition(from);
-    piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
-    piece->SetScale({along.Length() * kHoseOverlap, 1});
-    piece->Get<SpriteRenderer>()->SetAlpha(_showerHead->Get<SpriteRenderer>()->Alpha());
+  const float alpha = _showerHead->Get<SpriteRenderer>()->Alpha();
+  for (const std::string_view layer : {"Edge", "Core"}) {
+    const auto lengths = _hose->Find(layer);
+    const int pieces = lengths->ChildCount();
+    for (int i = 0; i < pieces; ++i) {
+      const Vec3 from = at(static_cast<float>(i) / pieces);
+      const Vec3 along = at(static_cast<float>(i + 1) / pieces) - from;
+      const auto piece = lengths->Child(i);
+      piece->SetPosition(from);
+      piece->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+      piece->SetScale({along.Length() * kHoseOverlap, 1});
+      piece->Get<SpriteRenderer>()->SetAlpha(alpha);
+    }
   }
 }
 
@@ -406,7 +402,7 @@ void Dog_Stage_2::Finish() {
       _held = {};
       Play("dog_7_particle");
       // Clean now, the child stops crying and smiles, the arm still held out.
-      _character->Loop(_charName == "jackjack" ? "05_dog/brave" : "05_dog/brave_out");
+      _character->Loop("05_dog/brave_out");
       ClearAfter(2);
       // The stars rise from the bite, where the drops were.
       Vec3 bite{};

@@ -23,23 +23,18 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
-// Close up on the bite as at the washing, in the same corner of the bathroom: the child where she stood there, as
-// large, the bitten forearm or shin held toward Ruwa, and the room behind them as near. jackjack stands whole on the
-// floor, from his cap to his shoes; bell is seen from her bun to her knees.
-constexpr Vec3 kCloseUpBell{-1.6f, -2.52f};
-constexpr Vec3 kCloseUpJackjack{-0.24f, -0.91f};
-constexpr float kCloseUpScaleBell = 1;
-constexpr float kCloseUpScaleJackjack = 0.92f;
+// Close up on the bite as at the washing, in the same corner of the bathroom: the child where they stood there, as
+// large, the bitten forearm held toward Ruwa, and the room behind them as near; seen from the top of the head to the
+// knees.
+constexpr Vec3 kCloseUp{-1.6f, -2.52f};
+constexpr float kCloseUpScale = 1;
 constexpr Vec3 kRoomCloseUp{0, 4.2f};
 constexpr float kRoomCloseUpScale = 2.5f;
-// Close up, Ruwa stands where she stood at the washing beside bell, clear of her hand held out; by jackjack she sits
-// low beside his shin.
-constexpr Vec3 kHelperNearBell{6.4f, 0.4f};
-constexpr Vec3 kHelperNearJackjack{4.3f, 0};
+// Close up, Ruwa stands where she stood at the washing, clear of the child's hand held out.
+constexpr Vec3 kHelperNear{6.4f, 0.4f};
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
 // no nearer, clear of the child's hand and face; what is out of reach even so her hand reaches toward.
 constexpr float kHelperNearestX = 4.6f;
-constexpr float kHelperSittingNearestX = 4.2f;
 constexpr float kStepSpeed = 5;     // in the child's own space, a second
 constexpr float kArmReach = 0.98f;  // of her arm's length, so that it never shows quite straight
 // Pressing the gauze flat, her arm reaches a little further, so that her hand lies on the gauze and her head stays
@@ -47,32 +42,26 @@ constexpr float kArmReach = 0.98f;  // of her arm's length, so that it never sho
 constexpr float kPressReach = 1.3f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
 // Ruwa holds the tray at her chest, under her face, as at the washing.
-constexpr Vec3 kTrayAtBell{3.1f, -2.8f};
-constexpr Vec3 kTrayAtJackjack{3.4f, -2.8f};
-// Where Ruwa's hand holds each thing: the tray by its right rim, from its middle; the gauze at its right corner, the
-// plaster at its right end and the bottle by its neck, in the thing's own space. Pressing, her wrist is at the gauze's
-// right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left edge showing beyond her
-// fingers.
-constexpr Vec3 kTrayGrip{1.05f, -0.3f};
+constexpr Vec3 kTrayAt{3.1f, -2.8f};
+// Where Ruwa's hand holds each thing: the tray by its left rim, from its middle, as at the washing, her other hand
+// under its right end; the gauze at its right corner, the
+// plaster at its right end and the bottle from below, round its lower side, in the thing's own space. Pressing, her
+// wrist is at the gauze's right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left
+// edge showing beyond her fingers.
+constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
-constexpr Vec3 kBottleGrip{0, 0.4f};
-// In Ruwa's hand the bottle leans from her side down to jackjack's shin, clear of his other leg; in bell's own hand it
-// lies nearly level, reaching across from below her chin to her forearm held out.
-constexpr float kBottleTilt = 100;
-constexpr float kOwnBottleTilt = -75;
-constexpr Vec3 kUsedGauzeGrip{0.35f, 0};    // the used gauze by its right edge
-constexpr Vec3 kChildBottleGrip{0, -0.2f};  // bell's own hand round the bottle's middle
-constexpr Vec3 kSteadyGrip{0.3f, 0.05f};    // Ruwa's on bell's wrist, steadying her arm
-constexpr float kChildRootScale = 2.6f;     // the child's rig is drawn this much larger than its bones
+constexpr Vec3 kBottleGrip{-0.32f, -0.1f};
+// In Ruwa's hand, over the forearm held out toward her, the bottle's nozzle points down onto the bite; her hand is
+// under it, at her chest and clear of her face.
+constexpr float kBottleTilt = 115;
+constexpr Vec3 kUsedGauzeGrip{0.35f, 0};  // the used gauze by its right edge
 constexpr Vec3 kPressGrip{0.4f, 0};
-constexpr Vec3 kLowPressGrip{0.45f, 0.05f};
 constexpr float kPutAwayY = -9;  // where the bottle goes, down out of the picture
 // Below this the tray is on its way in or out, and the hand waits at Ruwa's side; and what she puts away she lets go
 // of there.
 constexpr float kTrayShownY = -4.5f;
-constexpr float kHandFollow = 18;              // how fast the hand catches up, a share a second
-constexpr Vec2 kKneelingRest{-0.08f, -0.45f};  // kneeling, her hand rests lower, on her knee
+constexpr float kHandFollow = 18;  // how fast the hand catches up, a share a second
 
 }  // namespace
 
@@ -106,13 +95,12 @@ void Dog_Stage_3::Init() {
   _helper = _character->Find<Skeleton>("Ruwa");
   _helperHand = _helper->FindBone("net");
   _helperHandRest = _helperHand.LocalPosition();
-  if (_charName == "jackjack") _helperHandRest += kKneelingRest;
 
   _scratch->SketchInit();
   _scratch->SketchStart();
   _scratch->onPaintComplete.Add(Then(&Self::OnScrachComplete));
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("dog_10_antiseptic_apply"); }));
-  Speak(_helper, "narr_safe_72", HelperPose("talk"), HelperPose("help"), Then([this] {
+  Speak(_helper, "narr_safe_72", "05_dog/talk", "05_dog/help", Then([this] {
           Play("narr_safe_73");
           StartStep(Step::Kit);
         }));
@@ -139,14 +127,9 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
       return TakeFromHand(_hand);
     case Step::Antiseptic:
       if (!_isRedGrap) {
-        // Bell paints her own bite, Ruwa steadying her arm; jackjack's shin Ruwa paints.
-        if (_charName == "bell") {
-          _childHoldsBottle = true;
-          _character->Loop("05_dog/paint");
-        } else {
-          _held = _red;
-          _grip = kBottleGrip;
-        }
+        // Ruwa puts the medicine on, the bottle in her own hand; the child only holds the bite still.
+        _held = _red;
+        _grip = kBottleGrip;
         Play("dog_10_cap_open");
         // The cap drops into the tray and leaves with it.
         Tween::LocalMoveY(_hand->Find("Red/Cap"), kCapInTrayY, 0.2f).Ease(Ease::InQuad);
@@ -155,7 +138,7 @@ void Dog_Stage_3::OnPress(const Ref<TouchDragObject>& dragged) {
         _touchGuide->RemoveAllObject();
         _touchGuide->SetOriginScale({1, 1});
         _touchGuide->AddObject(_red);
-        Tween::Rotate(_red, _charName == "bell" ? kOwnBottleTilt : kBottleTilt, 0.3f);
+        Tween::Rotate(_red, kBottleTilt, 0.3f);
         _hand->SlideOut("dog_10_hand_out");
       } else {
         Play("dog_10_antiseptic_select");
@@ -261,10 +244,9 @@ void Dog_Stage_3::RefuseOnTray(const Ref<TouchDragObject>& object) {
 void Dog_Stage_3::CloseKit() {
   Play("dog_8_case_close");
   _trayCollider->SetActive(false);
-  // Behind the kit, the child holds the bitten arm or leg out ready for the dressing, and Ruwa sits down by jackjack's.
-  _character->Loop(_charName == "bell" ? "05_dog/hold_out" : "05_dog/leg_out");
-  _seated = true;
-  _helper->Loop(HelperPose("help"));
+  // Behind the kit, the child holds the bitten arm out ready for the dressing.
+  _character->Loop("05_dog/hold_out");
+  _helper->Loop("05_dog/help");
   _aidPopup->popupBack->Find<Skeleton>("Front")->Play("close");
   _aidPopup->popupBack->Get<Skeleton>()->Play("close").OnComplete(
       Then([this] { _aidPopup->Hide(Later(0.3f, &Self::StartStep, Step::Gauze)); }));
@@ -276,16 +258,13 @@ void Dog_Stage_3::OfferGauze() {
   ShowCloseUp();
   Play("dog_9_zoom");
   _helperFar = _helper->LocalPosition();
-  const bool low = _charName == "jackjack";
-  Tween::LocalMove(_helper, HelperClose(), kStepSeconds).Linear();
-  const float scale = low ? kCloseUpScaleJackjack : kCloseUpScaleBell;
-  Zoom(_character, low ? kCloseUpJackjack : kCloseUpBell, {scale, scale}, kRoomCloseUp, kRoomCloseUpScale)
-      .OnComplete(Later(0.3f, [this, low] {
+  Tween::LocalMove(_helper, kHelperNear, kStepSeconds).Linear();
+  Zoom(_character, kCloseUp, {kCloseUpScale, kCloseUpScale}, kRoomCloseUp, kRoomCloseUpScale)
+      .OnComplete(Later(0.3f, [this] {
         _helperStepping = true;
         _gauze->SetActive(true);
-        const Vec3 tray = low ? kTrayAtJackjack : kTrayAtBell;
-        _hand->SetLocalPosition({tray.x, _hand->startPos.y});
-        _hand->destPos = tray;
+        _hand->SetLocalPosition({kTrayAt.x, _hand->startPos.y});
+        _hand->destPos = kTrayAt;
         _hand->SlideIn("dog_9_hand_in").OnComplete(Then(&Self::ArmGauze));
       }));
 }
@@ -306,8 +285,8 @@ void Dog_Stage_3::LayGauze() {
   _touchGuide->RemoveAllObject();
   // From now on her flat hand holds the gauze on the bite.
   _held = _charGauzeInput;
-  _grip = _charName == "jackjack" ? kLowPressGrip : kPressGrip;
-  _helper->Loop(HelperPose("press"));
+  _grip = kPressGrip;
+  _helper->Loop("05_dog/press");
   _gauze->SetEnabled(false);
   Tween::Move(_gauze, _charGauzePos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _gaugeObject->SetActive(true);
@@ -350,7 +329,6 @@ void Dog_Stage_3::OnGauzeRelease() {
 // Held pressed, the gauze soaks up the blood; letting go keeps what is done.
 void Dog_Stage_3::OnFrame() {
   FollowHelperHand();
-  FollowChildHand();
   if (!InStep(Step::Gauze) || !_isGauzePress) return;
   _gauzePressTime = std::clamp(_gauzePressTime + Time::Delta(), 0.f, _MAX_PRESS_TIME);
   const float f = _gauzePressTime / _MAX_PRESS_TIME;
@@ -361,22 +339,12 @@ void Dog_Stage_3::OnFrame() {
   if (f >= 1) StopBleeding();
 }
 
-Vec3 Dog_Stage_3::HelperClose() const { return _charName == "jackjack" ? kHelperNearJackjack : kHelperNearBell; }
-
-// Ruwa kneels beside jackjack, whose bite is low on his shin, and sits beside it to dress it; she stands beside bell.
-std::string Dog_Stage_3::HelperPose(std::string_view pose) const {
-  if (_charName == "jackjack" && _seated) return Format("05_dog/{0}_sit", pose);
-  return Format(_charName == "jackjack" ? "05_dog/{0}_low" : "05_dog/{0}", pose);
-}
-
 // Ruwa's hand holds what she holds, or the tray while it is up, and otherwise hangs at her side.
 void Dog_Stage_3::FollowHelperHand() {
   const Vec2 rest = _helperHandRest;
   Vec3 want = _helper->ToWorld({rest.x, rest.y});
   const bool holding = _held && _held->Position().y > kTrayShownY;
-  if (_childHoldsBottle) {
-    want = _character->FindBone("hand_r").WorldPosition() + kSteadyGrip;
-  } else if (_held == _charGauzeInput) {
+  if (_held == _charGauzeInput) {
     want = _charGauzeInput->Position() + _grip;
   } else if (holding) {
     want = _held->ToWorld(_grip);
@@ -405,33 +373,15 @@ float Dog_Stage_3::ArmLength(const Ref<Skeleton>& figure) {
   return Distance(at("arm_l"), at("forearm_l")) + Distance(at("forearm_l"), at("hand_l"));
 }
 
-// While bell paints her bite, her free hand holds the bottle, as far as her arm reaches.
-void Dog_Stage_3::FollowChildHand() {
-  if (!_childHoldsBottle) {
-    _childArm = _childArm > 0 ? _childArm : ArmLength(_character);
-    _childHandSet = false;
-    return;
-  }
-  const Vec2 shoulder = _character->ToLocal(_character->FindBone("arm_l").WorldPosition()).XY();
-  const Vec3 want = _red->ToWorld(kChildBottleGrip);
-  if (!std::exchange(_childHandSet, true)) _childHandAt = _character->FindBone("hand_l").WorldPosition();
-  _childHandAt = Lerp(_childHandAt, want, std::min(1.f, Time::Delta() * kHandFollow));
-  Vec2 hand = _character->ToLocal(_childHandAt).XY();
-  const float reach = _childArm * kArmReach;
-  if (Distance(hand, shoulder) > reach) hand = shoulder + (hand - shoulder).Normalized() * reach;
-  _character->FindBone("net").SetLocalPosition(hand / kChildRootScale);
-}
-
 // Close up, Ruwa stands where she stood unless her hand would not reach what it holds from there: then she steps
 // sideways until it does, never nearer the child than her nearest place.
 void Dog_Stage_3::StepToward(Vec2 arm, float reach) {
   const float k = _helper->Scale().x;
   const float x = _helper->LocalPosition().x;
   const float across = std::sqrt(std::max(0.f, reach * reach - arm.y * arm.y));
-  const float closeX = HelperClose().x;
+  const float closeX = kHelperNear.x;
   const float wanted = std::clamp(closeX, x + (arm.x - across) * k, x + (arm.x + across) * k);
-  const float nearest = _charName == "jackjack" ? kHelperSittingNearestX : kHelperNearestX;
-  const float to = std::clamp(wanted, nearest, closeX);
+  const float to = std::clamp(wanted, kHelperNearestX, closeX);
   const float step = kStepSpeed * Time::Delta();
   _helper->SetLocalPosition({x + std::clamp(to - x, -step, step), _helper->LocalPosition().y});
 }
@@ -440,7 +390,7 @@ void Dog_Stage_3::StopBleeding() {
   _isGauzePress = false;
   // The bleeding has stopped: Ruwa lifts her hand off the gauze.
   _held = {};
-  _helper->Loop(HelperPose("help"));
+  _helper->Loop("05_dog/help");
   _charGauzeInput->SetEnabled(false);
   _handGuide->Pause();
   Stop("dog_9_gauze_soak");
@@ -456,20 +406,20 @@ void Dog_Stage_3::OfferAntiseptic() {
     // Ruwa takes the used gauze off the bite and puts it away downwards.
     _held = _charGauze;
     _grip = kUsedGauzeGrip;
-    UISetter::ObjectOut(_charGauze, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_9_gauze_out")
-        .OnComplete(Then([this] {
-          _held = {};
-          _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
-          Instruct("narr_safe_74");
-          _red->Parent()->SetActive(true);
-          _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
-            Arm(_red, {.press = Then(&Self::OnPress),
-                       .release = Then(&Self::OnRelease),
-                       .drag = Then(&Self::OnDrag),
-                       .touchOrder = kKitOrder});
-            Hint(_red->Parent(), "dog_10_antiseptic_guide");
-          }));
-        }));
+    PutAway(_charGauze, "dog_9_gauze_out").OnComplete(Then([this] {
+      _charGauze->SetActive(false);
+      _held = {};
+      _scratch->SetPosition(Util::GetBoneWorldPos(_character, Slot("red")));
+      Instruct("narr_safe_74");
+      _red->Parent()->SetActive(true);
+      _hand->SlideIn("dog_10_hand_in").Delay(0.3f).OnComplete(Then([this] {
+        Arm(_red, {.press = Then(&Self::OnPress),
+                   .release = Then(&Self::OnRelease),
+                   .drag = Then(&Self::OnDrag),
+                   .touchOrder = kKitOrder});
+        Hint(_red->Parent(), "dog_10_antiseptic_guide");
+      }));
+    }));
   }));
 }
 
@@ -481,14 +431,18 @@ void Dog_Stage_3::OnScrachComplete() {
   _red->Release(false);
   // Ruwa keeps hold of the bottle and lowers it out of the picture.
   After(0.5f, [this] {
-    UISetter::ObjectOut(_red, kPutAwayY, kVertical, InOutObject::kSlideSeconds, "dog_10_antiseptic_out")
-        .OnComplete(Then([this] {
-          _held = {};
-          if (std::exchange(_childHoldsBottle, false)) _character->Loop("05_dog/hold_out");
-          _hand->Find("Red")->SetActive(false);
-          StartStep(Step::Band);
-        }));
+    PutAway(_red, "dog_10_antiseptic_out").OnComplete(Then([this] {
+      _red->SetActive(false);
+      _held = {};
+      _hand->Find("Red")->SetActive(false);
+      StartStep(Step::Band);
+    }));
   });
+}
+
+// Ruwa lowers what she is done with straight down out of the picture, without first lifting it.
+Tween Dog_Stage_3::PutAway(const Ref<Node>& thing, std::string_view sound) {
+  return UISetter::HandOut(thing, kPutAwayY, kVertical, InOutObject::kSlideSeconds, sound).Ease(kTrayOut);
 }
 
 void Dog_Stage_3::Instruct(std::string_view key) const { Sound::Say(_instruction, key); }
@@ -514,7 +468,7 @@ void Dog_Stage_3::StickBand() {
   _instruction.DropCallbacks();
   _touchGuide->RemoveAllObject();
   _band->SetEnabled(false);
-  // Ruwa's hand lays the plaster on the bite, along the forearm or the shin, and lets go once it sticks.
+  // Ruwa's hand lays the plaster on the bite, along the forearm, and lets go once it sticks.
   Tween::Rotate(_band, LimbAngle(), 0.3f).Ease(kOntoBite);
   Tween::Move(_band, _charBandPos, 0.3f).Ease(kOntoBite).OnComplete(Then([this] {
     _held = {};
@@ -532,11 +486,10 @@ void Dog_Stage_3::StickBand() {
   }));
 }
 
-// The bitten forearm's or shin's slant on the screen, in degrees, between a quarter turn either way.
+// The bitten forearm's slant on the screen, in degrees, between a quarter turn either way.
 float Dog_Stage_3::LimbAngle() const {
-  const bool shin = _charName == "jackjack";
-  const Vec3 from = _character->FindBone(shin ? "shin_r" : "forearm_r").WorldPosition();
-  const Vec3 to = _character->FindBone(shin ? "foot_r" : "hand_r").WorldPosition();
+  const Vec3 from = _character->FindBone("forearm_r").WorldPosition();
+  const Vec3 to = _character->FindBone("hand_r").WorldPosition();
   float angle = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
   if (angle > 90) angle -= 180;
   if (angle <= -90) angle += 180;
@@ -547,9 +500,8 @@ void Dog_Stage_3::ZoomOut() {
   Play("dog_11_zoom_out");
   LeaveCloseUp();
   _helperStepping = false;
-  _seated = false;
-  _character->Loop(_charName == "bell" ? "05_dog/brave_out" : "05_dog/brave");
-  _helper->Loop(HelperPose("help"));
+  _character->Loop("05_dog/brave_out");
+  _helper->Loop("05_dog/help");
   Tween::LocalMove(_helper, _helperFar, kStepSeconds).Linear();
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("dog_11_{0}_joy");

@@ -44,12 +44,10 @@ class Dog_Stage_3 : public GameStage {
   void OnGauzeRelease();
   void OnFrame() override;
   void FollowHelperHand();
-  std::string HelperPose(std::string_view pose) const;
-  Vec3 HelperClose() const;  // where Ruwa stands close up, in the child's own space
   static float ArmLength(const Ref<Skeleton>& figure);
-  void FollowChildHand();
   void StepToward(Vec2 arm, float reach);
   void StopBleeding();
+  Tween PutAway(const Ref<Node>& thing, std::string_view sound);
 
   void OfferAntiseptic();
   void OnScrachComplete();
@@ -70,12 +68,7 @@ class Dog_Stage_3 : public GameStage {
   Vec3 _helperFar;     // where she stands beside the child, away from the close-up
   Vec3 _helperHandAt;  // in the world, eased toward where the hand should be
   bool _helperHandSet = false;
-  float _helperArm = 0;            // from her shoulder to her wrist, in her own space
-  bool _childHoldsBottle = false;  // bell, painting her own bite
-  float _childArm = 0;
-  Vec3 _childHandAt;
-  bool _childHandSet = false;
-  bool _seated = false;          // by jackjack, for the dressing close up
+  float _helperArm = 0;          // from her shoulder to her wrist, in her own space
   bool _helperStepping = false;  // close up, she steps to keep what she holds within reach
   Ref<Node> _held;               // what Ruwa's hand holds now, with the grip on it
   Vec3 _grip;

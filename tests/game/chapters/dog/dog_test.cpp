@@ -20,6 +20,25 @@ class DogTest : public ChapterRulesTest {
     child->MoveTo(where);
     child->Release();
   }
+  // Where a point lies in the child's own space.
+  Vec2 OnChild(Vec2 at, std::string_view figure) {
+    const ObjectReport figureSeen = See(figure);
+    return (at - figureSeen.position.XY()) / figureSeen.scale.x;
+  }
+  // The middle of the germs on the bite, once the soap can be taken.
+  Vec2 WashedBite(std::string_view name) {
+    PlayUntilTouchable("Soap");
+    const std::vector<ObjectReport> germs = child->All("Bacterias/*");
+    EXPECT_FALSE(germs.empty());
+    Vec2 washed;
+    for (const ObjectReport& germ : germs) washed += germ.position.XY() / static_cast<float>(germs.size());
+    return OnChild(washed, "Stage_2/Char/" + std::string(name));
+  }
+  // Where the gauze is pressed, once it can be.
+  Vec2 DressedBite(std::string_view name) {
+    PlayUntilTouchable("GauzeInput");
+    return OnChild(See("GauzeInput").position.XY(), "Stage_3/Char/" + std::string(name));
+  }
   // The treats under the finger or falling, not those in the bowl or on an outline.
   long LooseTreats() {
     return std::ranges::count_if(child->All("Food_0"), [](const ObjectReport& treat) {
@@ -70,21 +89,25 @@ TEST_F(DogTest, PressingTheGauzeAddsUpOverSeveralPresses) {
 
 // The gauze goes on the bite where it was washed: on the same forearm, held out the same way, in the child's own space.
 TEST_F(DogTest, TheBiteIsDressedWhereItWasWashed) {
-  const auto onChild = [&](Vec2 at, std::string_view figure) {
-    const ObjectReport child = See(figure);
-    return (at - child.position.XY()) / child.scale.x;
-  };
-  PlayUntilTouchable("Soap");
-  const std::vector<ObjectReport> germs = child->All("Bacterias/*");
-  ASSERT_FALSE(germs.empty());
-  Vec2 washed;
-  for (const ObjectReport& germ : germs) washed += germ.position.XY() / static_cast<float>(germs.size());
-  washed = onChild(washed, "Stage_2/Char/bell");
-
-  PlayUntilTouchable("GauzeInput");
-  const Vec2 dressed = onChild(See("GauzeInput").position.XY(), "Stage_3/Char/bell");
+  const Vec2 washed = WashedBite("bell");
+  const Vec2 dressed = DressedBite("bell");
   EXPECT_NEAR(dressed.x, washed.x, 0.15f);
   EXPECT_NEAR(dressed.y, washed.y, 0.15f);
+}
+
+// The dog snaps at the hand held out to it, for either child: jackjack's bite is washed and dressed on the same
+// forearm, held out the same way, as bell's.
+TEST_F(DogTest, BothChildrenAreBittenOnTheSameForearm) {
+  const Vec2 bellWashed = WashedBite("bell");
+  const Vec2 bellDressed = DressedBite("bell");
+  PlayToLobby(chapter);
+  Begin(chapter.scene, "jackjack");
+  const Vec2 washed = WashedBite("jackjack");
+  EXPECT_NEAR(washed.x, bellWashed.x, 0.15f);
+  EXPECT_NEAR(washed.y, bellWashed.y, 0.15f);
+  const Vec2 dressed = DressedBite("jackjack");
+  EXPECT_NEAR(dressed.x, bellDressed.x, 0.15f);
+  EXPECT_NEAR(dressed.y, bellDressed.y, 0.15f);
 }
 
 TEST_F(DogTest, AWrongAnswerGoesAndTheQuestionWaitsForTheRightOne) {
