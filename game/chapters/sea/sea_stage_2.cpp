@@ -45,6 +45,9 @@ void Sea_Stage_2::Init() {
   _seaweedColliders = _popup->popupBack->Find("Seaweed")->GetAllInChildren<BoxCollider>(Search::All);
   _counter = Find<Skeleton>("Counter");
   _counterText = _counter->Find<Sea_Stage_2_Counter>("Text");
+  _breathCard = Find("BreathCard");
+  _breathCardSpine = _breathCard->Find<Skeleton>(ForChild("{0}"));
+  _breathCardSpine->SetActive(true);
   _blanket = _moveable->Find<InOutObject>("Blanket");
   _blanketDrag = _blanket->Get<TouchDragObject>();
   _ambulance = Find<Skeleton>("Ambulance");
@@ -240,6 +243,8 @@ void Sea_Stage_2::StartBreaths() {
 
 void Sea_Stage_2::ShowCounter() {
   LoopRescuers("02_sea/blow_01");
+  _breathCardSpine->Loop("02_sea/blow_01");
+  Tween::Scale(_breathCard, 1, 0.4f).Ease(Ease::OutBack);
   Play("drowning_3_heart_in");
   _counterText->SetText("0");
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
@@ -274,6 +279,7 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
   const std::string once = Format("02_sea/{0}_02", task);
   const std::string loop = Format("02_sea/{0}_01", task);
   for (const auto& skeleton : {_heroMabuFront, _heroMabu, _char}) PlayThenLoop(skeleton, once, loop);
+  if (!isPush) PlayThenLoop(_breathCardSpine, once, loop);
   _counter->Play("pump").OnComplete(Then([this, count, presses] {
     _counter->Loop("idle");
     if (count == presses) return StartStep(CurrentStep<Step>() == Step::Compressions ? Step::Breaths : Step::Blanket);
@@ -288,6 +294,7 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
+  Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] { _breathCard->SetActive(false); }));
   LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");
