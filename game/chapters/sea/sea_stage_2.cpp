@@ -20,6 +20,7 @@ constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
 constexpr float kAmbulanceStop = -5.7f;
 constexpr float kColdPause = 3;
+constexpr float kBreathCardSize = 1.1f;
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }
 
@@ -244,7 +245,7 @@ void Sea_Stage_2::StartBreaths() {
 void Sea_Stage_2::ShowCounter() {
   LoopRescuers("02_sea/blow_01");
   _breathCardSpine->Loop("02_sea/blow_01");
-  Tween::Scale(_breathCard, 1, 0.4f).Ease(Ease::OutBack);
+  Tween::Scale(_breathCard, kBreathCardSize, 0.4f).Ease(Ease::OutBack);
   Play("drowning_3_heart_in");
   _counterText->SetText("0");
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {
