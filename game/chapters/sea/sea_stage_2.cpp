@@ -21,6 +21,7 @@ constexpr Vec3 kZoomedOut{1.03f, -0.35f};
 constexpr float kAmbulanceStop = -5.7f;
 constexpr float kColdPause = 3;
 constexpr float kBreathCardSize = 1.1f;
+constexpr float kLastBreathEnd = 0.3f;  // after the counter's last pump
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }
 
@@ -295,7 +296,10 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
-  Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] { _breathCard->SetActive(false); }));
+  // The close-up goes once the last breath is done.
+  After(kLastBreathEnd, [this] {
+    Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] { _breathCard->SetActive(false); }));
+  });
   LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");
