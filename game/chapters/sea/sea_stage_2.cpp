@@ -236,17 +236,27 @@ void Sea_Stage_2::StartCompressions() {
         }));
 }
 
+// Mabu tells how while he gets ready at her head, her head tipped back and his glove on her nose, and the close-up
+// of the breath shows what he says.
 void Sea_Stage_2::StartBreaths() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    TalkWithBothLayers();
-    Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    // Both of his layers come to her head at once, when the line's turn comes: the front one shows his head.
+    WhenQuiet(Then([this] {
+      for (const auto& skeleton : {_heroMabu, _heroMabuFront}) skeleton->Loop("02_sea/talk_breaths").SetMix(0);
+      ShowBreathCard();
+    }));
+    Play("narr_safe_47", Then(&Sea_Stage_2::ShowCounter));
   }));
+}
+
+void Sea_Stage_2::ShowBreathCard() {
+  _char->Loop("02_sea/blow_01");
+  _breathCardSpine->Loop("02_sea/blow_01");
+  Tween::Scale(_breathCard, kBreathCardSize, 0.4f).Ease(Ease::OutBack);
 }
 
 void Sea_Stage_2::ShowCounter() {
   LoopRescuers("02_sea/blow_01");
-  _breathCardSpine->Loop("02_sea/blow_01");
-  Tween::Scale(_breathCard, kBreathCardSize, 0.4f).Ease(Ease::OutBack);
   Play("drowning_3_heart_in");
   _counterText->SetText("0");
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([this] {

@@ -52,6 +52,7 @@ class Sea_Stage_2 : public GameStage {
   void PlaceBlanket();
   void CallAmbulance();
   void TalkWithBothLayers();
+  void ShowBreathCard();
 
   void StartNattationLoop(std::string key, float interval);
   void StopNattationLoop(std::string_view key);
