@@ -20,6 +20,8 @@ constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
 constexpr float kAmbulanceStop = -5.7f;
 constexpr float kColdPause = 3;
+constexpr float kBreathCardSize = 1.1f;
+constexpr float kLastBreathEnd = 0.3f;  // after the counter's last pump
 
 std::string_view Initials(std::string_view child) { return child == "pinky" ? "pk" : "tm"; }
 
@@ -45,6 +47,9 @@ void Sea_Stage_2::Init() {
   _seaweedColliders = _popup->popupBack->Find("Seaweed")->GetAllInChildren<BoxCollider>(Search::All);
   _counter = Find<Skeleton>("Counter");
   _counterText = _counter->Find<Sea_Stage_2_Counter>("Text");
+  _breathCard = Find("BreathCard");
+  _breathCardSpine = _breathCard->Find<Skeleton>(ForChild("{0}"));
+  _breathCardSpine->SetActive(true);
   _blanket = _moveable->Find<InOutObject>("Blanket");
   _blanketDrag = _blanket->Get<TouchDragObject>();
   _ambulance = Find<Skeleton>("Ambulance");
@@ -231,11 +236,23 @@ void Sea_Stage_2::StartCompressions() {
         }));
 }
 
+// Mabu tells how while he gets ready at her head, her head tipped back and his glove on her nose, and the close-up
+// of the breath shows what he says.
 void Sea_Stage_2::StartBreaths() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] {
-    TalkWithBothLayers();
-    Speak(_heroMabu, "narr_safe_47", "02_sea/talk_02", "02_sea/talk_02", Then(&Sea_Stage_2::ShowCounter));
+    // Both of his layers come to her head at once, when the line's turn comes: the front one shows his head.
+    WhenQuiet(Then([this] {
+      for (const auto& skeleton : {_heroMabu, _heroMabuFront}) skeleton->Loop("02_sea/talk_breaths").SetMix(0);
+      ShowBreathCard();
+    }));
+    Play("narr_safe_47", Then(&Sea_Stage_2::ShowCounter));
   }));
+}
+
+void Sea_Stage_2::ShowBreathCard() {
+  _char->Loop("02_sea/blow_01");
+  _breathCardSpine->Loop("02_sea/blow_01");
+  Tween::Scale(_breathCard, kBreathCardSize, 0.4f).Ease(Ease::OutBack);
 }
 
 void Sea_Stage_2::ShowCounter() {
@@ -274,6 +291,7 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
   const std::string once = Format("02_sea/{0}_02", task);
   const std::string loop = Format("02_sea/{0}_01", task);
   for (const auto& skeleton : {_heroMabuFront, _heroMabu, _char}) PlayThenLoop(skeleton, once, loop);
+  if (!isPush) PlayThenLoop(_breathCardSpine, once, loop);
   _counter->Play("pump").OnComplete(Then([this, count, presses] {
     _counter->Loop("idle");
     if (count == presses) return StartStep(CurrentStep<Step>() == Step::Compressions ? Step::Breaths : Step::Blanket);
@@ -288,6 +306,10 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
+  // The close-up goes once the last breath is done.
+  After(kLastBreathEnd, [this] {
+    Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] { _breathCard->SetActive(false); }));
+  });
   LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");

@@ -52,6 +52,7 @@ class Sea_Stage_2 : public GameStage {
   void PlaceBlanket();
   void CallAmbulance();
   void TalkWithBothLayers();
+  void ShowBreathCard();
 
   void StartNattationLoop(std::string key, float interval);
   void StopNattationLoop(std::string_view key);
@@ -69,6 +70,8 @@ class Sea_Stage_2 : public GameStage {
   Ref<BoxCollider> _scissorsCollider;
   std::vector<Ref<BoxCollider>> _seaweedColliders;
   Ref<Skeleton> _counter;
+  Ref<Object> _breathCard;
+  Ref<Skeleton> _breathCardSpine;
   Ref<Sea_Stage_2_Counter> _counterText;
   Ref<InOutObject> _blanket;
   Ref<TouchDragObject> _blanketDrag;
