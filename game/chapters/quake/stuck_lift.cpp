@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
 constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
+constexpr Vec3 kMumByChute{2.3f, -1.6f, 0};  // in the landing, behind the way to the chute
+constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -224,7 +226,20 @@ void Quake_Stage_2::Rejoice() {
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
+// While the close-up covers the landing she lets go and steps back by the chute, out of the way to it, to see every
+// child into it before her.
+void Quake_Stage_2::LetGoOfMum() {
+  _led = false;
+  ShowRunning(false);
+  _mum->SetParent(Find("Map/Next"));
+  _mum->SetLocalPosition(kMumByChute);
+  _mum->SetTurn(180);
+  _mum->SetOrder(kMumByChuteOrder);
+  _mum->Loop("wait");
+}
+
 void Quake_Stage_2::FreeFriends() {
+  LetGoOfMum();
   _door->SetActive(false);
   _caution->SetActive(false);
   for (const auto& freed : _friends) {
