@@ -10,7 +10,7 @@ namespace {
 using Type = Quake_Stage_3_Obstacle::Type;
 
 constexpr float kFarLayerShare = 0.6f;
-constexpr float kRunnerX = -4.27f;
+constexpr float kRunnerX = -3.2f;  // with room behind for Mum, whole inside the screen's edge
 constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
@@ -25,6 +25,7 @@ void Quake_Stage_3::Init() {
   FlashWhite();
   BringOnChild("Char/{0}");
   WearShield();
+  _mum = _character->Find<Skeleton>("Mum");
   _vuvu = Find<Skeleton>("Char/Vuvu");
   _zone = Find<Quake_Stage_3_Collision>("Char/QuakeTouch");
   StartScrolling();
@@ -140,11 +141,13 @@ void Quake_Stage_3::OnHit(Ref<Quake_Stage_3_Obstacle> obstacle) {
   Tween::PunchScale(obstacle, {0.1f, -0.1f}, 0.3f, 1, 1);
   _obstacleRoot->SetSpeed(0);
   _vuvu->Loop("10_quake/sorry");
-  PlayThenLoop(_character, "10_quake/hit", "10_quake/hold_run", Then(&Quake_Stage_3::GetUp));
+  _mum->Loop("lead_idle");
+  PlayThenLoop(_character, "10_quake/hit", "10_quake/led_run", Then(&Quake_Stage_3::GetUp));
 }
 
 void Quake_Stage_3::GetUp() {
   _vuvu->Loop("10_quake/fly_idle");
+  _mum->Loop("lead_run");
   _obstacleRoot->SetSpeed(1);
 }
 
