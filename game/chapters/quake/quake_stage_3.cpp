@@ -14,8 +14,9 @@ constexpr float kRunnerX = -3.2f;  // with room behind for Mum, whole inside the
 constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
-constexpr float kOutOfSightX = 8.8f;
+constexpr float kInParkX = 1;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
 constexpr float kSprintSpeed = 8;
+constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
 
 }  // namespace
@@ -141,7 +142,7 @@ void Quake_Stage_3::OnHit(Ref<Quake_Stage_3_Obstacle> obstacle) {
   Tween::PunchScale(obstacle, {0.1f, -0.1f}, 0.3f, 1, 1);
   _obstacleRoot->SetSpeed(0);
   _vuvu->Loop("10_quake/sorry");
-  _mum->Loop("lead_idle");
+  _mum->Loop("lead_stand");
   PlayThenLoop(_character, "10_quake/hit", "10_quake/led_run", Then(&Quake_Stage_3::GetUp));
 }
 
@@ -166,9 +167,10 @@ void Quake_Stage_3::EnterPark() {
   _obstacleRoot->SetSpeed(0);
   PlayAll({"quake_9_vuvu_out", "quake_9_escape"});
   _vuvu->SetParent(_character);
-  Tween::LocalMoveX(_character, kOutOfSightX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    _character->SetActive(false);
-    ClearAfter(0.5f);
+  Tween::LocalMoveX(_character, kInParkX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    _character->Loop("10_quake/led_idle");
+    _mum->Loop("lead_stand");
+    ClearAfter(kInParkSeconds);
   }));
 }
 
