@@ -64,7 +64,7 @@ void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
 }
 
 void Quake_Stage_2::GoDown(const std::string& name) {
-  if (_clearCnt == kFigureCount - 1) FollowIntoChute();
+  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   PlayAll({"quake_8_character_stick", "quake_8_character_down"});
   const auto slider = _ping->Find<Renderer>(name);
   slider->SetActive(true);
