@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
 constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
+constexpr float kMumAsideX = -2;  // from the child, hand in hand, the two of them whole
 constexpr Vec3 kMumByChute{2.3f, -1.6f, 0};  // in the landing, behind the way to the chute
 constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
@@ -57,6 +58,8 @@ void Quake_Stage_2::GoToLanding() {
   Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
+  _mumAside = true;
+  Tween::LocalMoveX(_mum, kMumAsideX, kScrollSeconds).Linear();
   ShowRunning(true);
   Tween::LocalMove(_character, kChildOnLanding, kScrollSeconds).Linear().OnComplete(Then(&Quake_Stage_2::HearAlarm));
 }
