@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
 constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
-constexpr float kMumAsideX = -2;  // from the child, hand in hand, the two of them whole
+constexpr float kMumAsideX = -2;             // from the child, hand in hand, the two of them whole
 constexpr Vec3 kMumByChute{2.3f, -1.6f, 0};  // in the landing, behind the way to the chute
 constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
