@@ -64,6 +64,7 @@ void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
 }
 
 void Quake_Stage_2::GoDown(const std::string& name) {
+  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   PlayAll({"quake_8_character_stick", "quake_8_character_down"});
   const auto slider = _ping->Find<Renderer>(name);
   slider->SetActive(true);
@@ -84,6 +85,14 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
     if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
+  }));
+}
+
+// Mum goes last, once every child is in, hopping in at the mouth where the slider has just gone down.
+void Quake_Stage_2::FollowIntoChute() {
+  Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
+  Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
+    _mum->SetActive(false);
   }));
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Vec3 kStandingPlace{-3.29f, 0.12f, 0};
 constexpr int kStandingOrder = 15;
+constexpr Vec3 kBeforeTableLegs{-2.6f, -1.2f, 0};  // the way out passes in front of the table, clear of its legs
 constexpr float kOutOfRoomX = 10.5f;
 constexpr int kSuccessEffect = 0;
 constexpr int kBothShoesEffect = 5;
@@ -131,7 +132,7 @@ void Quake_Stage_1::RaiseShield(Ref<TouchDragObject> sticker) {
 void Quake_Stage_1::RunOut() {
   Sound::Play(ForChild("quake_5_{0}_breathe"));
   _character->Loop("10_quake/hold_run");
-  Tween::LocalMove(_character, kBesideTable, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+  Tween::LocalMove(_character, kBeforeTableLegs, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     Tween::LocalMoveX(_character, kOutOfRoomX, kWalkSpeed).SpeedBased().Linear();
     ClearAfter(1.2f);
   }));

@@ -30,7 +30,6 @@ class Quake_Stage_2 : public QuakeStage {
   void Steer();
   void Walk();
   void ReachExit();
-  void LetGoOfMum();
   Vec3 CameraTarget() const;
   void SetCameraPosition();
   void Shake();
@@ -57,6 +56,7 @@ class Quake_Stage_2 : public QuakeStage {
   void BurstDoor();
   void Heave();
   void Rejoice();
+  void LetGoOfMum();
   void FreeFriends();
 
   // escape_chute.cpp
@@ -67,6 +67,7 @@ class Quake_Stage_2 : public QuakeStage {
   void EnableWaitingFigures(bool enabled);
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
+  void FollowIntoChute();
   void FoldChute();
 
   Ref<SpriteRenderer> light;  // a veil over the stage, as dense as the lamps are weak
@@ -76,8 +77,9 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Collider> _charCollider;
   Ref<Object> _charParticle;
   Ref<Object> _map;
-  Ref<Skeleton> _mum;  // holds the child's hand down the stairs
+  Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  bool _mumAside = false;  // a step further from the child, on the open landing
   Vec3 _startPos;
   Ref<Collider> _dest;
   bool _isMovePossible = false;

@@ -10,12 +10,13 @@ namespace {
 using Type = Quake_Stage_3_Obstacle::Type;
 
 constexpr float kFarLayerShare = 0.6f;
-constexpr float kRunnerX = -4.27f;
+constexpr float kRunnerX = -3.2f;  // with room behind for Mum, whole inside the screen's edge
 constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
-constexpr float kOutOfSightX = 8.8f;
+constexpr float kInParkX = 1;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
 constexpr float kSprintSpeed = 8;
+constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
 
 }  // namespace
@@ -25,6 +26,7 @@ void Quake_Stage_3::Init() {
   FlashWhite();
   BringOnChild("Char/{0}");
   WearShield();
+  _mum = _character->Find<Skeleton>("Mum");
   _vuvu = Find<Skeleton>("Char/Vuvu");
   _zone = Find<Quake_Stage_3_Collision>("Char/QuakeTouch");
   StartScrolling();
@@ -140,11 +142,13 @@ void Quake_Stage_3::OnHit(Ref<Quake_Stage_3_Obstacle> obstacle) {
   Tween::PunchScale(obstacle, {0.1f, -0.1f}, 0.3f, 1, 1);
   _obstacleRoot->SetSpeed(0);
   _vuvu->Loop("10_quake/sorry");
-  PlayThenLoop(_character, "10_quake/hit", "10_quake/hold_run", Then(&Quake_Stage_3::GetUp));
+  _mum->Loop("lead_stand");
+  PlayThenLoop(_character, "10_quake/hit", "10_quake/led_run", Then(&Quake_Stage_3::GetUp));
 }
 
 void Quake_Stage_3::GetUp() {
   _vuvu->Loop("10_quake/fly_idle");
+  _mum->Loop("lead_run");
   _obstacleRoot->SetSpeed(1);
 }
 
@@ -163,9 +167,10 @@ void Quake_Stage_3::EnterPark() {
   _obstacleRoot->SetSpeed(0);
   PlayAll({"quake_9_vuvu_out", "quake_9_escape"});
   _vuvu->SetParent(_character);
-  Tween::LocalMoveX(_character, kOutOfSightX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    _character->SetActive(false);
-    ClearAfter(0.5f);
+  Tween::LocalMoveX(_character, kInParkX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+    _character->Loop("10_quake/led_idle");
+    _mum->Loop("lead_stand");
+    ClearAfter(kInParkSeconds);
   }));
 }
 

@@ -41,6 +41,7 @@ class Quake_Stage_3 : public QuakeStage {
   Ref<Tutorial> _tutorial;
   Ref<ShowTouchGuide> _handGuideTouch;
   Ref<Skeleton> _vuvu;
+  Ref<Skeleton> _mum;  // runs to the park with the child, holding its hand
   Ref<Quake_Stage_3_Collision> _zone;
   Ref<RunnerTrack> _obstacleRoot;
   std::vector<Ref<Quake_Stage_3_Obstacle>> prefabObstacles;

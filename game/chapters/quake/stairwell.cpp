@@ -73,20 +73,11 @@ void Quake_Stage_2::ReachExit() {
   _handGuideAllSide->SetActive(false);
   _runSoundTween.Kill();
   Stop("quake_6_{0}_breathe");
-  LetGoOfMum();
+  ShowRunning(false);
   After(0.2f, [this] {
     _isMove = false;
     StartStep(Step::Door);
   });
-}
-
-// At the way out she stays by the door and waves, and the rescuer on the landing takes over.
-void Quake_Stage_2::LetGoOfMum() {
-  _led = false;
-  ShowRunning(false);
-  _mum->SetParent(_map);
-  _mum->SetTurn(0);
-  _mum->Loop("wave");
 }
 
 Vec3 Quake_Stage_2::CameraTarget() const {

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
 constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
+constexpr float kMumAsideX = -2;             // from the child, hand in hand, the two of them whole
+constexpr Vec3 kMumByChute{2.3f, -1.6f, 0};  // in the landing, behind the way to the chute
+constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -55,6 +58,8 @@ void Quake_Stage_2::GoToLanding() {
   Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
+  _mumAside = true;
+  Tween::LocalMoveX(_mum, kMumAsideX, kScrollSeconds).Linear();
   ShowRunning(true);
   Tween::LocalMove(_character, kChildOnLanding, kScrollSeconds).Linear().OnComplete(Then(&Quake_Stage_2::HearAlarm));
 }
@@ -224,7 +229,20 @@ void Quake_Stage_2::Rejoice() {
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
+// While the close-up covers the landing she lets go and steps back by the chute, out of the way to it, to see every
+// child into it before her.
+void Quake_Stage_2::LetGoOfMum() {
+  _led = false;
+  ShowRunning(false);
+  _mum->SetParent(Find("Map/Next"));
+  _mum->SetLocalPosition(kMumByChute);
+  _mum->SetTurn(180);
+  _mum->SetOrder(kMumByChuteOrder);
+  _mum->Loop("wait");
+}
+
 void Quake_Stage_2::FreeFriends() {
+  LetGoOfMum();
   _door->SetActive(false);
   _caution->SetActive(false);
   for (const auto& freed : _friends) {
