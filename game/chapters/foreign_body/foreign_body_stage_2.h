@@ -54,7 +54,6 @@ class ForeignBody_Stage_2 : public GameStage {
   void WashOff(int index, const Ref<Object>& blob);
   void LandInPlate(const Ref<Object>& blob, const Ref<Object>& place);
   void FinishRightEye();
-  void TurnPlateRound();
   void FinishLeftEye();
 
   // eye_drops.cpp
