@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
+constexpr float kBlockedNostrilX = -0.84f;   // from the nose's front layer
 constexpr Vec3 kCreamTrayAt{2.45f, -1.76f};  // in the doctor's near hand, inside the close-up's frame
-constexpr float kDoctorStepAside = 0.8f;    // as she fades in, so that she comes whole, not through the frame
+constexpr float kDoctorStepAside = 0.8f;     // as she fades in, so that she comes whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
 constexpr float kCardSeconds = 0.5f;  // as the close-up opens or closes
 // The way the doctor lifts the swab out of the jar once it has its cream, and how long it takes. It can be taken
