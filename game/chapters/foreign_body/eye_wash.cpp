@@ -1,4 +1,4 @@
-// Mabu's mug rinses the slime out of the right eye and then the left, into a plate the child holds under the cheek.
+// Mabu's mug rinses the slime out of the right eye and then the left, into a bowl the child holds under the chin.
 #include <algorithm>
 #include <cmath>
 
@@ -137,21 +137,10 @@ void ForeignBody_Stage_2::LandInPlate(const Ref<Object>& blob, const Ref<Object>
 void ForeignBody_Stage_2::FinishRightEye() {
   _hose->ComeBack(Then([this] {
     _hose->Release(false);
-    _plate->SlideOut("gunk_5_plate_out").OnComplete(Then(&Self::TurnPlateRound));
+    // The child keeps the bowl up under the chin, for the other eye.
+    Play("gunk_5_plate_out");
+    After(kSlide + 0.5f, &Self::StartStep, Step::LeftEye);
   }));
-}
-
-// Out of sight it is emptied, to come up again in the other hand.
-void ForeignBody_Stage_2::TurnPlateRound() {
-  for (int index = 0; index < std::ssize(_slime_r); ++index) {
-    const Ref<Object> place = _plate->Find(Format("SlimePos_{0}", index));
-    for (const auto& blob : place->GetAllInChildren<SpriteRenderer>(Search::All)) blob->SetActive(false);
-  }
-  _plate->SetLocalX(-_plate->LocalPosition().x);
-  _plate->SetScaleX(-_plate->Scale().x);
-  _plateWater->SetScale(0);
-  _collisionTime = 0;
-  After(0.5f, &Self::StartStep, Step::LeftEye);
 }
 
 void ForeignBody_Stage_2::FinishLeftEye() {
@@ -161,8 +150,10 @@ void ForeignBody_Stage_2::FinishLeftEye() {
   Tween::Fade(_hose->Get<Skeleton>(), 0, kSlide).Delay(kDelay).Linear().OnComplete(Then([this] {
     _hose->SetActive(false);
   }));
+  // and the child puts the bowl down, her arms by her sides again.
   UISetter::ObjectOut(_plate, _plate->startPos.y, kVertical, kSlide, "gunk_5_plate_out")
       .Delay(kDelay)
+      .OnComplete(Then([this] { _character->Loop("idle_01"); }))
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Drops));
 }
 

@@ -52,7 +52,6 @@ void ForeignBody_Stage_2::OnFrame() {
   FollowMabu();
   if (InStep(Step::RightEye) || InStep(Step::LeftEye)) Rinse();
   if (InStep(Step::Drops)) AimDropper();
-  if (InStep(Step::Cream)) FollowSwab();
 }
 
 // Mabu flies to whichever tool is up in the picture and holds it; otherwise he hovers at the side, his hand free.
@@ -110,7 +109,10 @@ void ForeignBody_Stage_2::OnPress(const Ref<TouchDragObject>& input) {
       Play("gunk_8_cream_select");
       _scratch->isTouchReady = true;
       if (input->spine->AnimationName() != "held") input->spine->Play("held");
-      return PickUp(input, "gunk_8_hand_out");
+      // The doctor keeps the tray and the jar in her hand.
+      _touchGuide->Pause();
+      input->SetParent(this);
+      return;
   }
 }
 

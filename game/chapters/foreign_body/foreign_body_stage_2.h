@@ -54,7 +54,6 @@ class ForeignBody_Stage_2 : public GameStage {
   void WashOff(int index, const Ref<Object>& blob);
   void LandInPlate(const Ref<Object>& blob, const Ref<Object>& place);
   void FinishRightEye();
-  void TurnPlateRound();
   void FinishLeftEye();
 
   // eye_drops.cpp
@@ -79,7 +78,6 @@ class ForeignBody_Stage_2 : public GameStage {
   void DipSwab();
   void TakeSwab();
   void ArmSwab();
-  void FollowSwab();
   void OnScrachComplete();
   void AdmireNose();
   void Rejoice();
@@ -118,8 +116,6 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them
   Ref<TouchDragObject> _swap;
-  Ref<SpriteRenderer> _swabArm;  // in the close-up's window, so that the sleeve is cut by its frame
-  bool _swabInGlove = false;
   Ref<Skeleton> _vaseline;
   Ref<Scratch> _scratch;
 };

@@ -7,10 +7,11 @@ namespace {
 
 constexpr int kPumpPresses = 4;
 constexpr Vec3 kPumpTipToBulb{2.6f, -1.4f};
-constexpr float kBlockedNostrilX = -0.84f;  // from the nose's front layer
-constexpr Vec3 kCreamTrayAt{2.45f, -1.9f};  // in the doctor's near hand, inside the close-up's frame
-constexpr float kDoctorStepAside = 0.8f;    // as she fades in, so that she comes whole, not through the frame
+constexpr float kBlockedNostrilX = -0.84f;   // from the nose's front layer
+constexpr Vec3 kCreamTrayAt{2.45f, -1.76f};  // in the doctor's near hand, inside the close-up's frame
+constexpr float kDoctorStepAside = 0.8f;     // as she fades in, so that she comes whole, not through the frame
 constexpr float kToolStepAside = 0.4f;
+constexpr float kCardSeconds = 0.5f;  // as the close-up opens or closes
 // The way the doctor lifts the swab out of the jar once it has its cream, and how long it takes. It can be taken
 // halfway through its turn in her hand, so that it is ready while it still moves: the jar's dip, this lift and that
 // half turn together last as the dip alone did.
@@ -29,6 +30,8 @@ void ForeignBody_Stage_2::ShowNose() {
   _noseFront = _noseBack->Find<Skeleton>("NoseFront");
   _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
+  // The doctor in the room is the one in the close-up: she is not seen twice.
+  Tween::Fade(Find<Skeleton>("Doctor"), 0, kCardSeconds).Linear();
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
   _noseFront->SetSkin(_charName);
@@ -88,7 +91,6 @@ void ForeignBody_Stage_2::AfterBlow() {
 
 void ForeignBody_Stage_2::OfferCream() {
   _swap = Find<TouchDragObject>("Swap");
-  _swabArm = _popup->Find<SpriteRenderer>("Panel/SwabArm");
   _vaseline = _hand->Find<Skeleton>("Vaseline");
   _scratch = _noseBack->Find<Scratch>("Scratch");
   Util::AttachToBone(_noseBack, "vaseline", _scratch, true, true, true);
@@ -100,12 +102,9 @@ void ForeignBody_Stage_2::OfferCream() {
   constexpr float kPop = InOutObject::kSlideSeconds;
   UISetter::ObjectIn(_hand, kCreamTrayAt.y, kVertical, kPop, "gunk_8_hand_in").OnComplete(Then(&Self::DipSwab));
   Tween::Scale(_hand, 1, kPop).From(0.f).Ease(Ease::OutBack);
-  // The swab comes in the doctor's far hand.
-  _swabInGlove = true;
+  // The swab stands in the jar.
   _swap->SetScale(1);
-  FollowSwab();
   Tween::Fade(_swap->Get<Skeleton>(), 1, kPop).From(0.f).Linear();
-  Tween::Fade(_swabArm, 1, kPop).From(0.f).Linear();
   Play("gunk_8_blink");
   UISetter::BlinkOutline(_noseBack->Find<SpriteRenderer>("Blink"));
 }
@@ -116,7 +115,7 @@ void ForeignBody_Stage_2::DipSwab() {
   _vaseline->Play("dip").OnComplete(Then(&Self::TakeSwab));
 }
 
-// The doctor lifts the swab out of the jar and turns it level, its cream towards the child, for her to guide.
+// The swab rises out of the jar and turns level, its cream towards the child, for her to take.
 void ForeignBody_Stage_2::TakeSwab() {
   const Vec3 from = _swap->LocalPosition();
   Tween::Value(_swap, 0, 1, kSwabReachSeconds,
@@ -135,14 +134,6 @@ void ForeignBody_Stage_2::ArmSwab() {
   _scratch->PlaySound.Add(Then([this] { PlayUnlessPlaying("gunk_8_cream_swab"); }));
 }
 
-// The doctor's sleeve and palm, behind the swab; her fingers are the swab's own.
-void ForeignBody_Stage_2::FollowSwab() {
-  _swabArm->SetActive(_swabInGlove);
-  if (!_swabInGlove) return;
-  const Vec3 hand = _swap->Get<Skeleton>()->FindBone("fingers").WorldPosition();
-  _swabArm->SetPosition({hand.x, hand.y, _swabArm->Position().z});
-}
-
 void ForeignBody_Stage_2::OnScrachComplete() {
   Disarm(_swap);
   _touchGuide->Pause();
@@ -156,7 +147,6 @@ void ForeignBody_Stage_2::OnScrachComplete() {
       .Delay(kDelay)
       .OnComplete(Then(&Self::AdmireNose));
   Tween::Fade(_swap->spine, 0, kFade).Delay(kDelay).Linear();
-  Tween::Fade(_swabArm, 0, kFade).Delay(kDelay).Linear();
   Tween::Fade(_vaseline, 0, kFade).Delay(kDelay).Linear();
   Tween::Fade(_hand->Find<SpriteRenderer>("Tray"), 0, kFade).Delay(kDelay).Linear();
 }
@@ -165,7 +155,10 @@ void ForeignBody_Stage_2::AdmireNose() {
   Play("gunk_8_cream_particle");
   Spawn(kCreamDone);
   _character->Loop("idle_04");
-  After(2, [this] { _popup->Hide(Then(&Self::Rejoice)); });
+  After(2, [this] {
+    Tween::Fade(Find<Skeleton>("Doctor"), 1, kCardSeconds).Linear();
+    _popup->Hide(Then(&Self::Rejoice));
+  });
 }
 
 void ForeignBody_Stage_2::Rejoice() {
