@@ -24,6 +24,8 @@ constexpr Vec3 kAboveChild{0, 0.1f};
 void Shock_Stage_1::BringDefibrillator() {
   _counter->SetActive(false);
   _ruwaArm->SetActive(false);
+  _heroRuwa->SetActive(true);
+  Tween::Scale(_breath, 0, 0.3f).Ease(Ease::InBack);
   HopRuwa("08_shock/to_chest", "08_shock/talk_02");
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
