@@ -18,6 +18,8 @@ constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
 constexpr Vec3 kAboveChild{0, 0.1f};
+// Where Mabu stands behind the machine, from its middle: his feet hidden by it, his fists at its handle.
+constexpr Vec3 kMabuBehindMachine{0.1f, 0.2f};
 
 }  // namespace
 
@@ -30,9 +32,23 @@ void Shock_Stage_1::BringDefibrillator() {
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
          LoopRuwa("08_shock/idle_01");
-         _aed->SlideIn("shock_3_aed_in").OnComplete(Then(&Self::OfferPower));
+         CarryInMachine();
+         _aed->SlideIn("shock_3_aed_in").OnComplete(Then([this] {
+           SetMachineDown();
+           OfferPower();
+         }));
        }));
 }
+
+// Mabu, who went for it, flies it in by its handle, behind it; then he lets go and stays behind it.
+void Shock_Stage_1::CarryInMachine() {
+  _heroMabu->SetActive(true);
+  _heroMabu->SetParent(_aed);
+  _heroMabu->SetLocalPosition(kMabuBehindMachine);
+  _heroMabu->Loop("08_shock/carry");
+}
+
+void Shock_Stage_1::SetMachineDown() { _heroMabu->Loop("08_shock/by_machine"); }
 
 void Shock_Stage_1::OfferPower() {
   _aedPower->SetEnabled(true);

@@ -12,6 +12,7 @@ constexpr int kCountedCompressions = 30;  // what the counter shows after the la
 constexpr Vec3 kAboveCounter{0, 0.5f};
 // The hearts of each push rise beside her paws, above the friend's head and clear of her face, so that the stacked
 // paws on the chest stay in sight.
+constexpr float kBreathCardScale = 1.05f;  // so that it covers the friend's head in the room
 constexpr float kBreathRise = 1.2f;  // how far the chest in the close-up swells with each breath
 constexpr Vec3 kBesideHands{1.9f, -1.1f};
 
@@ -130,7 +131,7 @@ void Shock_Stage_1::ExplainBreaths() {
 // The breaths are shown in the close-up, which opens over the two heads; she kneels there in it, not in the room.
 void Shock_Stage_1::StartBreaths() {
   LoopRuwa("08_shock/blow_1");
-  Tween::Scale(_breath, 1, 0.35f).Ease(Ease::OutBack).OnComplete(Then([this] {
+  Tween::Scale(_breath, kBreathCardScale, 0.35f).Ease(Ease::OutBack).OnComplete(Then([this] {
     _heroRuwa->SetActive(false);
     _ruwaArm->SetActive(false);
   }));

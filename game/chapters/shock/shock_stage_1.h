@@ -42,6 +42,8 @@ class Shock_Stage_1 : public GameStage {
 
   // defibrillator.cpp
   void BringDefibrillator();
+  void CarryInMachine();
+  void SetMachineDown();
   void OfferPower();
   void OnUserInputPress(const Ref<UserInput>& input);
   void PowerOn(const Ref<UserInput>& button);
