@@ -131,10 +131,9 @@ void Shock_Stage_1::ExplainBreaths() {
 // The breaths are shown in the close-up, which opens over the two heads; she kneels there in it, not in the room.
 void Shock_Stage_1::StartBreaths() {
   LoopRuwa("08_shock/blow_1");
-  Tween::Scale(_breath, kBreathCardScale, 0.35f).Ease(Ease::OutBack).OnComplete(Then([this] {
-    _heroRuwa->SetActive(false);
-    _ruwaArm->SetActive(false);
-  }));
+  Tween::Scale(_breath, kBreathCardScale, 0.35f).Ease(Ease::OutBack);
+  _heroRuwa->SetActive(false);
+  _ruwaArm->SetActive(false);
   Play("shock_2_heart_in");
   ShowCount(0);
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
