@@ -189,6 +189,7 @@ void Shock_Stage_1::AnalyseHeart() {
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
     PlayThenLoop(_heroRuwa, "08_shock/to_clear", "08_shock/wide");
+    _heroMabu->Loop("08_shock/clear");
     Play("shock_5_ruwa_spread");
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
     After(1, [this] {
@@ -253,6 +254,7 @@ void Shock_Stage_1::Breathe() {
   Play("shock_5_{0}_cough");
   _char->Loop("08_shock/breath_02");
   _heroRuwa->Loop("08_shock/joy_01");
+  _heroMabu->Loop("08_shock/clear_happy");
   Play("narr_safe_24", Then(&Self::WaitForAmbulance));
 }
 
