@@ -26,8 +26,8 @@ constexpr Vec3 kMabuBehindMachine{0.1f, 0.2f};
 void Shock_Stage_1::BringDefibrillator() {
   _counter->SetActive(false);
   _ruwaArm->SetActive(false);
-  _heroRuwa->SetActive(true);
-  Tween::Scale(_breath, 0, 0.3f).Ease(Ease::InBack);
+  // She shows again in the room once the close-up, where she knelt at the head, has closed.
+  Tween::Scale(_breath, 0, 0.3f).Ease(Ease::InBack).OnComplete(Then([this] { _heroRuwa->SetActive(true); }));
   HopRuwa("08_shock/to_chest", "08_shock/talk_02");
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
