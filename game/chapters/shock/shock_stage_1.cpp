@@ -12,7 +12,7 @@ constexpr int kCountedCompressions = 30;  // what the counter shows after the la
 constexpr Vec3 kAboveCounter{0, 0.5f};
 // The hearts of each push rise beside her paws, above the friend's head and clear of her face, so that the stacked
 // paws on the chest stay in sight.
-constexpr Vec3 kBesideHands{1.9f, -1.1f};
+constexpr Vec3 kBesideHands{2.3f, -1.2f};
 constexpr float kBreathCardScale = 1.15f;  // so that it covers the friend's head in the room
 constexpr float kBreathRise = 1.2f;        // how far the chest in the close-up swells with each breath
 
