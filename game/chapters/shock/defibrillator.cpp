@@ -18,19 +18,37 @@ constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
 constexpr Vec3 kAboveChild{0, 0.1f};
+// Where Mabu stands behind the machine, from its middle: his feet hidden by it, his fists at its handle.
+constexpr Vec3 kMabuBehindMachine{0.1f, 0.2f};
 
 }  // namespace
 
 void Shock_Stage_1::BringDefibrillator() {
   _counter->SetActive(false);
   _ruwaArm->SetActive(false);
+  // She shows again in the room once the close-up, where she knelt at the head, has closed.
+  Tween::Scale(_breath, 0, 0.3f).Ease(Ease::InBack).OnComplete(Then([this] { _heroRuwa->SetActive(true); }));
   HopRuwa("08_shock/to_chest", "08_shock/talk_02");
   _char->Loop("08_shock/idle");
   Play("narr_safe_100", Then([this] {
          LoopRuwa("08_shock/idle_01");
-         _aed->SlideIn("shock_3_aed_in").OnComplete(Then(&Self::OfferPower));
+         CarryInMachine();
+         _aed->SlideIn("shock_3_aed_in").OnComplete(Then([this] {
+           SetMachineDown();
+           OfferPower();
+         }));
        }));
 }
+
+// Mabu, who went for it, flies it in by its handle, behind it; then he lets go and stays behind it.
+void Shock_Stage_1::CarryInMachine() {
+  _heroMabu->SetActive(true);
+  _heroMabu->SetParent(_aed);
+  _heroMabu->SetLocalPosition(kMabuBehindMachine);
+  _heroMabu->Loop("08_shock/carry");
+}
+
+void Shock_Stage_1::SetMachineDown() { _heroMabu->Loop("08_shock/by_machine"); }
 
 void Shock_Stage_1::OfferPower() {
   _aedPower->SetEnabled(true);
@@ -171,6 +189,7 @@ void Shock_Stage_1::AnalyseHeart() {
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   After(0.5f, [this] {
     PlayThenLoop(_heroRuwa, "08_shock/to_clear", "08_shock/wide");
+    _heroMabu->Loop("08_shock/clear");
     Play("shock_5_ruwa_spread");
     Play("shock_5_aed_data", Later(0.2f, &Self::OfferShock));
     After(1, [this] {
@@ -235,6 +254,7 @@ void Shock_Stage_1::Breathe() {
   Play("shock_5_{0}_cough");
   _char->Loop("08_shock/breath_02");
   _heroRuwa->Loop("08_shock/joy_01");
+  _heroMabu->Loop("08_shock/clear_happy");
   Play("narr_safe_24", Then(&Self::WaitForAmbulance));
 }
 

@@ -10,7 +10,11 @@ constexpr int kCompressions = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedCompressions = 30;  // what the counter shows after the last tap
 constexpr Vec3 kAboveCounter{0, 0.5f};
-constexpr Vec3 kChest{-0.57f, -1.95f};  // where Ruwa's paws land on the chest
+// The hearts of each push rise beside her paws, above the friend's head and clear of her face, so that the stacked
+// paws on the chest stay in sight.
+constexpr Vec3 kBesideHands{2.3f, -1.2f};
+constexpr float kBreathCardScale = 1.15f;  // so that it covers the friend's head in the room
+constexpr float kBreathRise = 1.2f;        // how far the chest in the close-up swells with each breath
 
 }  // namespace
 
@@ -22,6 +26,10 @@ void Shock_Stage_1::Init() {
   _charInput = _char->Get<UserInput>();
   _counter = Find<Skeleton>("Counter");
   _counterText = _counter->Find<SpriteRenderer>("Text");
+  _breath = Find("Breath");
+  _breathChest = _breath->Find("Chest");
+  UISetter::SetSprite(_breathChest, _atlas, ForChild("breath_chest_{0}"));
+  UISetter::SetSprite(_breath->Find("Head"), _atlas, ForChild("breath_head_{0}"));
   _aed = Find<InOutObject>("Aed");
   _aedScreen = _aed->Find<Skeleton>("Screen");
   _aedHeart = _aed->Find<UserInput>("Heart");
@@ -120,8 +128,12 @@ void Shock_Stage_1::ExplainBreaths() {
   Play("narr_safe_99", Then(&Self::StartBreaths));
 }
 
+// The breaths are shown in the close-up, which opens over the two heads; she kneels there in it, not in the room.
 void Shock_Stage_1::StartBreaths() {
   LoopRuwa("08_shock/blow_1");
+  Tween::Scale(_breath, kBreathCardScale, 0.35f).Ease(Ease::OutBack);
+  _heroRuwa->SetActive(false);
+  _ruwaArm->SetActive(false);
   Play("shock_2_heart_in");
   ShowCount(0);
   Tween::Scale(_counter, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then(&Self::ArmChild));
@@ -155,8 +167,9 @@ void Shock_Stage_1::OnCharPress() {
   });
   if (isBreath) {
     PlayRuwa("08_shock/blow_2", "08_shock/blow_1");
+    Tween::ScaleY(_breathChest, kBreathRise, 0.4f).Ease(Ease::OutSine).Yoyo(2);
   } else {
-    Spawn(kChestPress, kChest);
+    Spawn(kChestPress, kBesideHands);
     PlayRuwa("08_shock/push_02", "08_shock/push_01");
   }
   PlayThenLoop(_char, Format("08_shock/{0}_02", word), Format("08_shock/{0}_01", word));

@@ -42,6 +42,8 @@ class Shock_Stage_1 : public GameStage {
 
   // defibrillator.cpp
   void BringDefibrillator();
+  void CarryInMachine();
+  void SetMachineDown();
   void OfferPower();
   void OnUserInputPress(const Ref<UserInput>& input);
   void PowerOn(const Ref<UserInput>& button);
@@ -72,6 +74,8 @@ class Shock_Stage_1 : public GameStage {
   Ref<Skeleton> _char;
   Ref<UserInput> _charInput;
   Ref<Skeleton> _counter;
+  Ref<Node> _breath;  // the close-up of the breaths
+  Ref<Node> _breathChest;
   Ref<SpriteRenderer> _counterText;  // the count, on the counter's heart
   Ref<InOutObject> _aed;
   Ref<Skeleton> _aedScreen;
