@@ -11,7 +11,7 @@ namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
 
 constexpr Vec3 kCameraStart{3.3f, 0, -10};
-constexpr float kCameraMaxX = 39;
+constexpr float kCameraMaxX = 39.5f;
 constexpr float kCameraFollow = 5;
 constexpr float kPodiumView = 2.5f;  // between the winners' steps
 constexpr float kWaterEdge = 4.7f;
@@ -28,23 +28,27 @@ constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
-// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them on the way out and
-// ahead of them on the way home, so that neither ever swims across him. He walks on the sand and wades once in the
-// water, and never goes as far as the buoy where the children turn.
-constexpr float kGrownUpBehind = 2.7f;
-constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
-constexpr float kBeforeTheBuoy = 36.7f;
+// The grown-up is in the water before the children, and keeps on the sea's side of them all the way: ahead of the one
+// farther out on the way out, just behind it on the way home, so that he is between them and the deep water and
+// neither ever swims across him. The far lane is level with him in the picture, so he keeps farther from the child
+// in it; the near lane's child is below him and may come closer. He waits for them wading, where the water is at his
+// waist, and is the last out of the water.
+constexpr float kGrownUpAheadFar = 3;
+constexpr float kGrownUpAheadNear = 1.7f;
+constexpr float kGrownUpWaits = 7.2f;  // where he waits for the children to come in
+constexpr float kGrownUpShore = 4.6f;  // where the water at his feet begins, between the lanes
+constexpr float kGrownUpFarthest = 42.6f;  // between the buoy and the rope that closes the swimming area
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
-// Once a child is home he walks up the beach ahead of it, and waits between the lifeguard and the winners' steps.
+// Once both children are out of the water he walks up the beach after them, and waits beside the lifeguard.
 constexpr float kGrownUpWaiting = 0;
 constexpr int kUpTheBeachOrder = -7;  // behind the winners' steps and the lifeguard
 // How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
 constexpr float kGrownUpInSight = 1.5f;
 constexpr float kGrownUpStill = 0.1f;  // below this share of his pace he stands still
-// He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
-// the lanes: how far up the beach he is follows how far along.
+// Out of the water he walks up the sand beside the lifeguard, clear of the winners' steps: how far up the beach he is
+// follows how far along.
 constexpr float kGrownUpFirst = 0.9f;
-constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, at the start
+constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, where he waits
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -171,13 +175,13 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
   return Mark::None;
 }
 
-// It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
+// It stops at the edge of the deep water, and once its warning is over faces home and may swim again.
 void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
   swimmer.isReturning = true;
   PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
-  ShowJellyFish();
+  ShowFinish();
   ShowCaution(swimmer.body, Then([swimmer, turned] {
                 Face(swimmer.body, true);
                 swimmer.isSwimming = true;
@@ -237,7 +241,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   StopFriendSounds();
   // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
   // the hint as after any other stop.
-  TurnAtBuoy(Friend(), Then(&Sea_Stage_5::SinkJellyFish));
+  TurnAtBuoy(Friend(), Then([] {}));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     // He appears where he is whole, rather than sliding in through the edge of the picture.
@@ -339,25 +343,11 @@ void Sea_Stage_5::ShowCaution(const Ref<Skeleton>& swimmer, Action turned) {
   });
 }
 
-void Sea_Stage_5::ShowJellyFish() {
-  if (std::exchange(_isShowJellyFish, true)) return;
-  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
-  const auto jellyfish = Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>();
-  for (size_t i = 0; i < jellyfish.size(); ++i) {
-    After(static_cast<float>(i) * 0.1f, [this, fish = jellyfish[i], rightEdge] {
-      if (rightEdge > fish->Position().x - 0.5f) Play("drowning_6_jellyfish");
-      PlayThenLoop(fish, "skin_0/in", "skin_0/idle_02");
-    });
-  }
+void Sea_Stage_5::ShowFinish() {
+  if (std::exchange(_isFinishShown, true)) return;
   const Ref<Object> finish = _finishCollider->GetObject();
   finish->SetActive(true);
   Tween::Scale(finish, 1, 0.5f).From(0.f).Linear();
-}
-
-// Once the chosen child faces home, they go back down, before the camera turns with it and the edge cuts them.
-void Sea_Stage_5::SinkJellyFish() {
-  for (const auto& fish : Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>())
-    PlayThenLoop(fish, "skin_0/out", "skin_0/idle_01");
 }
 
 // His words said, Mabu flies up and away, smaller and smaller into the sky, and is gone before any edge of the
@@ -418,8 +408,10 @@ void Sea_Stage_5::OnLateFrame() {
 }
 
 // The picture keeps the grown-up whole as well as the chosen child, who comes first: when the other child leads and he
-// wades ahead of it, the picture looks a little farther ahead.
+// wades ahead of it, the picture looks a little farther ahead. Once the chosen child is home he may still be out with
+// the other, and the picture stays on the winners' steps.
 float Sea_Stage_5::WithGrownUpInSight(float x) const {
+  if (_rank != 0) return x;
   const float half = ResolutionManager::Instance().GameRealSize().x;
   const float grownUp = _grownUp->Position().x;
   const float chosen = _friend->Position().x;
@@ -435,15 +427,30 @@ void Sea_Stage_5::KeepMabuInSight() {
   if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
-// A grown-up keeps by the children all through the race, on the shore's side of the nearer one, and looks at them
+// A grown-up keeps by the children all through the race, in the water on the sea's side of them, and looks at them
 // while he wades.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const bool isAnyHome = _rank != 0 || _opponentRank != 0;
-  const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
-  // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
-  const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
-  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpInSight)
-                                 : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
+  const float farLane = std::max(_friend->LocalPosition().y, _opponent->LocalPosition().y);
+  float wanted = kGrownUpWaits;
+  bool isAnyInWater = false;
+  for (const auto& swimmer : {_friend, _opponent}) {
+    const bool isHome = (swimmer == _friend ? _rank : _opponentRank) != 0;
+    const float x = swimmer->Position().x;
+    if (isHome && x <= kWaterEdge + 0.01f) continue;  // out on the sand
+    isAnyInWater = true;
+    const bool isFar = swimmer->LocalPosition().y >= farLane;
+    wanted = std::max(wanted, x + (isFar ? kGrownUpAheadFar : kGrownUpAheadNear));
+  }
+  const float half = ResolutionManager::Instance().GameRealSize().x;
+  const float cameraX = Camera::Main()->Position().x;
+  if (!isAnyInWater) {
+    // Up the beach on his way to wait, he keeps whole in the picture, which settles on the winners' steps.
+    wanted = std::max(kGrownUpWaiting, cameraX - half + kGrownUpInSight);
+  } else {
+    wanted = std::min(wanted, kGrownUpFarthest);
+    // Before the picture follows the chosen child, he waits whole inside it.
+    if (!_cameraTarget) wanted = std::min(wanted, cameraX + half - kGrownUpInSight);
+  }
   const float step = kWadingSpeed * Time::Delta();
   const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
   const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
@@ -458,10 +465,10 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
   // Up the beach on his way to wait, he is farther off than the winners on their steps.
-  _grownUp->SetOrder(isAnyHome && !inWater ? kUpTheBeachOrder : _grownUpOrder);
-  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him. Drawn, he
-  // walks to the right and looks to the left while he wades.
-  const bool mirrored = inWater || (isMoving && !isOut);
+  _grownUp->SetOrder(!isAnyInWater && !inWater ? kUpTheBeachOrder : _grownUpOrder);
+  // He walks the way he goes; in the water he looks towards the children, who are always nearer the shore than he
+  // is. Drawn, he walks to the right and looks to the left while he wades.
+  const bool mirrored = !inWater && isMoving && !isOut;
   const Vec2 size = _grownUp->Scale();
   _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
 }

@@ -71,9 +71,8 @@ class Sea_Stage_5 : public GameStage {
   void SwitchOpponentLater(float seconds);
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
-  void ShowJellyFish();
+  void ShowFinish();
   float WithGrownUpInSight(float x) const;
-  void SinkJellyFish();
   void SendMabuUp();
   void WalkToPodium(const Ref<Skeleton>& swimmer, int rank);
   void CheckFinish();
@@ -102,7 +101,7 @@ class Sea_Stage_5 : public GameStage {
   Ref<Node> _cameraTarget;
   float _distanceX = 0;
   bool _isGameStart = false;
-  bool _isShowJellyFish = false;
+  bool _isFinishShown = false;
   int _finishRank = 0;
   int _finishCnt = 0;
   int _aheadType = 0;
