@@ -39,16 +39,14 @@ constexpr float kGrownUpWaits = 7.2f;  // where he waits for the children to com
 constexpr float kGrownUpShore = 4.6f;  // where the water at his feet begins, between the lanes
 constexpr float kGrownUpFarthest = 42.6f;  // between the buoy and the rope that closes the swimming area
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
-// Once both children are out of the water he walks up the beach after them, and waits beside the lifeguard.
-constexpr float kGrownUpWaiting = 0;
-constexpr int kUpTheBeachOrder = -7;  // behind the winners' steps and the lifeguard
+// Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
+// the winners' steps, where the near lane's child stood before the race.
+constexpr Vec2 kGrownUpWaiting{4.8f, -3};
+// Where the water at his feet begins slants up the beach with the shore: farther out nearer the picture's bottom.
+constexpr float kShoreSlant = 0.41f;
 // How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
 constexpr float kGrownUpInSight = 1.5f;
 constexpr float kGrownUpStill = 0.1f;  // below this share of his pace he stands still
-// Out of the water he walks up the sand beside the lifeguard, clear of the winners' steps: how far up the beach he is
-// follows how far along.
-constexpr float kGrownUpFirst = 0.9f;
-constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, where he waits
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -59,9 +57,7 @@ void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
   _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
-  _grownUpX = _grownUp->Position().x;
   _grownUpWadeY = _grownUp->LocalPosition().y;
-  _grownUpOrder = _grownUp->Order();
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
   _mabuSize = _mabu->Scale();
   _mabu->SetScale(0);
@@ -441,31 +437,24 @@ void Sea_Stage_5::KeepGrownUpClose() {
     const bool isFar = swimmer->LocalPosition().y >= farLane;
     wanted = std::max(wanted, x + (isFar ? kGrownUpAheadFar : kGrownUpAheadNear));
   }
+  wanted = std::min(wanted, kGrownUpFarthest);
+  // Before the picture follows the chosen child, he waits whole inside it.
   const float half = ResolutionManager::Instance().GameRealSize().x;
-  const float cameraX = Camera::Main()->Position().x;
-  if (!isAnyInWater) {
-    // Up the beach on his way to wait, he keeps whole in the picture, which settles on the winners' steps.
-    wanted = std::max(kGrownUpWaiting, cameraX - half + kGrownUpInSight);
-  } else {
-    wanted = std::min(wanted, kGrownUpFarthest);
-    // Before the picture follows the chosen child, he waits whole inside it.
-    if (!_cameraTarget) wanted = std::min(wanted, cameraX + half - kGrownUpInSight);
-  }
-  const float step = kWadingSpeed * Time::Delta();
-  const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
-  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
-  const bool isOut = x > _grownUpX;
-  _grownUpX = x;
-  const Vec3 at = _grownUp->Position();
-  _grownUp->SetPosition({x, at.y, at.z});
-  const float down = Clamp01((x - kGrownUpFirst) / (kGrownUpShore - kGrownUpFirst));
+  if (!_cameraTarget) wanted = std::min(wanted, Camera::Main()->Position().x + half - kGrownUpInSight);
+  const Vec2 target = isAnyInWater ? Vec2{wanted, _grownUpWadeY} : kGrownUpWaiting;
+
   const Vec3 local = _grownUp->LocalPosition();
-  _grownUp->SetLocalPosition({local.x, _grownUpWadeY + kGrownUpUpTheBeach * (1 - down), local.z});
-  const bool inWater = x > kGrownUpShore;
+  const Vec2 from{local.x, local.y};
+  const Vec2 way = target - from;
+  const float length = std::hypot(way.x, way.y);
+  const float step = kWadingSpeed * Time::Delta();
+  const Vec2 to = length > step ? from + way * (step / length) : target;
+  const bool isMoving = length > kGrownUpStill * step;
+  const bool isOut = to.x > from.x;
+  _grownUp->SetLocalPosition({to.x, to.y, local.z});
+  const bool inWater = to.x > kGrownUpShore + kShoreSlant * (_grownUpWadeY - to.y);
   const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
-  // Up the beach on his way to wait, he is farther off than the winners on their steps.
-  _grownUp->SetOrder(!isAnyInWater && !inWater ? kUpTheBeachOrder : _grownUpOrder);
   // He walks the way he goes; in the water he looks towards the children, who are always nearer the shore than he
   // is. Drawn, he walks to the right and looks to the left while he wades.
   const bool mirrored = !inWater && isMoving && !isOut;

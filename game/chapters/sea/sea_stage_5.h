@@ -87,10 +87,8 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Skeleton> _grownUp;  // keeps by the children, on the shore's side of them
-  float _grownUpX = 0;
+  Ref<Skeleton> _grownUp;  // keeps by the children, on the sea's side of them
   float _grownUpWadeY = 0;  // how far out he wades, between the lanes
-  int _grownUpOrder = 0;
   Ref<Skeleton> _mabu;  // keeps watch over the buoy
   Vec2 _mabuSize;
   bool _isMabuSeen = false;  // from his words at the buoy on
