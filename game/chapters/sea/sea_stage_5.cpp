@@ -19,6 +19,7 @@ constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a
 constexpr float kWalkIn = 1.5f;
 constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
+constexpr float kSparkleClear = 1.8f;  // from the middle of a face: the face and a tap's burst of sparkle round it
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFriendInSight = 1.6f;  // the chosen child keeps this far inside the edges of the picture
@@ -41,7 +42,7 @@ constexpr float kGrownUpFarthest = 42.6f;  // between the buoy and the rope that
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
 // the winners' steps, where the near lane's child stood before the race.
-constexpr Vec2 kGrownUpWaiting{4.8f, -3};
+constexpr Vec2 kGrownUpWaiting{4.95f, -3.2f};
 // Where the water at his feet begins slants up the beach with the shore: farther out nearer the picture's bottom.
 constexpr float kShoreSlant = 0.41f;
 // How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
@@ -59,6 +60,7 @@ void Sea_Stage_5::Init() {
   _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
   _grownUpWadeY = _grownUp->LocalPosition().y;
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
+  _lifeguard = Find<Skeleton>("BG/Moveable/Lifeguard");
   _mabuSize = _mabu->Scale();
   _mabu->SetScale(0);
   _screen = _fixBg->Get<UserInput>();
@@ -131,7 +133,9 @@ void Sea_Stage_5::OnPress() {
     _moveTime = TIME_WINDOW;
     RegisterTouch();
     Play("drowning_6_touch");
-    Spawn(kTap, InputManager::Instance().GetInputWorldPosition());
+    // A tap lights up where the finger is, unless that is on or beside someone's face.
+    const Vec3 at = InputManager::Instance().GetInputWorldPosition();
+    if (!IsByAFace(at)) Spawn(kTap, at);
     _handGuide->Pause();
   }
   if (std::exchange(_isGameStart, true)) return;
@@ -139,6 +143,15 @@ void Sea_Stage_5::OnPress() {
   _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
   _opponent->Loop(kSwims[0]);
   _opponentSwimParticle->SetActive(true);
+}
+
+bool Sea_Stage_5::IsByAFace(Vec3 at) {
+  for (const auto& figure : {_grownUp, _pinky, _tom, _mabu, _lifeguard}) {
+    if (!figure->HasBone("face") || std::abs(figure->Scale().y) < 0.01f) continue;
+    const Vec3 face = figure->FindBone("face").WorldPosition();
+    if (std::hypot(at.x - face.x, at.y - face.y) < kSparkleClear) return true;
+  }
+  return false;
 }
 
 void Sea_Stage_5::RegisterTouch() {

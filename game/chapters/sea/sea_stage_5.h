@@ -50,6 +50,7 @@ class Sea_Stage_5 : public GameStage {
   void WalkIn();
   void EnterWater();
   void OnPress();
+  bool IsByAFace(Vec3 at);
   void RegisterTouch();
   void DeactivateBoost();
 
@@ -91,6 +92,7 @@ class Sea_Stage_5 : public GameStage {
   float _grownUpWadeY = 0;  // how far out he wades, between the lanes
   Ref<Skeleton> _mabu;  // keeps watch over the buoy
   Vec2 _mabuSize;
+  Ref<Skeleton> _lifeguard;
   bool _isMabuSeen = false;  // from his words at the buoy on
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick
