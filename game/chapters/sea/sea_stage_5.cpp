@@ -38,7 +38,7 @@ constexpr float kGrownUpAheadFar = 3;
 constexpr float kGrownUpAheadNear = 1.7f;
 constexpr float kGrownUpWaits = 7.2f;  // where he waits for the children to come in
 constexpr float kGrownUpShore = 4.6f;  // where the water at his feet begins, between the lanes
-constexpr float kGrownUpFarthest = 42.6f;  // between the buoy and the rope that closes the swimming area
+constexpr float kGrownUpFarthest = 42.3f;  // between the buoy and the rope that closes the swimming area
 constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
 // Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
 // the winners' steps, where the near lane's child stood before the race.
@@ -135,7 +135,7 @@ void Sea_Stage_5::OnPress() {
     Play("drowning_6_touch");
     // A tap lights up where the finger is, unless that is on or beside someone's face.
     const Vec3 at = InputManager::Instance().GetInputWorldPosition();
-    if (!IsByAFace(at)) Spawn(kTap, at);
+    if (!IsByAFace(at)) Spawn(kTap, at, _fixBg);
     _handGuide->Pause();
   }
   if (std::exchange(_isGameStart, true)) return;
