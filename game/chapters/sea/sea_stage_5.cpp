@@ -36,10 +36,10 @@ constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of 
 // waist, and is the last out of the water.
 constexpr float kGrownUpAheadFar = 3;
 constexpr float kGrownUpAheadNear = 1.7f;
-constexpr float kGrownUpWaits = 7.2f;  // where he waits for the children to come in
-constexpr float kGrownUpShore = 4.6f;  // where the water at his feet begins, between the lanes
+constexpr float kGrownUpWaits = 7.2f;      // where he waits for the children to come in
+constexpr float kGrownUpShore = 4.6f;      // where the water at his feet begins, between the lanes
 constexpr float kGrownUpFarthest = 42.3f;  // between the buoy and the rope that closes the swimming area
-constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
+constexpr float kWadingSpeed = 4.2f;       // units a second, as quick as the children swim
 // Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
 // the winners' steps, where the near lane's child stood before the race.
 constexpr Vec2 kGrownUpWaiting{4.95f, -3.2f};

@@ -88,9 +88,9 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Skeleton> _grownUp;  // keeps by the children, on the sea's side of them
+  Ref<Skeleton> _grownUp;   // keeps by the children, on the sea's side of them
   float _grownUpWadeY = 0;  // how far out he wades, between the lanes
-  Ref<Skeleton> _mabu;  // keeps watch over the buoy
+  Ref<Skeleton> _mabu;      // keeps watch over the buoy
   Vec2 _mabuSize;
   Ref<Skeleton> _lifeguard;
   bool _isMabuSeen = false;  // from his words at the buoy on
