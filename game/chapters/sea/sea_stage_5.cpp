@@ -19,7 +19,11 @@ constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a
 constexpr float kWalkIn = 1.5f;
 constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
-constexpr float kSparkleClear = 1.8f;  // from the middle of a face: the face and a tap's burst of sparkle round it
+// A tap's sparkle keeps this far from a face: its own burst and a little more. A face is measured from the bone at its
+// foot, as high as a head, and as far along as a swimmer goes from the picture's middle while the sparkle lasts.
+constexpr float kSparkleClear = 1.2f;
+constexpr float kFaceHeight = 0.8f;
+constexpr float kFaceDrift = 1.2f;
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFriendInSight = 1.6f;  // the chosen child keeps this far inside the edges of the picture
@@ -145,11 +149,15 @@ void Sea_Stage_5::OnPress() {
   _opponentSwimParticle->SetActive(true);
 }
 
+// Each face is taken with the way it may go while a sparkle lasts: the swimmers and the grown-up move along the
+// picture, which follows only the chosen child.
 bool Sea_Stage_5::IsByAFace(Vec3 at) {
   for (const auto& figure : {_grownUp, _pinky, _tom, _mabu, _lifeguard}) {
     if (!figure->HasBone("face") || std::abs(figure->Scale().y) < 0.01f) continue;
     const Vec3 face = figure->FindBone("face").WorldPosition();
-    if (std::hypot(at.x - face.x, at.y - face.y) < kSparkleClear) return true;
+    const float across = std::max(0.f, std::abs(at.x - face.x) - kFaceDrift);
+    const float up = at.y < face.y ? face.y - at.y : std::max(0.f, at.y - face.y - kFaceHeight);
+    if (std::hypot(across, up) < kSparkleClear) return true;
   }
   return false;
 }
