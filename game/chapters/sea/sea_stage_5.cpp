@@ -192,13 +192,14 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
   return Mark::None;
 }
 
-// It stops at the edge of the deep water, and once its warning is over faces home and may swim again.
+// It stops at the edge of the deep water, sees the jellyfish far out in it, and once its warning is over faces home and
+// may swim again.
 void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
   swimmer.isReturning = true;
   PlayThenLoop(swimmer.body, "02_sea_safety/wow", "02_sea_safety/idle_02");
   swimmer.splash->SetActive(false);
-  ShowFinish();
+  ShowJellyFish();
   ShowCaution(swimmer.body, Then([swimmer, turned] {
                 Face(swimmer.body, true);
                 swimmer.isSwimming = true;
@@ -258,7 +259,7 @@ void Sea_Stage_5::FriendAtBuoy() {
   StopFriendSounds();
   // Its speed is kept through the turn, so that the first frame after it finds the child stopped and points
   // the hint as after any other stop.
-  TurnAtBuoy(Friend(), Then([] {}));
+  TurnAtBuoy(Friend(), Then(&Sea_Stage_5::SinkJellyFish));
   PlayAll({"drowning_6_alert", "drowning_6_{0}_surprise"});
   After(1, [this] {
     // He appears where he is whole, rather than sliding in through the edge of the picture.
@@ -360,11 +361,25 @@ void Sea_Stage_5::ShowCaution(const Ref<Skeleton>& swimmer, Action turned) {
   });
 }
 
-void Sea_Stage_5::ShowFinish() {
-  if (std::exchange(_isFinishShown, true)) return;
+void Sea_Stage_5::ShowJellyFish() {
+  if (std::exchange(_isShowJellyFish, true)) return;
+  const float rightEdge = Camera::Main()->Position().x + ResolutionManager::Instance().GameRealSize().x;
+  const auto jellyfish = Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>();
+  for (size_t i = 0; i < jellyfish.size(); ++i) {
+    After(static_cast<float>(i) * 0.1f, [this, fish = jellyfish[i], rightEdge] {
+      if (rightEdge > fish->Position().x - 0.5f) Play("drowning_6_jellyfish");
+      PlayThenLoop(fish, "skin_0/in", "skin_0/idle_02");
+    });
+  }
   const Ref<Object> finish = _finishCollider->GetObject();
   finish->SetActive(true);
   Tween::Scale(finish, 1, 0.5f).From(0.f).Linear();
+}
+
+// Once the chosen child faces home, they go back down, before the camera turns with it and the edge cuts them.
+void Sea_Stage_5::SinkJellyFish() {
+  for (const auto& fish : Find("BG/Moveable/JellyFish")->GetAllInChildren<Skeleton>())
+    PlayThenLoop(fish, "skin_0/out", "skin_0/idle_01");
 }
 
 // His words said, Mabu flies up and away, smaller and smaller into the sky, and is gone before any edge of the

@@ -72,7 +72,8 @@ class Sea_Stage_5 : public GameStage {
   void SwitchOpponentLater(float seconds);
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
-  void ShowFinish();
+  void ShowJellyFish();
+  void SinkJellyFish();
   float WithGrownUpInSight(float x) const;
   void SendMabuUp();
   void WalkToPodium(const Ref<Skeleton>& swimmer, int rank);
@@ -101,7 +102,7 @@ class Sea_Stage_5 : public GameStage {
   Ref<Node> _cameraTarget;
   float _distanceX = 0;
   bool _isGameStart = false;
-  bool _isFinishShown = false;
+  bool _isShowJellyFish = false;
   int _finishRank = 0;
   int _finishCnt = 0;
   int _aheadType = 0;
