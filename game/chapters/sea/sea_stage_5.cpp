@@ -11,7 +11,7 @@ namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
 
 constexpr Vec3 kCameraStart{3.3f, 0, -10};
-constexpr float kCameraMaxX = 39;
+constexpr float kCameraMaxX = 39.5f;
 constexpr float kCameraFollow = 5;
 constexpr float kPodiumView = 2.5f;  // between the winners' steps
 constexpr float kWaterEdge = 4.7f;
@@ -19,6 +19,11 @@ constexpr float kNearLaneAhead = 1.2f;  // the child nearer the shore wades in a
 constexpr float kWalkIn = 1.5f;
 constexpr float kToPodium = 2;  // from the finish to the winners' steps
 constexpr Vec3 kHintAbove{0, 1};
+// A tap's sparkle keeps this far from a face: its own burst and a little more. A face is measured from the bone at its
+// foot, as high as a head, and as far along as a swimmer goes from the picture's middle while the sparkle lasts.
+constexpr float kSparkleClear = 1.2f;
+constexpr float kFaceHeight = 0.8f;
+constexpr float kFaceDrift = 1.2f;
 constexpr float kDecisionSeconds = 3;
 constexpr float kCautionSeconds = 1.5f;
 constexpr float kFriendInSight = 1.6f;  // the chosen child keeps this far inside the edges of the picture
@@ -28,23 +33,25 @@ constexpr float kMabuDeparture = 1.2f;
 // The far lane's water is deeper, and bluer than the near lane's that the children's water is drawn in.
 constexpr Color kFarLaneWater{0.65f, 0.895f, 0.978f, 1};
 constexpr float kMabuHalfWidth = 1.1f;  // his cape and tail, which the edge of the picture never cuts while he speaks
-// The grown-up keeps on the shore's side of the children, this far from the nearer one: behind them on the way out and
-// ahead of them on the way home, so that neither ever swims across him. He walks on the sand and wades once in the
-// water, and never goes as far as the buoy where the children turn.
-constexpr float kGrownUpBehind = 2.7f;
-constexpr float kGrownUpShore = 5.7f;  // where the water is deep enough for him to wade, at his depth
-constexpr float kBeforeTheBuoy = 36.7f;
-constexpr float kWadingSpeed = 4.2f;  // units a second, as quick as the children swim
-// Once a child is home he walks up the beach ahead of it, and waits between the lifeguard and the winners' steps.
-constexpr float kGrownUpWaiting = 0;
-constexpr int kUpTheBeachOrder = -7;  // behind the winners' steps and the lifeguard
+// The grown-up is in the water before the children, and keeps on the sea's side of them all the way: ahead of the one
+// farther out on the way out, just behind it on the way home, so that he is between them and the deep water and
+// neither ever swims across him. The far lane is level with him in the picture, so he keeps farther from the child
+// in it; the near lane's child is below him and may come closer. He waits for them wading, where the water is at his
+// waist, and is the last out of the water.
+constexpr float kGrownUpAheadFar = 3;
+constexpr float kGrownUpAheadNear = 1.7f;
+constexpr float kGrownUpWaits = 7.2f;      // where he waits for the children to come in
+constexpr float kGrownUpShore = 4.6f;      // where the water at his feet begins, between the lanes
+constexpr float kGrownUpFarthest = 42.3f;  // between the buoy and the rope that closes the swimming area
+constexpr float kWadingSpeed = 4.2f;       // units a second, as quick as the children swim
+// Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
+// the winners' steps, where the near lane's child stood before the race.
+constexpr Vec2 kGrownUpWaiting{4.95f, -3.2f};
+// Where the water at his feet begins slants up the beach with the shore: farther out nearer the picture's bottom.
+constexpr float kShoreSlant = 0.41f;
 // How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
 constexpr float kGrownUpInSight = 1.5f;
 constexpr float kGrownUpStill = 0.1f;  // below this share of his pace he stands still
-// He starts up the sand beside the lifeguard, clear of the winners' steps, and comes down the beach to wade in between
-// the lanes: how far up the beach he is follows how far along.
-constexpr float kGrownUpFirst = 0.9f;
-constexpr float kGrownUpUpTheBeach = 1.2f;  // up the picture, at the start
 // By pace, slow then quick.
 constexpr std::array<std::string_view, 2> kSwims{"02_sea_safety/swim_01", "02_sea_safety/swim_02"};
 constexpr std::array<std::string_view, 2> kSwimSounds{"drowning_6_swim_01", "drowning_6_swim_02"};
@@ -55,10 +62,9 @@ void Sea_Stage_5::Init() {
   Camera::Main()->SetPosition(kCameraStart);
   _fixBg = Find("BG/Fix");
   _grownUp = Find<Skeleton>("BG/Moveable/GrownUp");
-  _grownUpX = _grownUp->Position().x;
   _grownUpWadeY = _grownUp->LocalPosition().y;
-  _grownUpOrder = _grownUp->Order();
   _mabu = Find<Skeleton>("BG/Moveable/Mabu");
+  _lifeguard = Find<Skeleton>("BG/Moveable/Lifeguard");
   _mabuSize = _mabu->Scale();
   _mabu->SetScale(0);
   _screen = _fixBg->Get<UserInput>();
@@ -131,7 +137,9 @@ void Sea_Stage_5::OnPress() {
     _moveTime = TIME_WINDOW;
     RegisterTouch();
     Play("drowning_6_touch");
-    Spawn(kTap, InputManager::Instance().GetInputWorldPosition());
+    // A tap lights up where the finger is, unless that is on or beside someone's face.
+    const Vec3 at = InputManager::Instance().GetInputWorldPosition();
+    if (!IsByAFace(at)) Spawn(kTap, at, _fixBg);
     _handGuide->Pause();
   }
   if (std::exchange(_isGameStart, true)) return;
@@ -139,6 +147,19 @@ void Sea_Stage_5::OnPress() {
   _opponentMoveSpeed = OPPONENT_NORMAL_SPEED;
   _opponent->Loop(kSwims[0]);
   _opponentSwimParticle->SetActive(true);
+}
+
+// Each face is taken with the way it may go while a sparkle lasts: the swimmers and the grown-up move along the
+// picture, which follows only the chosen child.
+bool Sea_Stage_5::IsByAFace(Vec3 at) {
+  for (const auto& figure : {_grownUp, _pinky, _tom, _mabu, _lifeguard}) {
+    if (!figure->HasBone("face") || std::abs(figure->Scale().y) < 0.01f) continue;
+    const Vec3 face = figure->FindBone("face").WorldPosition();
+    const float across = std::max(0.f, std::abs(at.x - face.x) - kFaceDrift);
+    const float up = at.y < face.y ? face.y - at.y : std::max(0.f, at.y - face.y - kFaceHeight);
+    if (std::hypot(across, up) < kSparkleClear) return true;
+  }
+  return false;
 }
 
 void Sea_Stage_5::RegisterTouch() {
@@ -171,7 +192,8 @@ Sea_Stage_5::Mark Sea_Stage_5::Reached(const Swimmer& swimmer) const {
   return Mark::None;
 }
 
-// It stops, sees the jellyfish, and once its warning is over faces home and may swim again.
+// It stops at the edge of the deep water, sees the jellyfish far out in it, and once its warning is over faces home and
+// may swim again.
 void Sea_Stage_5::TurnAtBuoy(const Swimmer& swimmer, Action turned) {
   swimmer.isSwimming = false;
   swimmer.isReturning = true;
@@ -418,8 +440,10 @@ void Sea_Stage_5::OnLateFrame() {
 }
 
 // The picture keeps the grown-up whole as well as the chosen child, who comes first: when the other child leads and he
-// wades ahead of it, the picture looks a little farther ahead.
+// wades ahead of it, the picture looks a little farther ahead. Once the chosen child is home he may still be out with
+// the other, and the picture stays on the winners' steps.
 float Sea_Stage_5::WithGrownUpInSight(float x) const {
+  if (_rank != 0) return x;
   const float half = ResolutionManager::Instance().GameRealSize().x;
   const float grownUp = _grownUp->Position().x;
   const float chosen = _friend->Position().x;
@@ -435,33 +459,41 @@ void Sea_Stage_5::KeepMabuInSight() {
   if (at.x > rightEdge - kMabuHalfWidth) _mabu->SetPosition({rightEdge - kMabuHalfWidth, at.y, at.z});
 }
 
-// A grown-up keeps by the children all through the race, on the shore's side of the nearer one, and looks at them
+// A grown-up keeps by the children all through the race, in the water on the sea's side of them, and looks at them
 // while he wades.
 void Sea_Stage_5::KeepGrownUpClose() {
-  const bool isAnyHome = _rank != 0 || _opponentRank != 0;
-  const float nearest = std::min(_friend->Position().x, _opponent->Position().x);
-  // On his way up the beach he keeps whole in the picture, which follows the winner to the steps more slowly.
-  const float leftEdge = Camera::Main()->Position().x - ResolutionManager::Instance().GameRealSize().x;
-  const float wanted = isAnyHome ? std::max(kGrownUpWaiting, leftEdge + kGrownUpInSight)
-                                 : std::clamp(nearest - kGrownUpBehind, kGrownUpFirst, kBeforeTheBuoy);
-  const float step = kWadingSpeed * Time::Delta();
-  const float x = std::clamp(wanted, _grownUpX - step, _grownUpX + step);
-  const bool isMoving = std::abs(x - _grownUpX) > kGrownUpStill * step;
-  const bool isOut = x > _grownUpX;
-  _grownUpX = x;
-  const Vec3 at = _grownUp->Position();
-  _grownUp->SetPosition({x, at.y, at.z});
-  const float down = Clamp01((x - kGrownUpFirst) / (kGrownUpShore - kGrownUpFirst));
+  const float farLane = std::max(_friend->LocalPosition().y, _opponent->LocalPosition().y);
+  float wanted = kGrownUpWaits;
+  bool isAnyInWater = false;
+  for (const auto& swimmer : {_friend, _opponent}) {
+    const bool isHome = (swimmer == _friend ? _rank : _opponentRank) != 0;
+    const float x = swimmer->Position().x;
+    if (isHome && x <= kWaterEdge + 0.01f) continue;  // out on the sand
+    isAnyInWater = true;
+    const bool isFar = swimmer->LocalPosition().y >= farLane;
+    wanted = std::max(wanted, x + (isFar ? kGrownUpAheadFar : kGrownUpAheadNear));
+  }
+  wanted = std::min(wanted, kGrownUpFarthest);
+  // Before the picture follows the chosen child, he waits whole inside it.
+  const float half = ResolutionManager::Instance().GameRealSize().x;
+  if (!_cameraTarget) wanted = std::min(wanted, Camera::Main()->Position().x + half - kGrownUpInSight);
+  const Vec2 target = isAnyInWater ? Vec2{wanted, _grownUpWadeY} : kGrownUpWaiting;
+
   const Vec3 local = _grownUp->LocalPosition();
-  _grownUp->SetLocalPosition({local.x, _grownUpWadeY + kGrownUpUpTheBeach * (1 - down), local.z});
-  const bool inWater = x > kGrownUpShore;
+  const Vec2 from{local.x, local.y};
+  const Vec2 way = target - from;
+  const float length = std::hypot(way.x, way.y);
+  const float step = kWadingSpeed * Time::Delta();
+  const Vec2 to = length > step ? from + way * (step / length) : target;
+  const bool isMoving = length > kGrownUpStill * step;
+  const bool isOut = to.x > from.x;
+  _grownUp->SetLocalPosition({to.x, to.y, local.z});
+  const bool inWater = to.x > kGrownUpShore + kShoreSlant * (_grownUpWadeY - to.y);
   const std::string_view move = inWater ? "wade" : isMoving ? "walk" : "stand";
   if (_grownUp->AnimationName() != move) _grownUp->Loop(move);
-  // Up the beach on his way to wait, he is farther off than the winners on their steps.
-  _grownUp->SetOrder(isAnyHome && !inWater ? kUpTheBeachOrder : _grownUpOrder);
-  // He walks the way he goes; in the water he looks towards the children, who are always out beyond him. Drawn, he
-  // walks to the right and looks to the left while he wades.
-  const bool mirrored = inWater || (isMoving && !isOut);
+  // He walks the way he goes; in the water he looks towards the children, who are always nearer the shore than he
+  // is. Drawn, he walks to the right and looks to the left while he wades.
+  const bool mirrored = !inWater && isMoving && !isOut;
   const Vec2 size = _grownUp->Scale();
   _grownUp->SetScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
 }

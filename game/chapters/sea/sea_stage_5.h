@@ -50,6 +50,7 @@ class Sea_Stage_5 : public GameStage {
   void WalkIn();
   void EnterWater();
   void OnPress();
+  bool IsByAFace(Vec3 at);
   void RegisterTouch();
   void DeactivateBoost();
 
@@ -72,8 +73,8 @@ class Sea_Stage_5 : public GameStage {
 
   void ShowCaution(const Ref<Skeleton>& swimmer, Action turned);
   void ShowJellyFish();
-  float WithGrownUpInSight(float x) const;
   void SinkJellyFish();
+  float WithGrownUpInSight(float x) const;
   void SendMabuUp();
   void WalkToPodium(const Ref<Skeleton>& swimmer, int rank);
   void CheckFinish();
@@ -88,12 +89,11 @@ class Sea_Stage_5 : public GameStage {
   }
 
   Ref<Object> _fixBg;
-  Ref<Skeleton> _grownUp;  // keeps by the children, on the shore's side of them
-  float _grownUpX = 0;
+  Ref<Skeleton> _grownUp;   // keeps by the children, on the sea's side of them
   float _grownUpWadeY = 0;  // how far out he wades, between the lanes
-  int _grownUpOrder = 0;
-  Ref<Skeleton> _mabu;  // keeps watch over the buoy
+  Ref<Skeleton> _mabu;      // keeps watch over the buoy
   Vec2 _mabuSize;
+  Ref<Skeleton> _lifeguard;
   bool _isMabuSeen = false;  // from his words at the buoy on
   Ref<Skeleton> _pinky, _tom, _friend, _opponent;
   std::array<std::string, 2> _friendVoices;  // the chosen child's own swim sounds, slow then quick

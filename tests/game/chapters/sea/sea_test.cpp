@@ -197,6 +197,31 @@ TEST_F(SeaTest, AfterAQuickWinTheOtherChildSwimsOnlyHomewards) {
   EXPECT_TRUE(child->Heard("drowning_6_pinky_joy"));
 }
 
+// The grown-up is in the water before the children go in, and farther out than both of them until they are out on the
+// sand: neither swims across him, and he is never on the sand while one of them is in the water.
+TEST_F(SeaTest, TheGrownUpWadesOnTheSeasSideOfTheChildrenUntilTheyAreOut) {
+  const auto isInWater = [](const std::optional<std::string>& animation) {
+    return animation && (*animation == "02_sea_safety/idle_02" || *animation == "02_sea_safety/wow" ||
+                         animation->starts_with("02_sea_safety/swim_"));
+  };
+  PlayToStage(chapter, "Sea_Stage_5");
+  EXPECT_EQ(See("Moveable/GrownUp").animation, "wade");
+  EXPECT_FALSE(isInWater(See("Chars/tom").animation));
+  PlayUntilTouchable("BG/Fix");
+  for (int tap = 0; tap < 1000 && !child->Heard("drowning_6_pinky_joy"); ++tap) {
+    child->Tap("BG/Fix");
+    child->Wait(0.2f);
+    const auto grownUp = See("Moveable/GrownUp");
+    for (const char* name : {"Chars/tom", "Chars/pinky"}) {
+      const auto swimmer = See(name);
+      if (!isInWater(swimmer.animation)) continue;
+      ASSERT_EQ(grownUp.animation, "wade") << name << " in the water at tap " << tap;
+      ASSERT_GT(grownUp.position.x, swimmer.position.x + 1) << name << " at tap " << tap;
+    }
+  }
+  EXPECT_TRUE(child->Heard("drowning_6_pinky_joy"));
+}
+
 // A child who taps slowly lets the other child lead on the way home, and the grown-up wades ahead of it: he stays whole
 // in the picture all the same, and so does the chosen child.
 TEST_F(SeaTest, TheGrownUpStaysWholeInThePictureWhileTheOtherChildLeads) {
