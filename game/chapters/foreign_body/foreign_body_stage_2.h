@@ -119,6 +119,7 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _swap;
   // The doctor's near hand keeps to the swab, leaning her a little towards the child when it is far, and her far hand
   // to the tray.
+  Ref<Skeleton> _swabArm;
   platform::Bone _swabNet, _trayNet;
   Vec3 _swabHandLag, _doctorPlace;
   bool _swabHandSet = false, _swabHeld = false;

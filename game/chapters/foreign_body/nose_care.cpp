@@ -22,8 +22,8 @@ constexpr float kSwabTurnBeforeReady = 0.1f;
 constexpr Vec3 kTrayGrip{0.35f, -0.45f};
 constexpr Vec3 kSwabHandFromTray{-0.9f, 0};  // her near hand, when it has nothing
 constexpr float kDoctorHandFollow = 14;      // how fast a hand catches up with a new hold, a share a second
-constexpr float kDoctorReach = 0.9f;         // of her arm's length, before she leans
-constexpr float kDoctorMostLean = 0.7f;      // sideways, towards the child
+constexpr float kDoctorReach = 0.95f;        // of her arm's length, before she leans
+constexpr float kDoctorMostLean = 0.3f;      // sideways, towards the child
 constexpr float kDoctorLeanFollow = 8;
 
 }  // namespace
@@ -90,6 +90,10 @@ void ForeignBody_Stage_2::AfterBlow() {
   UISetter::Ggulung(_noseBack);
   Play("gunk_7_pump_out");
   _airTank->spine->Play("put_away");
+  // Her near arm leaves the pump's tube for the cream.
+  _swabArm = _airTank->Find<Skeleton>("SwabArm");
+  _swabArm->SetActive(true);
+  Tween::Fade(_swabArm, 1, 0.2f).From(0.f).Delay(0.1f).Linear();
   _airTank->spine->Queue("tray", true);
   After(InOutObject::kSlideSeconds + 0.5f, &Self::StartStep, Step::Cream);
 }
@@ -147,25 +151,25 @@ void ForeignBody_Stage_2::FollowDoctorHands() {
   const bool held = swab->Alpha() > 0.5f;
   const Vec3 rest = _hand->Position() + kTrayGrip + kSwabHandFromTray;
   if (!std::exchange(_swabHandSet, true)) {
-    _swabNet = doctor->FindBone("swab_net");
+    _swabNet = _swabArm->FindBone("net");
     _trayNet = doctor->FindBone("tray_net");
     _doctorPlace = _airTank->LocalPosition();
-    _swabHandLag = doctor->ToWorld({_swabNet.LocalPosition().x, _swabNet.LocalPosition().y, 0}) - rest;
+    _swabHandLag = _swabArm->ToWorld({_swabNet.LocalPosition().x, _swabNet.LocalPosition().y, 0}) - rest;
   }
   const Vec3 want = held ? grip : rest;
   if (std::exchange(_swabHeld, held) != held) _swabHandLag = _swabHandLag + (held ? rest - grip : grip - rest);
   _swabHandLag = _swabHandLag * std::max(0.f, 1 - Time::Delta() * kDoctorHandFollow);
   const Vec3 hand = want + _swabHandLag;
 
-  const Vec3 shoulder = doctor->FindBone("swab_arm").WorldPosition();
-  const Vec3 elbow = doctor->FindBone("swab_forearm").WorldPosition();
-  const float arm = Distance(shoulder, elbow) + Distance(elbow, doctor->FindBone("swab_hand").WorldPosition());
+  const Vec3 shoulder = _swabArm->Position();
+  const Vec3 elbow = _swabArm->FindBone("fore").WorldPosition();
+  const float arm = Distance(shoulder, elbow) + Distance(elbow, _swabArm->FindBone("hand").WorldPosition());
   const float over = std::max(0.f, Distance(shoulder, hand) - arm * kDoctorReach);
   const float lean = std::clamp(hand.x < shoulder.x ? -over : over, -kDoctorMostLean, 0.f);
   _doctorLean = Lerp(_doctorLean, lean, std::min(1.f, Time::Delta() * kDoctorLeanFollow));
   _airTank->SetLocalPosition({_doctorPlace.x + _doctorLean, _doctorPlace.y, _doctorPlace.z});
 
-  _swabNet.SetLocalPosition(doctor->ToLocal(hand).XY());
+  _swabNet.SetLocalPosition(_swabArm->ToLocal(hand).XY());
   _trayNet.SetLocalPosition(doctor->ToLocal(_hand->Position() + kTrayGrip).XY());
 }
 
