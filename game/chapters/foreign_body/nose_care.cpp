@@ -148,7 +148,7 @@ void ForeignBody_Stage_2::FollowDoctorHands() {
   const Vec3 low = swab->FindBone("grip_low").WorldPosition(), end = swab->FindBone("grip").WorldPosition();
   const float level = std::abs(end.x - low.x) / std::max(0.01f, Distance(end, low));
   const Vec3 grip = Lerp(low, end, level);
-  const bool held = swab->Alpha() > 0.05f;  // to the end of its fade, so that it never floats
+  const bool held = swab->Alpha() > 0.01f;  // to the end of its fade, so that it never floats
   const Vec3 rest = _hand->Position() + kTrayGrip + kSwabHandFromTray;
   if (!std::exchange(_swabHandSet, true)) {
     _swabNet = _swabArm->FindBone("net");
