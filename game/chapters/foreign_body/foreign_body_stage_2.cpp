@@ -52,6 +52,7 @@ void ForeignBody_Stage_2::OnFrame() {
   FollowMabu();
   if (InStep(Step::RightEye) || InStep(Step::LeftEye)) Rinse();
   if (InStep(Step::Drops)) AimDropper();
+  if (InStep(Step::Cream)) FollowDoctorHands();
 }
 
 // Mabu flies to whichever tool is up in the picture and holds it; otherwise he hovers at the side, his hand free.

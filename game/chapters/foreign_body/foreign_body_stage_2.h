@@ -78,6 +78,7 @@ class ForeignBody_Stage_2 : public GameStage {
   void DipSwab();
   void TakeSwab();
   void ArmSwab();
+  void FollowDoctorHands();
   void OnScrachComplete();
   void AdmireNose();
   void Rejoice();
@@ -116,6 +117,13 @@ class ForeignBody_Stage_2 : public GameStage {
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them
   Ref<TouchDragObject> _swap;
+  // The doctor's near hand keeps to the swab, leaning her a little towards the child when it is far, and her far hand
+  // to the tray.
+  Ref<Skeleton> _swabArm;
+  platform::Bone _swabNet, _trayNet;
+  Vec3 _swabHandLag, _doctorPlace;
+  bool _swabHandSet = false, _swabHeld = false;
+  float _doctorLean = 0;
   Ref<Skeleton> _vaseline;
   Ref<Scratch> _scratch;
 };

@@ -18,6 +18,13 @@ constexpr float kCardSeconds = 0.5f;  // as the close-up opens or closes
 constexpr Vec3 kSwabLift{0.35f, -0.45f};
 constexpr float kSwabReachSeconds = 0.25f;
 constexpr float kSwabTurnBeforeReady = 0.1f;
+// The doctor's hands at the cream, in world units from the tray's hand-out and from her shoulder.
+constexpr Vec3 kTrayGrip{0.35f, -0.45f};
+constexpr Vec3 kSwabHandFromTray{-0.9f, 0};  // her near hand, when it has nothing
+constexpr float kDoctorHandFollow = 14;      // how fast a hand catches up with a new hold, a share a second
+constexpr float kDoctorReach = 0.95f;        // of her arm's length, before she leans
+constexpr float kDoctorMostLean = 0.3f;      // sideways, towards the child
+constexpr float kDoctorLeanFollow = 8;
 
 }  // namespace
 
@@ -83,6 +90,10 @@ void ForeignBody_Stage_2::AfterBlow() {
   UISetter::Ggulung(_noseBack);
   Play("gunk_7_pump_out");
   _airTank->spine->Play("put_away");
+  // Her near arm leaves the pump's tube for the cream.
+  _swabArm = _airTank->Find<Skeleton>("SwabArm");
+  _swabArm->SetActive(true);
+  Tween::Fade(_swabArm, 1, 0.2f).From(0.f).Delay(0.1f).Linear();
   _airTank->spine->Queue("tray", true);
   After(InOutObject::kSlideSeconds + 0.5f, &Self::StartStep, Step::Cream);
 }
@@ -125,6 +136,41 @@ void ForeignBody_Stage_2::TakeSwab() {
         _swap->Get<Skeleton>()->Play("held");
         After(kSwabTurnBeforeReady, Then(&Self::ArmSwab));
       }));
+}
+
+// Her near hand holds the swab from the jar to the nose, wherever the child takes it; once it fades it comes back to
+// her side. If the swab goes further than her arm reaches, she leans after it.
+void ForeignBody_Stage_2::FollowDoctorHands() {
+  if (!_swap) return;
+  const auto doctor = _airTank->spine;
+  const auto swab = _swap->Get<Skeleton>();
+  // As the swab turns level, her fist slides from low on it to its end.
+  const Vec3 low = swab->FindBone("grip_low").WorldPosition(), end = swab->FindBone("grip").WorldPosition();
+  const float level = std::abs(end.x - low.x) / std::max(0.01f, Distance(end, low));
+  const Vec3 grip = Lerp(low, end, level);
+  const bool held = swab->Alpha() > 0.01f;  // to the end of its fade, so that it never floats
+  const Vec3 rest = _hand->Position() + kTrayGrip + kSwabHandFromTray;
+  if (!std::exchange(_swabHandSet, true)) {
+    _swabNet = _swabArm->FindBone("net");
+    _trayNet = doctor->FindBone("tray_net");
+    _doctorPlace = _airTank->LocalPosition();
+    _swabHandLag = _swabArm->ToWorld({_swabNet.LocalPosition().x, _swabNet.LocalPosition().y, 0}) - rest;
+  }
+  const Vec3 want = held ? grip : rest;
+  if (std::exchange(_swabHeld, held) != held) _swabHandLag = _swabHandLag + (held ? rest - grip : grip - rest);
+  _swabHandLag = _swabHandLag * std::max(0.f, 1 - Time::Delta() * kDoctorHandFollow);
+  const Vec3 hand = want + _swabHandLag;
+
+  const Vec3 shoulder = _swabArm->Position();
+  const Vec3 elbow = _swabArm->FindBone("fore").WorldPosition();
+  const float arm = Distance(shoulder, elbow) + Distance(elbow, _swabArm->FindBone("hand").WorldPosition());
+  const float over = std::max(0.f, Distance(shoulder, hand) - arm * kDoctorReach);
+  const float lean = std::clamp(hand.x < shoulder.x ? -over : over, -kDoctorMostLean, 0.f);
+  _doctorLean = Lerp(_doctorLean, lean, std::min(1.f, Time::Delta() * kDoctorLeanFollow));
+  _airTank->SetLocalPosition({_doctorPlace.x + _doctorLean, _doctorPlace.y, _doctorPlace.z});
+
+  _swabNet.SetLocalPosition(_swabArm->ToLocal(hand).XY());
+  _trayNet.SetLocalPosition(doctor->ToLocal(_hand->Position() + kTrayGrip).XY());
 }
 
 void ForeignBody_Stage_2::ArmSwab() {
