@@ -7,9 +7,12 @@
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
+using Type = Quake_Stage_3_Obstacle::Type;
+
 constexpr float kFarLayerShare = 0.6f;
 constexpr float kRunnerX = -2.8f;  // with room behind for Mum, a step off and whole inside the screen's edge
 constexpr float kRunSeconds = 40;
+constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
 constexpr float kInParkX = 0.3f;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
 constexpr float kVuvuBackInPark = -0.6f;  // of her place ahead of the child, so as to keep off the meeting sign
@@ -84,7 +87,7 @@ void Quake_Stage_3::OnZoneReady() {
     After(0.5f, &Quake_Stage_3::NextStep);
     return;
   }
-  const auto obstacle = PlaceObstacle();
+  const auto obstacle = PlaceObstacle(Type::OnGround);
   obstacle->tutorialMoveCallback = Then(&Quake_Stage_3::ShowTutorial);
   obstacle->StartMove(true);
 }
@@ -119,14 +122,17 @@ void Quake_Stage_3::StartRun() {
   _obstacleRoot->Repeat({1, 1.5f, 2}, Then(&Quake_Stage_3::RunRoutine));
 }
 
-void Quake_Stage_3::RunRoutine() { PlaceObstacle()->StartMove(false); }
+void Quake_Stage_3::RunRoutine() {
+  const bool falls = Random::Range(0, 100) < kFallingPercent;
+  PlaceObstacle(falls ? Util::OneOf({Type::FallsLate, Type::FallsEarly}) : Type::OnGround)->StartMove(false);
+}
 
-Ref<Quake_Stage_3_Obstacle> Quake_Stage_3::PlaceObstacle() {
+Ref<Quake_Stage_3_Obstacle> Quake_Stage_3::PlaceObstacle(Type type) {
   const int idx = _idxController.GetRandomLimited(0, static_cast<int>(prefabObstacles.size()));
   const auto obstacle = _obstacleRoot->Place(prefabObstacles.at(idx), 0);
   obstacle->scrollSpeed = _MOVE_SPEED;
   obstacle->hitCallback = Then(&Quake_Stage_3::OnHit);
-  obstacle->Init(_character->Get<BoxCollider>());
+  obstacle->Init(_character->Get<BoxCollider>(), type);
   return obstacle;
 }
 

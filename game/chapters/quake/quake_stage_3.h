@@ -32,7 +32,7 @@ class Quake_Stage_3 : public QuakeStage {
   void EndTutorial();
   void StartRun();
   void RunRoutine();
-  Ref<Quake_Stage_3_Obstacle> PlaceObstacle();
+  Ref<Quake_Stage_3_Obstacle> PlaceObstacle(Quake_Stage_3_Obstacle::Type type);
   void OnHit(Ref<Quake_Stage_3_Obstacle> obstacle);
   void GetUp();
   void ApproachPark();

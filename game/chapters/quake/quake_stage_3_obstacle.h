@@ -4,16 +4,20 @@
 
 namespace Game::Wardling::Scripts::_10_Quake {
 
-// Something that fell on the path before the child came by and lies there still; nothing falls while the child runs.
+// Something that lies on the path. As a falling one comes into sight, a piece of the same drops by the far houses,
+// across the lawn from the child; nothing falls on the path itself, and its hit box never leaves the ground.
 class Quake_Stage_3_Obstacle : public RunnerObstacle {
  public:
   static constexpr float kFarShare = 0.8f;  // of the path's speed, at which the far houses pass
+
+  // An early one's piece falls at the screen's edge, a late one half a unit further in.
+  enum class Type { OnGround, FallsLate, FallsEarly };
 
   int idx = 0;  // of its burst, among the tap zone's effects
   Callback<Ref<Quake_Stage_3_Obstacle>> hitCallback;
   Action tutorialMoveCallback;  // it has stopped in the tap zone
 
-  void Init(Ref<Collider> colli);
+  void Init(Ref<Collider> colli, Type type);
   void StartMove(bool isTutorial);
   void SetOutline(bool enable);
   // Destroys it; it neither hits nor arrives in what is left of the frame.
@@ -24,7 +28,9 @@ class Quake_Stage_3_Obstacle : public RunnerObstacle {
 
  private:
   void Hit() override;
+  void FallWhenInSight();
 
+  Type _type = Type::OnGround;
   Ref<Collider> _charCollider;
 };
 

@@ -137,15 +137,14 @@ TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyT
 
 // What falls drops by the far houses, across the lawn; on the path there is only what lay there already.
 TEST_F(QuakeTest, NothingFallsOnThePath) {
-  PlayUntilHeard("ready_go_out");
-  child->Wait(12);
-  EXPECT_FALSE(child->Heard("quake_9_thud"));
+  PlayUntilHeard("quake_9_thud");
+  child->Wait(0.6f);
   const std::vector<ObjectReport> things = child->All("ObstacleRoot/*");
   ASSERT_FALSE(things.empty());
-  for (const ObjectReport& thing : things) {
-    EXPECT_FLOAT_EQ(See(thing.path + "/Image").position.y, thing.position.y);
-    EXPECT_FLOAT_EQ(thing.position.y, things.front().position.y) << thing.path;
-  }
+  for (const ObjectReport& thing : things) EXPECT_FLOAT_EQ(See(thing.path + "/Image").position.y, thing.position.y);
+  const std::vector<ObjectReport> pieces = child->All("ObstacleRoot/*/Far");
+  ASSERT_FALSE(pieces.empty());
+  for (const ObjectReport& piece : pieces) EXPECT_GT(piece.position.y, things.front().position.y + 1.5f) << piece.path;
 }
 
 TEST_F(QuakeTest, ATumbleStopsTheWholeStreet) {
