@@ -20,8 +20,9 @@ constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 // Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
 constexpr float kArmReady = 22;
 constexpr float kArmRaised = 36;
-// The wrist gives back most of the arm's turn, so that the palm stays over her back, ready to come down flat.
-constexpr float kWristGives = 0.75f;
+// The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
+// to come down heel first; it never turns up into a wave.
+constexpr float kWristGives = 1;
 constexpr float kStepSeconds = 0.4f;
 // The sparkles of a blow burst on the back at the heel of the hand.
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.04f};
