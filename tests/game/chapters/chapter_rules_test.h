@@ -52,22 +52,35 @@ class ChapterRulesTest : public PlayTest {
 
   // Of each pair, the first was heard whole by the time the second began.
   void ExpectHeardWholeFirst(std::initializer_list<std::pair<std::string_view, std::string_view>> inOrder) const {
-    const auto first = [&](std::string_view key) {
-      return std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
-    };
     for (const auto& [earlier, later] : inOrder) {
-      const auto line = first(earlier);
-      const auto next = first(later);
+      const auto line = FirstHeard(earlier);
+      const auto next = FirstHeard(later);
       ASSERT_TRUE(line != records.end() && next != records.end()) << earlier << ", " << later;
-      const float secondsBetween = static_cast<float>(next->frame - line->frame) / Time::kFrameRate;
-      EXPECT_GE(secondsBetween, std::stof((*line)["length"])) << later << " is said over " << earlier;
+      ExpectHeardWholeBefore(*line, *next);
     }
+  }
+
+  // Whichever of the two began first was heard whole by the time the other began.
+  void ExpectHeardWholeApart(std::string_view one, std::string_view other) const {
+    auto line = FirstHeard(one);
+    auto next = FirstHeard(other);
+    ASSERT_TRUE(line != records.end() && next != records.end()) << one << ", " << other;
+    if (next->frame < line->frame) std::swap(line, next);
+    ExpectHeardWholeBefore(*line, *next);
   }
 
   const Chapter& chapter;
   int linesHeard = 0;
 
  private:
+  std::vector<TraceRecord>::const_iterator FirstHeard(std::string_view key) const {
+    return std::ranges::find_if(records, [&](const TraceRecord& r) { return r.kind == "sound" && r["key"] == key; });
+  }
+  void ExpectHeardWholeBefore(const TraceRecord& line, const TraceRecord& next) const {
+    const float secondsBetween = static_cast<float>(next.frame - line.frame) / Time::kFrameRate;
+    EXPECT_GE(secondsBetween, std::stof(line["length"])) << next["key"] << " is said over " << line["key"];
+  }
+
   std::string _childName;
 };
 

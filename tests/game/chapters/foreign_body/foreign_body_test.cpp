@@ -96,10 +96,11 @@ TEST_F(ForeignBodyTest, EachLineIsHeardWholeBeforeTheNext) {
       {"narr_safe_122", "gunk_10_elon_joy"},
       {"narr_safe_122", "gunk_10_pinky_joy"},
       {"narr_safe_122", "gunk_10_tom_joy"},
-      {"ready_go_out", "narr_safe_26"},  // the practice child was stopped before the narrator's turn
       {"narr_safe_26", "gunk_11_elon_stop"},
       {"gunk_11_mabu_joy", "gunk_11_mabu_praise"},
   });
+  // Said in the practice, or after the start of the game when the practice child was stopped before its turn.
+  ExpectHeardWholeApart("ready_go_out", "narr_safe_26");
 }
 
 TEST_F(ForeignBodyTest, TheTutorialWaitsAndOnlyStopsInTheGameCount) {
