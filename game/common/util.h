@@ -65,6 +65,15 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
     return array;
   }
   template <class List>
+  static List& ShuffleArray(List& array, platform::RandomStream& random) {
+    const int length = static_cast<int>(std::size(array));
+    for (int swaps = 0; swaps < length; ++swaps) {
+      const int first = random.Range(0, length);
+      std::swap(array[first], array[random.Range(0, length)]);
+    }
+    return array;
+  }
+  template <class List>
   static List& ShuffleArray(List& array) {
     return ShuffleArray(array, static_cast<int>(std::size(array)));
   }

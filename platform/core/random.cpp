@@ -1,5 +1,7 @@
 #include "platform/core/random.h"
 
+#include <map>
+
 #include "platform/core/service.h"
 
 namespace platform {
@@ -22,7 +24,25 @@ float RandomStream::Range(float min, float max) {
   return min + (max - min) * static_cast<float>(Next() >> 8) * 0x1p-24f;
 }
 
-void Random::Seed(uint64_t seed) { Service<RandomStream>() = RandomStream(seed); }
+namespace {
+
+struct Forks {
+  uint64_t seed = 1;
+  std::map<uint64_t, uint64_t> given;  // for each salt, how many streams
+};
+
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+  Service<RandomStream>() = RandomStream(seed);
+  Service<Forks>() = {.seed = seed};
+}
+
+RandomStream Random::Stream(uint64_t salt) {
+  Forks& forks = Service<Forks>();
+  RandomStream mix(forks.seed ^ (salt * 0x9e3779b97f4a7c15));
+  return RandomStream((static_cast<uint64_t>(mix.Range(0, 1 << 30)) << 32) + forks.given[salt]++);
+}
 int Random::Range(int min, int end) { return Service<RandomStream>().Range(min, end); }
 float Random::Range(float min, float max) { return Service<RandomStream>().Range(min, max); }
 float Random::Value() { return Service<RandomStream>().Value(); }

@@ -24,6 +24,9 @@ class RandomStream {
 namespace Random {
 
 void Seed(uint64_t seed);
+// A stream of its own, from the seed and `salt` alone: what it gives never hangs on how many draws the game's stream
+// has made before, as when a line is said or left out as the voice is free. Each call for a salt gives the next one.
+RandomStream Stream(uint64_t salt);
 int Range(int min, int end);
 float Range(float min, float max);
 float Value();

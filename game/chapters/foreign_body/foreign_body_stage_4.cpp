@@ -33,7 +33,7 @@ void ForeignBody_Stage_4::Init() {
 
 void ForeignBody_Stage_4::SeatChildren() {
   _chars = _moveable->Find("Chars")->GetAllInChildren<Playmate>();
-  Util::ShuffleArray(_chars);
+  Util::ShuffleArray(_chars, _draws);
   std::stable_partition(_chars.begin(), _chars.end(),
                         [this](const auto& playmate) { return playmate->Name() == _charName; });
   for (size_t seat = 0; seat < kSeats.size(); ++seat) {
@@ -162,7 +162,7 @@ void ForeignBody_Stage_4::ShowGauge() {
   if (!isPlayNarr26) Play("narr_safe_26");
   // The first child is tempted once the words are said, so that its cry is heard as it goes bad.
   _gauge->In(kStopsToWin, Later(0.5f, [this] {
-               smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2});
+               smartRandom = SmartRandom({0, 1, 2}, 1, {1.5f, 2}, &_draws);
                WhenQuiet(Then([this] { StartRoutine(RunRoutine()); }));
              }));
 }

@@ -18,6 +18,7 @@ class ForeignBody_Stage_4 : public GameStage {
   using Self = ForeignBody_Stage_4;
   using Playmate = ForeignBody_Correction_Character;
   enum class Step { GivingToys, Tutorial, Game, End };
+  static constexpr uint64_t kWatchGameDraws = 4;  // the stream's salt
   enum Effect { kToyGiven, kCelebration };
 
   void Init() override;
@@ -49,6 +50,9 @@ class ForeignBody_Stage_4 : public GameStage {
   std::vector<Ref<BoxCollider>> _charColliders;  // where a toy may be dropped; off once the child has one
   int _clearCnt = 0;                             // toys given, and then children stopped
   std::optional<SmartRandom> smartRandom;
+  // The seats and the turns come from a stream of the game's seed alone, so that a remark said or left out earlier, as
+  // the voice was free, changes neither.
+  platform::RandomStream _draws = platform::Random::Stream(kWatchGameDraws);
   bool isPlayNarr26 = false;
   double _nextTurnAt = 0;  // when the game next tempts a child
 };
