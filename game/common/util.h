@@ -58,24 +58,17 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   // Swaps `length` random pairs among the first `length` items.
   template <class List>
   static List& ShuffleArray(List& array, int length) {
-    for (int swaps = 0; swaps < length; ++swaps) {
-      const int first = Random::Range(0, length);
-      std::swap(array[first], array[Random::Range(0, length)]);
-    }
-    return array;
-  }
-  template <class List>
-  static List& ShuffleArray(List& array, platform::RandomStream& random) {
-    const int length = static_cast<int>(std::size(array));
-    for (int swaps = 0; swaps < length; ++swaps) {
-      const int first = random.Range(0, length);
-      std::swap(array[first], array[random.Range(0, length)]);
-    }
-    return array;
+    return Shuffle(array, length, [](int min, int end) { return Random::Range(min, end); });
   }
   template <class List>
   static List& ShuffleArray(List& array) {
     return ShuffleArray(array, static_cast<int>(std::size(array)));
+  }
+  // The same, with the draws from a stream of its own.
+  template <class List>
+  static List& ShuffleArray(List& array, platform::RandomStream& random) {
+    return Shuffle(array, static_cast<int>(std::size(array)),
+                   [&random](int min, int end) { return random.Range(min, end); });
   }
   template <class T>
   static std::vector<T>& ShuffleList(std::vector<T>& list) {
@@ -121,6 +114,15 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   static Texture ResizeTexture(const Texture& source, Vec2 size);
 
  private:
+  template <class List, class Draw>
+  static List& Shuffle(List& array, int length, const Draw& draw) {
+    for (int swaps = 0; swaps < length; ++swaps) {
+      const int first = draw(0, length);
+      std::swap(array[first], array[draw(0, length)]);
+    }
+    return array;
+  }
+
   Routine CLoadSceneAsync(std::string scene, Action loadComplete);
   Routine CLoadSceneAsyncWithSprite(std::string scene, Action middleComplete, Action loadComplete);
   Routine CLoadSceneAsyncWithProgress(std::string scene, Action middleComplete, Action loadComplete);
