@@ -30,18 +30,22 @@ constexpr const char* kChapter = "ForeignBody";
 // A screen that keeps this still for so many frames has come to rest.
 constexpr long kRestFrames = 9;
 
-// The screen seen at every eighth pixel each way.
+// The window is small, since a software renderer on a busy machine must still keep up with the game's frame rate.
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+// The screen seen at every fourth pixel each way.
 class Glance {
  public:
-  static constexpr int kStep = 8;
-  static constexpr int kWidth = VirtualDisplay::kWidth / kStep;
-  static constexpr int kHeight = VirtualDisplay::kHeight / kStep;
+  static constexpr int kStep = 4;
+  static constexpr int kColumns = kWidth / kStep;
+  static constexpr int kRows = kHeight / kStep;
 
   // The driver's pictures are stored bottom row first.
   static Glance Of(const Texture& shot) {
     Glance glance;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kColumns; ++x) {
         const Pixel pixel = shot.At(x * kStep, shot.Height() - 1 - y * kStep);
         glance._colours.push_back({pixel.r, pixel.g, pixel.b});
       }
@@ -52,9 +56,9 @@ class Glance {
   static Glance Of(const VirtualDisplay& screen) {
     const std::span<const VirtualDisplay::Bgrx> pixels = screen.Pixels();
     Glance glance;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const VirtualDisplay::Bgrx pixel = pixels[y * kStep * VirtualDisplay::kWidth + x * kStep];
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kColumns; ++x) {
+        const VirtualDisplay::Bgrx pixel = pixels[y * kStep * screen.Width() + x * kStep];
         glance._colours.push_back({pixel.r, pixel.g, pixel.b});
       }
     }
@@ -351,6 +355,8 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "too slow under the sanitizers to keep up with a real window";
 #endif
+  launch.options.width = kWidth;
+  launch.options.height = kHeight;
   Begin("");
   PlayTheChapter();
   const std::vector<Move> moves = Replay(bake::ReadFile(SaveRecording("window")));
@@ -358,8 +364,10 @@ TEST_F(WindowTest, TheFirstChapterIsPlayedToItsClearByThePointerAlone) {
 
   const TemporaryFolder folder;
   const std::string game = CopyOfTheGame(folder.path, "content");
-  const VirtualDisplay screen(folder.path);
-  Process window(screen.Game(game, folder.path + "/data", {"--seed", std::to_string(launch.options.seed)}));
+  const VirtualDisplay screen(folder.path, kWidth, kHeight);
+  const std::vector<std::string> options{"--seed", std::to_string(launch.options.seed), "--size",
+                                         Format("{0}x{1}", kWidth, kHeight)};
+  Process window(screen.Game(game, folder.path + "/data", options));
   Process mouse({"env", screen.Variable(), "xdotool", "-"}, true);
   Follower follower(screen, timeline);
   ASSERT_TRUE(follower.Start());

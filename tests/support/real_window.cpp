@@ -71,11 +71,11 @@ int Process::Stop() {
   return status;
 }
 
-VirtualDisplay::VirtualDisplay(const std::string& folder) {
+VirtualDisplay::VirtualDisplay(const std::string& folder, int width, int height) : _width(width), _height(height) {
   const std::string number = folder + "/display";
   _server.emplace(std::vector<std::string>{
       "sh", "-c",
-      Format(R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 {0}x{1}x24 -fbdir "$0" 3>"$1")", kWidth, kHeight),
+      Format(R"(exec Xvfb -displayfd 3 -noreset -nocursor -screen 0 {0}x{1}x24 -fbdir "$0" 3>"$1")", _width, _height),
       folder, number});
   if (!Eventually([&] { return fs::exists(number) && bake::ReadFile(number).ends_with('\n'); })) {
     throw std::runtime_error("Xvfb did not start");
@@ -88,7 +88,7 @@ VirtualDisplay::VirtualDisplay(const std::string& folder) {
   _mappingSize = static_cast<size_t>(status.st_size);
   _mapping = mmap(nullptr, _mappingSize, PROT_READ, MAP_SHARED, file, 0);
   close(file);
-  if (_mapping == MAP_FAILED || _mappingSize < sizeof(Bgrx) * kWidth * kHeight) {
+  if (_mapping == MAP_FAILED || _mappingSize < sizeof(Bgrx) * _width * _height) {
     throw std::runtime_error("the screen file cannot be read");
   }
 }
@@ -113,17 +113,17 @@ void VirtualDisplay::Xdotool(const std::string& words) const {
 
 std::span<const VirtualDisplay::Bgrx> VirtualDisplay::Pixels() const {
   const auto* end = static_cast<const Bgrx*>(_mapping) + _mappingSize / sizeof(Bgrx);
-  return {end - static_cast<ptrdiff_t>(kWidth) * kHeight, end};
+  return {end - static_cast<ptrdiff_t>(_width) * _height, end};
 }
 
 Texture VirtualDisplay::Shot() const {
-  Texture shot(kWidth, kHeight);
+  Texture shot(_width, _height);
   const std::span<Pixel> out = shot.Edit();
   const std::span<const Bgrx> pixels = Pixels();
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const Bgrx pixel = pixels[y * kWidth + x];
-      out[(kHeight - 1 - y) * kWidth + x] = {pixel.r, pixel.g, pixel.b, 255};
+  for (int y = 0; y < _height; ++y) {
+    for (int x = 0; x < _width; ++x) {
+      const Bgrx pixel = pixels[y * _width + x];
+      out[(_height - 1 - y) * _width + x] = {pixel.r, pixel.g, pixel.b, 255};
     }
   }
   return shot;
@@ -134,7 +134,7 @@ bool VirtualDisplay::Shows(const Texture& shot) const {
   const std::span<const Bgrx> pixels = Pixels();
   for (int y = 0; y < shot.Height(); ++y) {
     for (int x = 0; x < shot.Width(); ++x) {
-      const Bgrx seen = pixels[y * kWidth + x];
+      const Bgrx seen = pixels[y * _width + x];
       const Pixel drawn = shot.At(x, shot.Height() - 1 - y);
       if (std::abs(seen.b - drawn.b) + std::abs(seen.g - drawn.g) + std::abs(seen.r - drawn.r) > kRounding) {
         return false;

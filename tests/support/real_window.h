@@ -1,4 +1,4 @@
-// The real program in a real window, on a virtual display of 1280x720 that xdotool works.
+// The real program in a real window, on a virtual display that xdotool works.
 #pragma once
 
 #include <sys/types.h>
@@ -45,14 +45,14 @@ class Process {
 
 class VirtualDisplay {
  public:
-  static constexpr int kWidth = 1280;
-  static constexpr int kHeight = 720;
-
-  // Starts Xvfb, which keeps its screen in a file of `folder`.
-  explicit VirtualDisplay(const std::string& folder);
+  // Starts Xvfb, which keeps its screen of `width` by `height` in a file of `folder`.
+  explicit VirtualDisplay(const std::string& folder, int width = 1280, int height = 720);
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
   ~VirtualDisplay();
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
 
   // "DISPLAY=:N", for env.
   const std::string& Variable() const { return _variable; }
@@ -79,6 +79,7 @@ class VirtualDisplay {
   bool Shows(const Texture& shot) const;
 
  private:
+  int _width, _height;
   std::optional<Process> _server;
   std::string _variable;
   const void* _mapping = nullptr;

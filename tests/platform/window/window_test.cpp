@@ -28,7 +28,7 @@ class RealWindow : public GameTest {
   }
 
   bool ShowsThePlayButton() const {
-    const VirtualDisplay::Bgrx seen = screen->Pixels()[550 * VirtualDisplay::kWidth + 585];
+    const VirtualDisplay::Bgrx seen = screen->Pixels()[550 * screen->Width() + 585];
     return seen.r == 0xff && seen.g == 0x5a && seen.b == 0x5a;
   }
 
