@@ -10,12 +10,12 @@ namespace {
 using Type = Quake_Stage_3_Obstacle::Type;
 
 constexpr float kFarLayerShare = 0.6f;
-constexpr float kRunnerX = -2.8f;  // with room behind for Mum, a step off and whole inside the screen's edge
+constexpr float kRunnerX = -3;  // with room behind for Mum, a step off and whole inside the screen's edge
 constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
 constexpr float kInParkX = 0.3f;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
-constexpr float kVuvuBackInPark = -0.6f;  // of her place ahead of the child, so as to keep off the meeting sign
+constexpr float kVuvuBackInPark = -1.2f;  // of her place ahead of the child, so as to keep off the meeting sign
 constexpr float kSprintSpeed = 8;
 constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
