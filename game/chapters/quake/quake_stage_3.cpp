@@ -19,11 +19,17 @@ constexpr float kVuvuBackInPark = -1.2f;  // of her place ahead of the child, so
 constexpr float kSprintSpeed = 8;
 constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
+// Of what a screen taller than the design shows above and below it: this much goes to the sky, so that the path and
+// the three on it sit low in the picture, not above a wide band of empty lawn.
+constexpr float kTallViewToSky = 0.7f;
+constexpr float kDesignHalfHeight = 3.6f;
 
 }  // namespace
 
 void Quake_Stage_3::Init() {
-  Camera::Main()->SetPosition({0, 0, Camera::Main()->Position().z});
+  const float lift = kTallViewToSky * std::max(0.f, ResolutionManager::Instance().GameRealSize().y - kDesignHalfHeight);
+  Camera::Main()->SetPosition({0, lift, Camera::Main()->Position().z});
+  Find("ReadyGo")->SetY(lift);
   FlashWhite();
   BringOnChild("Char/{0}");
   WearShield();
@@ -174,6 +180,11 @@ void Quake_Stage_3::EnterPark() {
     _mum->Loop("lead_stand");
     ClearAfter(kInParkSeconds);
   }));
+}
+
+// The park after it is drawn for a view in the middle. When the whole scene goes, the camera may have gone first.
+void Quake_Stage_3::OnDisable() {
+  if (const auto camera = Camera::Main()) camera->SetPosition({0, 0, camera->Position().z});
 }
 
 void Quake_Stage_3::Describe(Fields& fields) {
