@@ -38,13 +38,16 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-void Quake_Stage_2::OnPress() {
+// One that is carried to the chute is lifted off its feet, and stays so as it hops in.
+void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
+  figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
   _touchGuide->Pause();
 }
 
 void Quake_Stage_2::OnRelease(Ref<TouchDragObject> figure) {
   Play("quake_8_character_put");
+  figure->Get<Skeleton>()->Loop(figure->Name() == _character->Name() ? "10_quake/hold_idle" : "10_quake/idle_02");
   ReturnHome(figure);
 }
 

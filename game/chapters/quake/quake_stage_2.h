@@ -61,7 +61,7 @@ class Quake_Stage_2 : public QuakeStage {
 
   // escape_chute.cpp
   void UnfoldChute();
-  void OnPress();
+  void OnPress(Ref<TouchDragObject> figure);
   void OnRelease(Ref<TouchDragObject> figure);
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
