@@ -15,7 +15,8 @@ constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
 constexpr float kInParkX = 0.3f;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
-constexpr float kVuvuBackInPark = -1.2f;  // of her place ahead of the child, so as to keep off the meeting sign
+constexpr Vec3 kVuvuBackInPark{-1.2f, 0.35f,
+                               0};  // from her place ahead of the child, so as to keep off the meeting sign
 constexpr float kSprintSpeed = 8;
 constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
@@ -174,7 +175,7 @@ void Quake_Stage_3::EnterPark() {
   _obstacleRoot->SetSpeed(0);
   PlayAll({"quake_9_vuvu_out", "quake_9_escape"});
   _vuvu->SetParent(_character);
-  Tween::LocalMoveX(_vuvu, kVuvuBackInPark, 0.4f).Relative();
+  Tween::LocalMove(_vuvu, kVuvuBackInPark, 0.4f).Relative();
   Tween::LocalMoveX(_character, kInParkX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     _character->Loop("10_quake/led_idle");
     _mum->Loop("lead_stand");
