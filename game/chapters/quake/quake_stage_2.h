@@ -79,7 +79,6 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
-  bool _mumAside = false;  // a step further from the child, on the open landing
   Vec3 _startPos;
   Ref<Collider> _dest;
   bool _isMovePossible = false;

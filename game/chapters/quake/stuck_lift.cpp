@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
-constexpr float kMumAsideX = -2;                   // from the child, hand in hand, the two of them whole
 constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
 constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
@@ -58,8 +57,6 @@ void Quake_Stage_2::GoToLanding() {
   Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
-  _mumAside = true;
-  Tween::LocalMoveX(_mum, kMumAsideX, kScrollSeconds).Linear();
   ShowRunning(true);
   Tween::LocalMove(_character, kChildOnLanding, kScrollSeconds).Linear().OnComplete(Then(&Quake_Stage_2::HearAlarm));
 }
