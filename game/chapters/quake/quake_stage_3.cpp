@@ -15,8 +15,8 @@ constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
 constexpr float kInParkX = 0.3f;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
-constexpr Vec3 kVuvuBackInPark{-1.2f, 0.35f,
-                               0};  // from her place ahead of the child, so as to keep off the meeting sign
+// From her place ahead of the child, in the child's own units, so as to keep well off the meeting sign.
+constexpr Vec3 kVuvuBackInPark{-1.9f, 0.4f, 0};
 constexpr float kSprintSpeed = 8;
 constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
