@@ -9,10 +9,14 @@ constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
 constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
 constexpr int kInsideOrder = -2;
+constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
-constexpr float kMouthY = 0.4f;  // in the chute
+constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
+constexpr Vec3 kMumAtRail{1.9f, -1.85f, 0};  // on the landing, beside the chute's mouth
+constexpr float kMumToRailSeconds = 0.4f;
+constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
 
@@ -34,13 +38,16 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-void Quake_Stage_2::OnPress() {
+// One that is carried to the chute is lifted off its feet, and stays so as it hops in.
+void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
+  figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
   _touchGuide->Pause();
 }
 
 void Quake_Stage_2::OnRelease(Ref<TouchDragObject> figure) {
   Play("quake_8_character_put");
+  figure->Get<Skeleton>()->Loop(figure->Name() == _character->Name() ? "10_quake/hold_idle" : "10_quake/idle_02");
   ReturnHome(figure);
 }
 
@@ -52,6 +59,8 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   const bool goesLeft = target.x < figure->Position().x;
   const bool restsFacingLeft = figure->Name() == "Elon";
   figure->SetTurn(goesLeft == restsFacingLeft ? 0 : 180);
+  figure->SetOrginOrder(kHoppingInOrder);
+  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
@@ -64,7 +73,6 @@ void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
 }
 
 void Quake_Stage_2::GoDown(const std::string& name) {
-  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   PlayAll({"quake_8_character_stick", "quake_8_character_down"});
   const auto slider = _ping->Find<Renderer>(name);
   slider->SetActive(true);
@@ -88,17 +96,25 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   }));
 }
 
-// Mum goes last, once every child is in, hopping in at the mouth where the slider has just gone down.
+// Mum goes last: as the last one hops in she hurries from where she waited to the rail, and hops in after it.
 void Quake_Stage_2::FollowIntoChute() {
-  Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
-  Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
-    _mum->SetActive(false);
+  _mum->SetTurn(0);
+  _mum->Loop("hurry");
+  Tween::LocalMove(_mum, kMumAtRail, kMumToRailSeconds).Linear().OnComplete(Then([this] {
+    Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
+    Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
+      _mum->SetActive(false);
+    }));
   }));
 }
 
+// The last one fades as it goes, or it would show below the tube as the tube folds up.
 void Quake_Stage_2::FoldChute() {
-  UISetter::SetReverseAnimation(_ping, "on", 0.5f, Then([this] { _ping->SetActive(false); }));
-  UISetter::SetReverseAnimation(_pingFront, "on", 0.5f);
+  for (const auto& figure : Util::AppendArray(_friends, _character)) {
+    Tween::Fade(_ping->Find<Renderer>(figure->Name()), 0, kFoldSeconds).Linear();
+  }
+  UISetter::SetReverseAnimation(_ping, "on", kFoldSeconds, Then([this] { _ping->SetActive(false); }));
+  UISetter::SetReverseAnimation(_pingFront, "on", kFoldSeconds);
 }
 
 }  // namespace Game::Wardling::Scripts::_10_Quake

@@ -56,11 +56,7 @@ void Quake_Stage_2::PulseLight() {
 void Quake_Stage_2::ShowRunning(bool running) {
   if (_led) {
     _character->Loop(running ? "10_quake/led_walk" : "10_quake/led_idle");
-    if (_mumAside) {
-      _mum->Loop(running ? "lead_walk_far" : "lead_idle_far");
-    } else {
-      _mum->Loop(running ? "lead_walk" : "lead_idle");
-    }
+    _mum->Loop(running ? "lead_walk" : "lead_idle");
   } else {
     _character->Loop(running ? "10_quake/hold_walk" : "10_quake/hold_idle");
   }

@@ -61,7 +61,7 @@ class Quake_Stage_2 : public QuakeStage {
 
   // escape_chute.cpp
   void UnfoldChute();
-  void OnPress();
+  void OnPress(Ref<TouchDragObject> figure);
   void OnRelease(Ref<TouchDragObject> figure);
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
@@ -79,7 +79,6 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
-  bool _mumAside = false;  // a step further from the child, on the open landing
   Vec3 _startPos;
   Ref<Collider> _dest;
   bool _isMovePossible = false;

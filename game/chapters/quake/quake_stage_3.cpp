@@ -10,20 +10,27 @@ namespace {
 using Type = Quake_Stage_3_Obstacle::Type;
 
 constexpr float kFarLayerShare = 0.6f;
-constexpr float kRunnerX = -2.8f;  // with room behind for Mum, a step off and whole inside the screen's edge
+constexpr float kRunnerX = -3;  // with room behind for Mum, a step off and whole inside the screen's edge
 constexpr float kRunSeconds = 40;
 constexpr int kFallingPercent = 15;
 constexpr float kParkX = 5.21f;
 constexpr float kInParkX = 0.3f;  // before the meeting sign, clear of it with Vuvu, and Mum whole beside the child
-constexpr float kVuvuBackInPark = -0.6f;  // of her place ahead of the child, so as to keep off the meeting sign
+// From her place ahead of the child, in the child's own units, so as to keep well off the meeting sign.
+constexpr Vec3 kVuvuBackInPark{-1.9f, 0.4f, 0};
 constexpr float kSprintSpeed = 8;
 constexpr float kInParkSeconds = 1.6f;  // to see the two of them there, hand in hand
 constexpr int kTumbleEffect = 1;
+// Of what a screen taller than the design shows above and below it: this much goes to the sky, so that the path and
+// the three on it sit low in the picture, not above a wide band of empty lawn.
+constexpr float kTallViewToSky = 0.7f;
+constexpr float kDesignHalfHeight = 3.6f;
 
 }  // namespace
 
 void Quake_Stage_3::Init() {
-  Camera::Main()->SetPosition({0, 0, Camera::Main()->Position().z});
+  const float lift = kTallViewToSky * std::max(0.f, ResolutionManager::Instance().GameRealSize().y - kDesignHalfHeight);
+  Camera::Main()->SetPosition({0, lift, Camera::Main()->Position().z});
+  Find("ReadyGo")->SetY(lift);
   FlashWhite();
   BringOnChild("Char/{0}");
   WearShield();
@@ -168,12 +175,17 @@ void Quake_Stage_3::EnterPark() {
   _obstacleRoot->SetSpeed(0);
   PlayAll({"quake_9_vuvu_out", "quake_9_escape"});
   _vuvu->SetParent(_character);
-  Tween::LocalMoveX(_vuvu, kVuvuBackInPark, 0.4f).Relative();
+  Tween::LocalMove(_vuvu, kVuvuBackInPark, 0.4f).Relative();
   Tween::LocalMoveX(_character, kInParkX, kSprintSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     _character->Loop("10_quake/led_idle");
     _mum->Loop("lead_stand");
     ClearAfter(kInParkSeconds);
   }));
+}
+
+// The park after it is drawn for a view in the middle. When the whole scene goes, the camera may have gone first.
+void Quake_Stage_3::OnDisable() {
+  if (const auto camera = Camera::Main()) camera->SetPosition({0, 0, camera->Position().z});
 }
 
 void Quake_Stage_3::Describe(Fields& fields) {

@@ -21,6 +21,7 @@ class Quake_Stage_3 : public QuakeStage {
   static constexpr float _MOVE_SPEED = 4;  // units a second
 
   void Init() override;
+  void OnDisable() override;
   void StartScrolling();
   void StartStep(Step step);
   void RunUp();

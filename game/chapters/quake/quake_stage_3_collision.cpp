@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kFullScale = 0.85f;
 constexpr float kGrowSeconds = 0.5f;
-constexpr Vec3 kBurstOffset{-0.7f, 0, 0};
+constexpr Vec3 kBurstOffset{0.2f, 0, 0};  // on the thing itself, a little on the side away from the child
 
 Ref<Quake_Stage_3_Obstacle> LiveObstacleOf(const Ref<Collider>& collider) {
   return collider && !collider->IsDoomed() ? collider->Get<Quake_Stage_3_Obstacle>() : nullptr;

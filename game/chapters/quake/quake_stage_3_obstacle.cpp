@@ -6,7 +6,7 @@
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
-constexpr float kTutorialStopX = -1.1f;
+constexpr float kTutorialStopX = -0.4f;  // in the middle of the tap zone
 constexpr float kLateFallInset = 0.5f;
 constexpr float kFarInsetX = -0.9f;    // so that it falls whole inside the screen's edge
 constexpr float kFarFallFromY = 3.6f;  // above the path, from the height of the far roofs

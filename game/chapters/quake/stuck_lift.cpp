@@ -7,10 +7,9 @@
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
-constexpr float kLandingX = 15.6f;  // in the map
-constexpr Vec3 kChildOnLanding{15.45f, -2.49f, 0};
-constexpr float kMumAsideX = -2;             // from the child, hand in hand, the two of them whole
-constexpr Vec3 kMumByChute{2.3f, -1.6f, 0};  // in the landing, behind the way to the chute
+constexpr float kLandingX = 15.6f;                 // in the map
+constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
+constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
 constexpr int kMumByChuteOrder = 4;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
@@ -58,8 +57,6 @@ void Quake_Stage_2::GoToLanding() {
   Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
-  _mumAside = true;
-  Tween::LocalMoveX(_mum, kMumAsideX, kScrollSeconds).Linear();
   ShowRunning(true);
   Tween::LocalMove(_character, kChildOnLanding, kScrollSeconds).Linear().OnComplete(Then(&Quake_Stage_2::HearAlarm));
 }
@@ -229,8 +226,8 @@ void Quake_Stage_2::Rejoice() {
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
-// While the close-up covers the landing she lets go and steps back by the chute, out of the way to it, to see every
-// child into it before her.
+// While the close-up covers the landing she lets go and stays where she stood, between the friends and the child and
+// out of the way to the chute, to see every child into it before her.
 void Quake_Stage_2::LetGoOfMum() {
   _led = false;
   ShowRunning(false);
