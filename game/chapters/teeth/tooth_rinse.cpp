@@ -19,6 +19,7 @@ constexpr float kLifterHighY = 7;       // the lifting glove, out of sight above
 constexpr float kLifterGripY = 0.7f;    // and on its crown
 constexpr float kGloveAwayY = 10;       // a glove that lets go goes up out of sight
 constexpr float kPourTilt = 100;        // the carton's top turned over the bottle's mouth
+constexpr float kPourReach = 0.55f;     // and moved along so that its spout is above the mouth
 constexpr int kPouringCartonOrder = 10;
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
@@ -157,7 +158,11 @@ void Teeth_Stage_2::PourMilk() {
     _milk->Find("Glove/Sleeve")->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder - 2);
     _milk->Find("Glove/Front")->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder + 1);
     Tween::Rotate(_milk, kPourTilt, 0.3f);
-    _bottle->Play("full").OnComplete(Then([this] {
+    Tween::MoveX(_milk, _milk->Position().x + kPourReach, 0.3f);
+    const Ref<Object> stream = _bottle->Find("Stream");
+    After(0.3f, [stream] { stream->SetActive(true); });
+    _bottle->Play("full").OnComplete(Then([this, stream] {
+      stream->SetActive(false);
       Tween::Rotate(_milk, 0, 0.4f);
       UISetter::ObjectOut(_milk, kMilkOutX, kHorizontal, 0.6f, "tooth_7_milk_out");
       After(0.5f, &Self::StartStep, Step::Tooth);
