@@ -117,6 +117,24 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
 }
 
+// The queue at the slide moves up: as each child sits down on the chute, the climber goes up onto the top and the next
+// one climbs on from the foot of the ladder.
+TEST_F(TeethTest, TheQueueAtTheSlideMovesUpAsEachChildGoes) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
+  const float rung = See("Stage_6/BG/Climber").position.y;
+  float lowest = rung;
+  float highest = rung;
+  PlayUntil(chapter, [&] {
+    const float climber = See("Stage_6/BG/Climber").position.y;
+    lowest = std::min(lowest, climber);
+    highest = std::max(highest, climber);
+    return child->Heard("tooth_11_particle");
+  });
+  EXPECT_GT(highest - rung, 1) << "nobody climbs onto the top";
+  EXPECT_GT(rung - lowest, 1) << "nobody climbs on from the foot of the ladder";
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
