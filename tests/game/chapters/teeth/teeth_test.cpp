@@ -151,7 +151,7 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
 }
 
 // Nothing floats or is cut off: the found tooth shows only with the glove that holds it, the rinsed tooth stays in its
-// cup, and the close-up at the end keeps the children waiting at the slide whole on the screen.
+// cup held by a glove, and the close-up at the end keeps the children waiting at the slide whole on the screen.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
@@ -170,6 +170,9 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
       rinsed = true;
       EXPECT_LT(See("TeethRoot/DirtyTooth").position.y - kToothHalfHeight,
                 See("Stage_2/Cup").position.y + kCupHalfHeight);
+      // and it is risen in a glove that holds it by the crown
+      EXPECT_TRUE(child->Sees("TeethRoot/DirtyTooth/Lifter/Front"));
+      EXPECT_NEAR(See("TeethRoot/DirtyTooth/Lifter").position.y, See("TeethRoot/DirtyTooth").position.y + 0.8f, 0.3f);
     }
     return child->Heard("tooth_11_prise");
   });
