@@ -39,6 +39,8 @@ void Teeth_Stage_3::Init() {
   Play("bgm_tooth_02");
   _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
   _scrollerBack->RunStart();
+  _scrollerNear = Find<BackgroundScroller>("BG/ScrollNear");
+  _scrollerNear->RunStart();
   _hero = Find<Skeleton>("Hero");
   ShowChild("Hero/Seat/{0}")->Loop("ride");
   _heroCollider = _hero->Get<Collider>();
@@ -165,6 +167,7 @@ void Teeth_Stage_3::EndFlight() {
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   for (const auto& skeleton : _obstacleRoot->GetAllInChildren<Skeleton>()) UISetter::DoFadeSpine(skeleton, 1, 0, 1);
   for (const auto& sprite : _obstacleRoot->GetAllInChildren<SpriteRenderer>()) Tween::Fade(sprite, 0, 1);
+  for (const auto& cloud : _scrollerNear->GetAllInChildren<SpriteRenderer>()) Tween::Fade(cloud, 0, 1);
   _runTween.Kill();
   UISetter::ObjectDirectMove(_hero, kHeroBeforeLanding, 1).OnComplete(Then([this] { _hero->SetRotation(0); }));
   _hero->Loop("03_teeth/fly_idle");
@@ -178,6 +181,7 @@ void Teeth_Stage_3::EndFlight() {
 void Teeth_Stage_3::Land() {
   PlayAll({"tooth_9_mabu_land", "tooth_9_bob_hurry"});
   _scrollerBack->SetTimeScale(0);
+  _scrollerNear->SetTimeScale(0);
   if (_hero->Position().x > -1.3f) _hero->SetTurn(180);
   _hero->Loop("03_teeth/fly_side");
   Tween::MoveY(Find("BG"), kViewDownBy, 1).Ease(Ease::InCubic);
@@ -225,6 +229,7 @@ void Teeth_Stage_3::OnRelease() {
 void Teeth_Stage_3::SetSpeed(float speed) {
   _timeScale = speed;
   _scrollerBack->SetTimeScale(speed);
+  _scrollerNear->SetTimeScale(speed);
   _runTween.SetTimeScale(speed);
   for (const auto& obstacle : _obstacleRoot->GetAllInChildren<Teeth_Stage_3_Obstacle>()) obstacle->SetTimeScale(speed);
 }

@@ -50,6 +50,7 @@ class Teeth_Stage_3 : public GameStage {
   std::vector<Ref<Teeth_Stage_3_Obstacle>> _obstacles;  // the templates: flocks first, then the others
   Ref<Object> _speedParticle;
   Ref<BackgroundScroller> _scrollerBack;
+  Ref<BackgroundScroller> _scrollerNear;
   Ref<Skeleton> _hero;
   Ref<Collider> _heroCollider;
   Ref<UserInput> _heroInput;

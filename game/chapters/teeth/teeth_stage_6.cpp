@@ -1,5 +1,6 @@
 #include "game/chapters/teeth/teeth_stage_6.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/common/stage_kit.h"
@@ -15,12 +16,28 @@ constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
 constexpr Vec3 kFinishView{-1.5f, 1.4f};
 constexpr float kFinishZoom = 1.3f;
+// The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
+constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
+constexpr Vec3 kFromTheFoot{0, -1.3f};
+constexpr float kUpSeconds = 0.5f;
+constexpr float kClimbSeconds = 0.8f;
+constexpr float kClimberScale = 0.45f;
+constexpr float kWaitingScale = 0.4f;
 
 }  // namespace
 
 void Teeth_Stage_6::Init() {
   _characters = Find("CharData")->GetAllInChildren<Teeth_Stage_6_Character>(Search::All);
-  Util::ShuffleArray(_characters);
+  Util::ShuffleArray(_characters, _draws);
+  // The chosen child comes down first, in the tutorial, so it takes the last turn of each round.
+  std::stable_partition(_characters.begin(), _characters.end(),
+                        [this](const auto& character) { return character->Name() != _charName; });
+  _waiting = Find<Skeleton>("BG/Waiting");
+  _climber = Find<Skeleton>("BG/Climber");
+  _waitingPlace = _waiting->LocalPosition();
+  _climberPlace = _climber->LocalPosition();
+  _waiting->SetSkin(NameInTurn(0));
+  _climber->SetSkin(NameInTurn(1));
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
@@ -39,6 +56,7 @@ void Teeth_Stage_6::StartStep(Step step) {
 Ref<Teeth_Stage_6_Character> Teeth_Stage_6::Copy(const Ref<Teeth_Stage_6_Character>& original) {
   const Ref<Teeth_Stage_6_Character> copy = Instantiate(original, _charRoot);
   copy->asker = this;
+  copy->draws = &_draws;
   copy->SetActive(true);
   return copy;
 }
@@ -89,15 +107,16 @@ Routine Teeth_Stage_6::RunRoutine() {
   int previousLane = -1;
   int lane = 0;
   while (_clearCnt < MaxCnt) {
-    while (pose == previousPose) pose = Random::Range(1, kPoses + 1);
+    while (pose == previousPose) pose = _draws.Range(1, kPoses + 1);
     previousPose = pose;
-    while (lane == previousLane) lane = Random::Range(0, static_cast<int>(_starPos.size()));
+    while (lane == previousLane) lane = _draws.Range(0, static_cast<int>(_starPos.size()));
     previousLane = lane;
     const auto character = Copy(_characters[count % _characters.size()]);
     character->Create(LaneTop(lane), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
+    AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
-    co_await Wait::Seconds(Util::OneOf(kSlideIntervals));
+    co_await Wait::Seconds(kSlideIntervals.at(_draws.Range(0, static_cast<int>(kSlideIntervals.size()))));
   }
 }
 
@@ -114,6 +133,37 @@ void Teeth_Stage_6::PressCharacter() {
   if (_clearCnt == MaxCnt) StartStep(Step::Finish);
 }
 
+// --- The queue ---
+
+std::string_view Teeth_Stage_6::NameInTurn(int turn) const {
+  return _characters[static_cast<size_t>(turn) % _characters.size()]->Name();
+}
+
+// The one at the top has sat down on the chute: the climber comes up onto the top and turns to wave, and the next one
+// climbs on from the foot of the ladder.
+void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) {
+  Tween::Kill(_waiting);
+  Tween::Kill(_climber);
+  _waiting->SetActive(false);
+  _climber->SetSkin(next);
+  _climber->SetLocalPosition(_climberPlace);
+  _climber->SetScale(kClimberScale);
+  _climber->Loop("climb");
+  Tween::Scale(_climber, kWaitingScale, kUpSeconds).Linear();
+  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kUpSeconds)
+      .Linear()
+      .OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
+        _waiting->SetSkin(next);
+        _waiting->SetLocalPosition(_waitingPlace);
+        _waiting->SetActive(true);
+        _waiting->Loop("wave_top");
+        _climber->SetSkin(after);
+        _climber->SetScale(kClimberScale);
+        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
+        Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+      }));
+}
+
 // --- The finish: the chosen child shows how it is done ---
 
 void Teeth_Stage_6::Finish() {
@@ -122,6 +172,7 @@ void Teeth_Stage_6::Finish() {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
+    AdvanceQueue(NameInTurn(0), NameInTurn(1));
   });
 }
 

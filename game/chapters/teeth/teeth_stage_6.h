@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 #include "game/common/game_stage.h"
+#include "platform/core/random.h"
 #include "platform/scene/routine.h"
 
 namespace Game::Wardling::Scripts::Common {
@@ -26,6 +28,7 @@ class Teeth_Stage_6 : public GameStage {
   enum Effect { kFinishEffect };
 
   static constexpr int kTutorial = 1;
+  static constexpr uint64_t kSlideGameDraws = 6;  // the stream's salt
 
   void Init() override;
   void StartStep(Step step);
@@ -38,6 +41,8 @@ class Teeth_Stage_6 : public GameStage {
   void PressCharacter();
   void Finish();
   void Celebrate();
+  std::string_view NameInTurn(int turn) const;
+  void AdvanceQueue(std::string_view next, std::string_view after);
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
@@ -45,6 +50,14 @@ class Teeth_Stage_6 : public GameStage {
   Ref<Object> _charRoot;
   int _clearCnt = 0;
   bool isStartPlayNarr = false;
+  // Who waits at the top of the slide and who climbs its ladder: the next two to come down.
+  Ref<Skeleton> _waiting;
+  Ref<Skeleton> _climber;
+  Vec3 _waitingPlace;
+  Vec3 _climberPlace;
+  // The order, the lanes, the poses and the speeds come from a stream of the game's seed alone, so that what the
+  // earlier stages drew leaves them as they are.
+  platform::RandomStream _draws = platform::Random::Stream(kSlideGameDraws);
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

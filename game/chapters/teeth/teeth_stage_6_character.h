@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/game.h"
+#include "platform/core/random.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/tween/tween.h"
 
@@ -18,6 +19,8 @@ class Teeth_Stage_6_Character : public Component {
   Action outCalback;  // it has run off and is destroyed
   // The stage, which says this child's lines.
   const Owner* asker = nullptr;
+  // Where its speed is drawn from; the game's own stream if none.
+  platform::RandomStream* draws = nullptr;
 
   void Create(Vec3 startPos, int badIdx, int sortingLayer);
   // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.

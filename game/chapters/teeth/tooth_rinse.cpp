@@ -15,6 +15,12 @@ constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
 constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
 constexpr float kRisenToothY = 0.8f;    // the crown out of the water, the root still in the cup that holds it
+constexpr float kLifterHighY = 7;       // the lifting glove, out of sight above the tooth
+constexpr float kLifterGripY = 0.7f;    // and on its crown
+constexpr float kGloveAwayY = 10;       // a glove that lets go goes up out of sight
+constexpr float kPourTilt = 100;        // the carton's top turned over the bottle's mouth
+constexpr float kPourReach = 0.55f;     // and moved along so that its spout is above the mouth
+constexpr int kPouringCartonOrder = 10;
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
@@ -84,6 +90,11 @@ void Teeth_Stage_2::EndRinse() {
   SetBody(_handDirtyTooth, false);
   _handDirtyTooth->SetMaskInteraction(MaskInteraction::None);
   Tween::LocalMove(_handDirtyTooth, {0, -1}, 0.3f);
+  // A glove reaches down into the cup and takes the tooth by its crown before it rises.
+  const Ref<Object> lifter = _handDirtyTooth->Find("Lifter");
+  lifter->SetLocalPosition({0, kLifterHighY});
+  lifter->SetActive(true);
+  Tween::LocalMoveY(lifter, kLifterGripY, 0.55f).Ease(Ease::OutQuad);
   Tween::Rotate(_handDirtyTooth, 0, 0.6f).Delay(0.6f);
   Tween::LocalMoveY(_handDirtyTooth, kRisenToothY, 0.6f)
       .Ease(Ease::OutBack)
@@ -100,7 +111,10 @@ void Teeth_Stage_2::RaiseCleanTooth() {
   After(1.6f, &Self::TakeCupAway);
 }
 
+// The glove carries the clean tooth up and away while the cup, with the dirt, goes down.
 void Teeth_Stage_2::TakeCupAway() {
+  _handDirtyTooth->SetParent(this);
+  Tween::MoveY(_handDirtyTooth, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
   _teethRoot->SetParent(_cupRoot);
   UISetter::ObjectOut(_cupRoot, kCupOutY, kVertical, 0.6f, "tooth_6_cup_out")
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
@@ -113,16 +127,16 @@ void Teeth_Stage_2::OfferMilk() {
   const auto bottle = _bottle->Get<InOutObject>();
   UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
   _milk->SetActive(true);
-  _hand->Get<SpriteRenderer>()->SetEnabled(true);
-  _hand->Get<SpriteRenderer>()->SetOrder(10);
   Play("tooth_7_hand_in");
   // The pouring says nothing, so the milk can be poured while it is asked for.
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f).OnComplete(Then(&Self::ArmFromHand, _milk));
 }
 
+// Held by its crown, the tooth comes down from above, as the glove took it up out of the cup.
 void Teeth_Stage_2::OfferCleanTooth() {
   Play("narr_safe_55");
   _cleanTooth->SetActive(true);
+  _hand->SetLocalPosition({_hand->LocalPosition().x, -_hand->startPos.y});
   UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "tooth_8_hand_in")
       .OnComplete(Then(&Self::ArmFromHand, _cleanTooth));
 }
@@ -133,14 +147,23 @@ void Teeth_Stage_2::ArmFromHand(const Ref<TouchDragObject>& prop) {
   Hint(prop);
 }
 
+// The glove tips the carton over the bottle's mouth, behind the bottle, while the milk rises in it, then takes it
+// away to the right.
 void Teeth_Stage_2::PourMilk() {
   Disarm(_milk);
   Tween::Jump(_milk, Util::GetBoneWorldPos(_bottle, "out_milk"), 1, 0.3f).Linear().OnComplete(Then([this] {
     Play("tooth_7_milk_pour");
-    _milk->Get<SpriteRenderer>()->SetOrder(10);
-    _milk->SetActive(false);
-    _bottle->Play("full").OnComplete(Then([this] {
-      _milk->SetActive(true);
+    _milk->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder);
+    _milk->Find("Glove/Back")->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder - 1);
+    _milk->Find("Glove/Sleeve")->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder - 2);
+    _milk->Find("Glove/Front")->Get<SpriteRenderer>()->SetOrder(kPouringCartonOrder + 1);
+    Tween::Rotate(_milk, kPourTilt, 0.3f);
+    Tween::MoveX(_milk, _milk->Position().x + kPourReach, 0.3f);
+    const Ref<Object> stream = _bottle->Find("Stream");
+    After(0.3f, [stream] { stream->SetActive(true); });
+    _bottle->Play("full").OnComplete(Then([this, stream] {
+      stream->SetActive(false);
+      Tween::Rotate(_milk, 0, 0.4f);
       UISetter::ObjectOut(_milk, kMilkOutX, kHorizontal, 0.6f, "tooth_7_milk_out");
       After(0.5f, &Self::StartStep, Step::Tooth);
     }));
@@ -155,6 +178,9 @@ void Teeth_Stage_2::PutToothInMilk() {
   Tween::Jump(_cleanTooth, cap + Vec3{0, 0.3f}, 1, 0.3f).Linear().OnComplete(Then([this, cap] {
     Play("tooth_8_tooth_splash");
     Spawn(kInMilk, cap + Vec3{0, -0.2f});
+    const Ref<Object> glove = _cleanTooth->Find("Glove");
+    glove->SetParent(this);
+    Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
     _cleanTooth->SetActive(false);
     _bottle->Play("in").OnComplete(Then(&Self::CloseBottle));
   }));

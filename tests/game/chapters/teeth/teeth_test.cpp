@@ -117,6 +117,24 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
 }
 
+// The queue at the slide moves up: as each child sits down on the chute, the climber goes up onto the top and the next
+// one climbs on from the foot of the ladder.
+TEST_F(TeethTest, TheQueueAtTheSlideMovesUpAsEachChildGoes) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
+  const float rung = See("Stage_6/BG/Climber").position.y;
+  float lowest = rung;
+  float highest = rung;
+  PlayUntil(chapter, [&] {
+    const float climber = See("Stage_6/BG/Climber").position.y;
+    lowest = std::min(lowest, climber);
+    highest = std::max(highest, climber);
+    return child->Heard("tooth_11_particle");
+  });
+  EXPECT_GT(highest - rung, 1) << "nobody climbs onto the top";
+  EXPECT_GT(rung - lowest, 1) << "nobody climbs on from the foot of the ladder";
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
@@ -133,7 +151,7 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
 }
 
 // Nothing floats or is cut off: the found tooth shows only with the glove that holds it, the rinsed tooth stays in its
-// cup, and the close-up at the end keeps the children waiting at the slide whole on the screen.
+// cup held by a glove, and the close-up at the end keeps the children waiting at the slide whole on the screen.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
@@ -152,6 +170,9 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
       rinsed = true;
       EXPECT_LT(See("TeethRoot/DirtyTooth").position.y - kToothHalfHeight,
                 See("Stage_2/Cup").position.y + kCupHalfHeight);
+      // and it is risen in a glove that holds it by the crown
+      EXPECT_TRUE(child->Sees("TeethRoot/DirtyTooth/Lifter/Front"));
+      EXPECT_NEAR(See("TeethRoot/DirtyTooth/Lifter").position.y, See("TeethRoot/DirtyTooth").position.y + 0.8f, 0.3f);
     }
     return child->Heard("tooth_11_prise");
   });
