@@ -109,9 +109,7 @@ void Sea_Stage_4::OnRelease() {
   Tween::Scale(tube, 0, 0.3f).Linear();
   // Into the ring's own place round the waist, where its stars burst, clear of the face.
   const Vec3 waist = child->FindBone("hips").WorldPosition();
-  Tween::Jump(tube, waist, kTubeArc, 0.3f).Linear().OnComplete(Then([this, child, index] {
-    PutTubeOn(child, index);
-  }));
+  Tween::Jump(tube, waist, kTubeArc, 0.3f).Linear().OnComplete(Then([this, child, index] { PutTubeOn(child, index); }));
 }
 
 void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {
