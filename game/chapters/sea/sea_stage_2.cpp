@@ -5,7 +5,7 @@
 namespace Game::Wardling::Scripts::_02_Sea {
 namespace {
 
-constexpr float kTomsMabuShift = 0.32f;
+constexpr float kTomsMabuShift = 0.35f;  // as far as tom lies to the right of pinky
 constexpr float kRuwaGoneY = 7.4f;
 constexpr float kScissorsGoneX = 10;
 // Where the glove takes the scissors once the last weed is cut: down by her hands, clear of the face.
@@ -14,8 +14,8 @@ constexpr int kPushes = 3;
 constexpr int kBreaths = 2;
 constexpr int kCountedPushes = 30;  // what the counter shows after the last push
 constexpr Vec3 kAbove{0, 0.5f};
-constexpr Vec3 kChestOfPinky{0.35f, -0.95f};
-constexpr Vec3 kChestOfTom{0.7f, -0.95f};
+constexpr Vec3 kChestOfPinky{-0.1f, -0.88f};
+constexpr Vec3 kChestOfTom{0.25f, -0.88f};
 constexpr Vec3 kSwimsuitBeside{0.8f, 0};
 constexpr Vec3 kZoomedOut{1.03f, -0.35f};
 constexpr float kAmbulanceStop = -5.7f;

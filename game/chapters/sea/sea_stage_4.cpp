@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kSpawnGap = 0.4f;
 constexpr float kAside = -1.2f;
-constexpr Vec3 kWaist{0, 1};
+constexpr float kTubeArc = 0.4f;  // low, so that the ring flies in under the face
 
 }  // namespace
 
@@ -107,9 +107,9 @@ void Sea_Stage_4::OnRelease() {
   tube->SetEnabled(false);
   Play("drowning_5_tube_on");
   Tween::Scale(tube, 0, 0.3f).Linear();
-  Tween::Jump(tube, wearer->Center() + kWaist, 1, 0.3f).Linear().OnComplete(Then([this, child, index] {
-    PutTubeOn(child, index);
-  }));
+  // Into the ring's own place round the waist, where its stars burst, clear of the face.
+  const Vec3 waist = child->FindBone("hips").WorldPosition();
+  Tween::Jump(tube, waist, kTubeArc, 0.3f).Linear().OnComplete(Then([this, child, index] { PutTubeOn(child, index); }));
 }
 
 void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {

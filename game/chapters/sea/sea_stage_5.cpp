@@ -45,8 +45,9 @@ constexpr float kGrownUpShore = 4.6f;      // where the water at his feet begins
 constexpr float kGrownUpFarthest = 42.3f;  // between the buoy and the rope that closes the swimming area
 constexpr float kWadingSpeed = 4.2f;       // units a second, as quick as the children swim
 // Once both children are out of the water he walks out after them, and waits on the sand at the water's edge beside
-// the winners' steps, where the near lane's child stood before the race.
-constexpr Vec2 kGrownUpWaiting{4.95f, -3.2f};
+// the winners' steps, a little down the beach from where the near lane's child stood before the race, his shoes on the
+// dry sand clear of the foam.
+constexpr Vec2 kGrownUpWaiting{4.7f, -3.45f};
 // Where the water at his feet begins slants up the beach with the shore: farther out nearer the picture's bottom.
 constexpr float kShoreSlant = 0.41f;
 // How far in from an edge of the picture he keeps: his half width walking, his arms swinging, and a little more.
