@@ -20,7 +20,7 @@ constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
 // Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
 constexpr float kArmReady = 8;
-constexpr float kArmRaised = 26;
+constexpr float kArmRaised = 22;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
