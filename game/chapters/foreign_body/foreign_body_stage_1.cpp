@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/stage_kit.h"
+#include "platform/render/particle_effect.h"
 
 namespace Game::Wardling::Scripts::_01_ForeignBody {
 namespace {
@@ -18,14 +19,15 @@ constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
 // Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
-constexpr float kArmReady = 22;
-constexpr float kArmRaised = 36;
+constexpr float kArmReady = 8;
+constexpr float kArmRaised = 22;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
 constexpr float kStepSeconds = 0.4f;
-// The sparkles of a blow burst on the back at the heel of the hand.
-constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.04f};
+// The sparkles of a blow burst on the back at the heel of the hand, drawn under his arm so that the heel shows.
+constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
+constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInY = -5.44f;
 constexpr float kCupHandOutY = -14;  // far enough that Mabu, who holds the cup up, leaves whole
 constexpr float kMabuOutY = 6;
@@ -151,7 +153,7 @@ Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
-  Spawn(kBlowEffect, place + kBlowEffectBelowHeel);
+  Spawn(kBlowEffect, place + kBlowEffectBelowHeel)->Get<platform::ParticleEffect>()->order = kBlowEffectOrder;
   PlayThenLoop(_characterBack, "touch", "idle");
   PlayThenLoop(_mabuBeside, "strike", "idle");
 }
