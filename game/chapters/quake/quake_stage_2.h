@@ -69,6 +69,7 @@ class Quake_Stage_2 : public QuakeStage {
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
   void FollowIntoChute();
+  void MumHopsIn();
   void FoldChute();
 
   Ref<SpriteRenderer> light;  // a veil over the stage, as dense as the lamps are weak
