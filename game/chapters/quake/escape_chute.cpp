@@ -101,6 +101,7 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
 // Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, beside the chute's mouth.
 void Quake_Stage_2::FollowIntoChute() {
   _mum->SetTurn(0);
+  _mum->SetOrder(kHoppingInOrder);  // behind the balcony's front rail
   _mum->Loop("hurry");
   Tween::LocalMove(_mum, kMumByMouth, kMumToMouthSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
 }
