@@ -17,7 +17,8 @@ constexpr int kLandingEffect = 1;
 constexpr Vec3 kMumByMouth{2.7f, -2.35f, 0};  // on the balcony, beside the chute's mouth
 constexpr float kMumToMouthSeconds = 0.6f;
 constexpr float kMumSinkDepth = 1.6f;
-constexpr float kMumSinkSeconds = 0.4f;
+constexpr float kMumSinkSeconds = 0.3f;
+constexpr float kMumWaitsSeconds = 0.45f;  // for the last one to slide down below the rim
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -89,7 +90,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   EnableWaitingFigures(true);
   _touchGuide->Play(kNextHint);
-  if (_clearCnt == kFigureCount - 1) MumHopsIn();
+  if (_clearCnt == kFigureCount - 1) After(kMumWaitsSeconds, &Quake_Stage_2::MumHopsIn);
   slider->SetOrder(kInsideOrder);
   Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
     Tween::Kill(slider);
