@@ -9,6 +9,8 @@ constexpr Vec3 kStandingPlace{-3.29f, 0.12f, 0};
 constexpr int kStandingOrder = 15;
 constexpr Vec3 kBeforeTableLegs{-2.6f, -1.2f, 0};  // the way out passes in front of the table, clear of its legs
 constexpr Vec3 kBeforeMum{0.95f, -0.9f, 0};  // in front of the table, near Mum in the doorway, whole on the screen
+constexpr Vec3 kCloseToMum{1.1f, -0.8f, 0};  // slowing down as it reaches her, still clear of her
+constexpr float kCloseToMumSeconds = 2;
 constexpr int kSuccessEffect = 0;
 constexpr int kBothShoesEffect = 5;
 
@@ -134,7 +136,7 @@ void Quake_Stage_1::RunOut() {
   _character->Loop("10_quake/hold_run");
   Tween::LocalMove(_character, kBeforeTableLegs, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     Tween::LocalMove(_character, kBeforeMum, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-      _character->Loop("10_quake/hold_idle");
+      Tween::LocalMove(_character, kCloseToMum, kCloseToMumSeconds).Ease(Ease::OutQuad);
     }));
     ClearAfter(1.2f);
   }));
