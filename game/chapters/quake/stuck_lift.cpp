@@ -176,6 +176,9 @@ void Quake_Stage_2::ApplyLevel() {
   }
   _popupDoorL->SetLocalX(_popupDoorLStartPosX - kWidestGap * _gaugeStep);
   _popupDoorR->SetLocalX(_popupDoorRStartPosX + kWidestGap * _gaugeStep);
+  // Vuvu keeps her hands on the edge of the left door as she pulls it open.
+  const float opened = kWidestGap * _gaugeStep * _popupDoor->WorldScale().x / _vuvu->Parent()->WorldScale().x;
+  _vuvu->SetLocalX(_vuvu->Get<InOutObject>()->destPos.x - opened);
   _tempgaugeStep = _gaugeStep;
 }
 
