@@ -14,7 +14,7 @@ constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
-constexpr Vec3 kMumByMouth{2.7f, -2.35f, 0};  // on the balcony, beside the chute's mouth
+constexpr Vec3 kMumByMouth{2.45f, -2.3f, 0};  // on the balcony, beside the chute's mouth
 constexpr float kMumToMouthSeconds = 0.6f;
 constexpr float kMumSinkDepth = 1.6f;
 constexpr float kMumSinkSeconds = 0.3f;
