@@ -14,8 +14,11 @@ constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
-constexpr Vec3 kMumAtRail{1.9f, -1.85f, 0};  // on the landing, beside the chute's mouth
-constexpr float kMumToRailSeconds = 0.4f;
+constexpr Vec3 kMumByMouth{2.45f, -2.3f, 0};  // on the balcony, beside the chute's mouth
+constexpr float kMumToMouthSeconds = 0.6f;
+constexpr float kMumSinkDepth = 1.6f;
+constexpr float kMumSinkSeconds = 0.3f;
+constexpr float kMumWaitsSeconds = 0.45f;  // for the last one to slide down below the rim
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -87,7 +90,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   EnableWaitingFigures(true);
   _touchGuide->Play(kNextHint);
-  if (_clearCnt == kFigureCount - 1) FoldChute();
+  if (_clearCnt == kFigureCount - 1) After(kMumWaitsSeconds, &Quake_Stage_2::MumHopsIn);
   slider->SetOrder(kInsideOrder);
   Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
     Tween::Kill(slider);
@@ -96,14 +99,26 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   }));
 }
 
-// Mum goes last: as the last one hops in she hurries from where she waited to the rail, and hops in after it.
+// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, beside the chute's mouth.
 void Quake_Stage_2::FollowIntoChute() {
   _mum->SetTurn(0);
+  _mum->SetOrder(kHoppingInOrder);  // behind the balcony's front rail
   _mum->Loop("hurry");
-  Tween::LocalMove(_mum, kMumAtRail, kMumToRailSeconds).Linear().OnComplete(Then([this] {
-    Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
-    Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
+  Tween::LocalMove(_mum, kMumByMouth, kMumToMouthSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
+}
+
+// Once the last one is sliding down inside the tube, out of her way, she hops into the mouth the same way and sinks
+// in; only then does the chute fold up.
+void Quake_Stage_2::MumHopsIn() {
+  Tween::Kill(_mum);
+  _mum->SetTurn(0);
+  _mum->Loop("hop_in");
+  _mum->SetOrder(kHoppingInOrder);
+  Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
+  Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
+    Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
       _mum->SetActive(false);
+      FoldChute();
     }));
   }));
 }

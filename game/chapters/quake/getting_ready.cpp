@@ -8,7 +8,9 @@ namespace {
 constexpr Vec3 kStandingPlace{-3.29f, 0.12f, 0};
 constexpr int kStandingOrder = 15;
 constexpr Vec3 kBeforeTableLegs{-2.6f, -1.2f, 0};  // the way out passes in front of the table, clear of its legs
-constexpr float kOutOfRoomX = 10.5f;
+constexpr Vec3 kBeforeMum{0.95f, -0.9f, 0};  // in front of the table, near Mum in the doorway, whole on the screen
+constexpr Vec3 kCloseToMum{1.1f, -0.8f, 0};  // slowing down as it reaches her, still clear of her
+constexpr float kCloseToMumSeconds = 2;
 constexpr int kSuccessEffect = 0;
 constexpr int kBothShoesEffect = 5;
 
@@ -133,7 +135,9 @@ void Quake_Stage_1::RunOut() {
   Sound::Play(ForChild("quake_5_{0}_breathe"));
   _character->Loop("10_quake/hold_run");
   Tween::LocalMove(_character, kBeforeTableLegs, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    Tween::LocalMoveX(_character, kOutOfRoomX, kWalkSpeed).SpeedBased().Linear();
+    Tween::LocalMove(_character, kBeforeMum, kWalkSpeed).SpeedBased().Linear().OnComplete(Then([this] {
+      Tween::LocalMove(_character, kCloseToMum, kCloseToMumSeconds).Ease(Ease::OutQuad);
+    }));
     ClearAfter(1.2f);
   }));
 }

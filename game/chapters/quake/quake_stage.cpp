@@ -15,10 +15,11 @@ void QuakeStage::BringOnChild(std::string_view path) {
   PlayOnEvent(_character, "footstep", "quake_3_footstep");
 }
 
-void QuakeStage::WearShield() {
+void QuakeStage::WearShield(Ref<Skeleton> on) {
   const int choice = GameData::Instance().selectIdx_0;
   const bool isKnown = choice >= 0 && choice < std::ssize(kShields);
-  UISetter::SetAttachment(_character, ForChild("{0}_shield"), Format("shield_{0}", kShields[isKnown ? choice : 0]));
+  UISetter::SetAttachment(on ? on : _character, ForChild("{0}_shield"),
+                          Format("shield_{0}", kShields[isKnown ? choice : 0]));
 }
 
 void QuakeStage::Wear(std::string_view slot) { UISetter::SetAttachment(_character, ForChild(slot), ForChild(slot)); }

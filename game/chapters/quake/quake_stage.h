@@ -13,7 +13,7 @@ class QuakeStage : public GameStage {
 
   void BringOnChild(std::string_view path);
   // The one that was picked in the living room.
-  void WearShield();
+  void WearShield(Ref<Skeleton> on = {});  // the child, unless another is named
   // Shows a slot's one attachment, which is named like it.
   void Wear(std::string_view slot);
   void FaceRight(bool right = true) { _character->SetTurn(right ? 0 : 180); }

@@ -22,6 +22,7 @@ void Quake_Stage_2::Init() {
   _ping = Find<Skeleton>("Map/Next/Ping");
   _pingFront = _ping->Find<Skeleton>("Front");
   _pingCollider = _ping->Get<Collider>();
+  WearShield(_ping->Find<Skeleton>(_character->Name()));  // it keeps its cover on in the chute
   PlayAll({"bgm_quake_02", "narr_safe_119"});
   _handGuideAllSide->Play(0);
   After(1, &Quake_Stage_2::StartStep, Step::Walk);

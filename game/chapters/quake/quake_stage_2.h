@@ -29,6 +29,7 @@ class Quake_Stage_2 : public QuakeStage {
   void HandOverSteering();
   void Steer();
   void Walk();
+  void FollowChild();
   void ReachExit();
   Vec3 CameraTarget() const;
   void SetCameraPosition();
@@ -68,6 +69,7 @@ class Quake_Stage_2 : public QuakeStage {
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
   void FollowIntoChute();
+  void MumHopsIn();
   void FoldChute();
 
   Ref<SpriteRenderer> light;  // a veil over the stage, as dense as the lamps are weak
@@ -79,6 +81,7 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  std::vector<Vec3> _trail;  // where the child has walked in the building, for Mum to walk after it
   Vec3 _startPos;
   Ref<Collider> _dest;
   bool _isMovePossible = false;

@@ -15,6 +15,9 @@ constexpr Vec3 kMapRest{-0.18f, 0, 0};
 constexpr float kSteerHint = 0.2f;
 constexpr float kBreathInterval = 4;
 constexpr int kDustEffect = 0;
+constexpr Vec3 kMumBeside{-2, 0.06f, 0};  // from the child, in its own size, on level ground
+constexpr float kTrailStep = 0.05f;
+constexpr float kMumResetSeconds = 0.3f;
 
 std::optional<Vec2> HeldFinger() {
   for (const Touch& touch : Input::Pointers()) {
@@ -32,7 +35,10 @@ void Quake_Stage_2::WalkIn() {
   Tween::LocalMoveX(_character, _startPos.x, kWalkSpeed)
       .SpeedBased()
       .Linear()
-      .OnUpdate(Then(&Quake_Stage_2::SetCameraPosition))
+      .OnUpdate(Then([this] {
+        SetCameraPosition();
+        FollowChild();
+      }))
       .OnComplete(Then(&Quake_Stage_2::HandOverSteering));
 }
 
@@ -59,8 +65,33 @@ void Quake_Stage_2::Walk() {
   _character->SetPosition(
       MoveTowards(_character->Position(), Vec3(_worldInputPosition), kSteeredSpeed * Time::kFixedStep));
   if (const float x = _character->Position().x; x != _worldInputPosition.x) FaceRight(x < _worldInputPosition.x);
+  FollowChild();
   const auto camera = Camera::Main();
   camera->SetPosition(Lerp(camera->Position(), CameraTarget(), kCameraCatchUp * Time::kFixedStep));
+}
+
+// Mum walks where the child has walked, as far behind it as she holds its hand on level ground: down the steps after
+// it, inside the banisters, and never beside the stairs over the stairwell.
+void Quake_Stage_2::FollowChild() {
+  const Vec3 child = _character->LocalPosition();
+  if (_trail.empty() || Distance(_trail.back(), child) > kTrailStep) _trail.push_back(child);
+  const float size = std::abs(_character->Scale().y);
+  const bool facesRight = std::abs(_character->Turn()) < 90;
+  float left = -kMumBeside.x * size;
+  Vec3 at = child;
+  for (auto it = _trail.rbegin(); it != _trail.rend() && left > 0; ++it) {
+    const float step = Distance(at, *it);
+    if (step >= left) {
+      at = MoveTowards(at, *it, left);
+      left = 0;
+    } else {
+      left -= step;
+      at = *it;
+    }
+  }
+  at.x -= facesRight ? left : -left;  // behind where the child came in
+  const Vec3 offset = (at - child) / size;
+  _mum->SetLocalPosition({facesRight ? offset.x : -offset.x, offset.y + kMumBeside.y, 0});
 }
 
 void Quake_Stage_2::ReachExit() {
@@ -74,6 +105,7 @@ void Quake_Stage_2::ReachExit() {
   _runSoundTween.Kill();
   Stop("quake_6_{0}_breathe");
   ShowRunning(false);
+  Tween::LocalMove(_mum, kMumBeside, kMumResetSeconds).Linear();
   After(0.2f, [this] {
     _isMove = false;
     StartStep(Step::Door);

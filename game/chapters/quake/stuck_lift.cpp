@@ -10,7 +10,7 @@ namespace {
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
 constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
-constexpr int kMumByChuteOrder = 4;
+constexpr int kMumByChuteOrder = 11;               // in front of whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -176,6 +176,9 @@ void Quake_Stage_2::ApplyLevel() {
   }
   _popupDoorL->SetLocalX(_popupDoorLStartPosX - kWidestGap * _gaugeStep);
   _popupDoorR->SetLocalX(_popupDoorRStartPosX + kWidestGap * _gaugeStep);
+  // Vuvu keeps her hands on the edge of the left door as she pulls it open.
+  const float opened = kWidestGap * _gaugeStep * _popupDoor->WorldScale().x / _vuvu->Parent()->WorldScale().x;
+  _vuvu->SetLocalX(_vuvu->Get<InOutObject>()->destPos.x - opened);
   _tempgaugeStep = _gaugeStep;
 }
 
@@ -242,11 +245,12 @@ void Quake_Stage_2::FreeFriends() {
   LetGoOfMum();
   _door->SetActive(false);
   _caution->SetActive(false);
-  for (const auto& freed : _friends) {
-    freed->SetActive(true);
-    freed->Loop("10_quake/idle_02");
-  }
+  // They stand on the landing once the close-up that shows them in the lift has gone, so that each is seen once.
   _popup->Hide(Then([this] {
+    for (const auto& freed : _friends) {
+      freed->SetActive(true);
+      freed->Loop("10_quake/idle_02");
+    }
     _landingRescuer->SetActive(true);
     Play("narr_safe_120", Playing("narr_safe_121"));
     After(0.5f, &Quake_Stage_2::StartStep, Step::Chute);
