@@ -9,7 +9,6 @@ namespace Game::Wardling::Scripts::_03_Teeth {
 namespace {
 
 constexpr std::array kSlideIntervals{1.5f, 2.f, 2.5f};
-constexpr int kMiddleLane = 1;
 constexpr int kTutorialPose = 2;
 constexpr int kTutorialOrder = 13;
 constexpr int kFinishOrder = 7;
@@ -111,11 +110,13 @@ Routine Teeth_Stage_6::RunRoutine() {
     previousPose = pose;
     while (lane == previousLane) lane = _draws.Range(0, static_cast<int>(_starPos.size()));
     previousLane = lane;
+    _lastLane = lane;
     const auto character = Copy(_characters[count % _characters.size()]);
     character->Create(LaneTop(lane), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
     AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
+    _turn = count;
     co_await Wait::Seconds(kSlideIntervals.at(_draws.Range(0, static_cast<int>(kSlideIntervals.size()))));
   }
 }
@@ -166,14 +167,26 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
 
 // --- The finish: the chosen child shows how it is done ---
 
+// Those still on the chute sit properly and slide on. Unless the chosen child is the one waiting at the top, that one
+// sits down on an outer lane and slides off, and the climber comes up onto the top: the chosen child is then at the top
+// when it sits down.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
+  if (NameInTurn(_turn) != _charName) SendOffTheWaiting();
   After(1, [this] {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
-    AdvanceQueue(NameInTurn(0), NameInTurn(1));
+    if (NameInTurn(_turn) == _charName) AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
   });
+}
+
+void Teeth_Stage_6::SendOffTheWaiting() {
+  const int lane = _lastLane == 0 ? 2 : 0;
+  const auto character = Copy(_characters[static_cast<size_t>(_turn) % _characters.size()]);
+  character->QuietCreate(LaneTop(lane), 7 - lane);
+  AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
+  ++_turn;
 }
 
 void Teeth_Stage_6::Celebrate() {
