@@ -161,16 +161,6 @@ void Teeth_Stage_6_Character::OnPress() {
   if (_isTuto) tween.SetTimeScale(1);
 }
 
-void Teeth_Stage_6_Character::QuietCreate(Vec3 startPos, int sortingLayer) {
-  SetUp(startPos, sortingLayer);
-  _input->SetEnabled(false);
-  _isSuccess = true;
-  _caution->SetActive(false);
-  Find("08_mini_tail")->SetActive(false);
-  _spine->Loop("03_teeth_safety/good");
-  Slide(startPos, kSlideSpeed).OnComplete(Then([this] { RunOff({}); }));
-}
-
 void Teeth_Stage_6_Character::Clear() {
   _input->SetEnabled(false);
   _caution->SetActive(false);

@@ -27,8 +27,6 @@ class Teeth_Stage_6_Character : public Component {
   void TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto, Action clear);
   // The chosen child, safely down at the end of the game.
   void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
-  // One who was waiting at the top when the game ends: it sits down properly and slides off, saying nothing.
-  void QuietCreate(Vec3 startPos, int sortingLayer);
   // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
 
