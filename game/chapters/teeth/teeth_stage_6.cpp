@@ -13,7 +13,7 @@ constexpr int kTutorialPose = 2;
 constexpr int kTutorialOrder = 13;
 constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
-constexpr Vec3 kFinishView{-1.3f, 1.05f};
+constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 // The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
