@@ -164,18 +164,24 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
         _waiting->SetLocalPosition(_waitingPlace);
         _waiting->SetActive(true);
         _waiting->Loop("wave_top");
-        _climber->SetSkin(after);
-        _climber->SetScale(kClimberScale);
-        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-        Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+        ClimbOnFromTheFoot(after);
       }));
+}
+
+void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
+  Tween::Kill(_climber);
+  _climber->SetSkin(who);
+  _climber->SetScale(kClimberScale);
+  _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
+  _climber->Loop("climb");
+  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
 }
 
 // --- The finish: the chosen child shows how it is done ---
 
 // Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
 // steps aside to the ladder's end of the deck and stays there to watch, and the chosen child comes up beside the chute
-// and sits down on it.
+// and sits down on it, and the next one climbs on from the foot of the ladder.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
   const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
@@ -185,7 +191,7 @@ void Teeth_Stage_6::Finish() {
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
     if (climbs) {
-      _climber->SetActive(false);
+      ClimbOnFromTheFoot(NameInTurn(_turn + 2));
     } else if (NameInTurn(_turn) == _charName) {
       AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
     }

@@ -139,11 +139,14 @@ void Teeth_Stage_6_Character::HopOff() {
 void Teeth_Stage_6_Character::RunAlong() {
   Get<SortingGroup>()->SetOrder(kRunOrder);
   _spine->Loop(_isSuccess ? "03_teeth_safety/run" : "03_teeth_safety/run_sore");
-  Tween::LocalMove(this, {_ground.x + kRunDistance, _ground.y}, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    const Action done = _gone ? _gone.Take() : outCalback.Take();
-    Destroy();
-    done();
-  }));
+  Tween::LocalMove(this, {_ground.x + kRunDistance, _ground.y}, kRunSpeed)
+      .SpeedBased()
+      .Linear()
+      .OnComplete(Then([this] {
+        const Action done = _gone ? _gone.Take() : outCalback.Take();
+        Destroy();
+        done();
+      }));
 }
 
 void Teeth_Stage_6_Character::OnPress() {

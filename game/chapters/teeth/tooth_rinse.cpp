@@ -202,15 +202,17 @@ void Teeth_Stage_2::CloseBottle() {
   const Ref<Object> lid = _bottle->Find("Cap");
   lid->SetPosition({lid->Position().x, kGloveAwayY});
   lid->SetActive(true);
-  Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f).Ease(Ease::OutQuad).OnComplete(Then([this, lid] {
-    const Ref<Object> glove = lid->Find("Glove");
-    glove->SetParent(this);
-    Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
-    UISetter::Ggulung(_bottle).OnComplete(Then([this] {
-      UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
-          .OnComplete(Then(&Self::HeroTakesBottle));
-    }));
-  }));
+  Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f)
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then([this, lid] {
+        const Ref<Object> glove = lid->Find("Glove");
+        glove->SetParent(this);
+        Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+        UISetter::Ggulung(_bottle).OnComplete(Then([this] {
+          UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
+              .OnComplete(Then(&Self::HeroTakesBottle));
+        }));
+      }));
 }
 
 // He reaches over to the bottle with the hand he holds ready at his side, and it shrinks to the one that his fist then
