@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kFriendLeavesTheChild = 3;  // waypoint
 constexpr int kChildIsOnItsWay = 4;       // waypoint
+constexpr int kBehindTheSlide = 0;        // waypoint: clear of the ladder, on the grass behind the slide's foot
+constexpr int kBehindOrder = 5;           // under the slide laid over the park
 // What asks for the choice: once the child has chosen, those still waiting for the voice are left out.
 constexpr std::array kQuestion{"narr_safe_57", "tooth_10_{0}_curious"};
 
@@ -61,19 +63,22 @@ void Teeth_Stage_5::Refuse() {
   }));
 }
 
-// The friend goes first, and the child follows once the friend is some way ahead.
+// The friend goes first, and the child follows once the friend is some way ahead, each round the ladder's side of the
+// slide and behind it.
 void Teeth_Stage_5::WalkOff() {
   _character->Loop("03_teeth_safety/idle");
   _friend->Loop("03_teeth_safety/walk");
   _friend->Get<PathAnimation>()
       ->Play()
       .OnWaypoint(Then([this](int waypoint) {
+        if (waypoint == kBehindTheSlide) _friend->SetOrder(kBehindOrder);
         if (waypoint != kFriendLeavesTheChild) return;
         _friend->onEvent.Clear();
         _character->Loop("03_teeth_safety/walk");
         _character->Get<PathAnimation>()
             ->Play()
             .OnWaypoint(Then([this](int reached) {
+              if (reached == kBehindTheSlide) _character->SetOrder(kBehindOrder);
               if (reached == kChildIsOnItsWay) Clear();
             }))
             .OnComplete(Then([this] { _character->SetActive(false); }));

@@ -9,17 +9,23 @@ namespace Game::Wardling::Scripts::_03_Teeth {
 namespace {
 
 constexpr std::array kSlideIntervals{1.5f, 2.f, 2.5f};
-constexpr int kMiddleLane = 1;
 constexpr int kTutorialPose = 2;
 constexpr int kTutorialOrder = 13;
 constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
-constexpr Vec3 kFinishView{-1.5f, 1.4f};
-constexpr float kFinishZoom = 1.3f;
+constexpr Vec3 kFinishView{-1.3f, 0.75f};
+constexpr float kFinishZoom = 1.15f;
 // The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
 constexpr Vec3 kFromTheFoot{0, -1.3f};
 constexpr float kUpSeconds = 0.5f;
+// At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
+constexpr Vec3 kAside{-0.3f, 0.05f};
+constexpr Vec3 kBesideTheChute{1.03f, 0.34f};
+constexpr float kAsideSeconds = 0.15f;
+constexpr float kAcrossSeconds = 0.3f;
+constexpr float kLastClimbSeconds = 0.4f;    // from the rung
+constexpr float kWholeClimbSeconds = 0.45f;  // from the foot
 constexpr float kClimbSeconds = 0.8f;
 constexpr float kClimberScale = 0.45f;
 constexpr float kWaitingScale = 0.4f;
@@ -116,6 +122,7 @@ Routine Teeth_Stage_6::RunRoutine() {
     character->calback = Then(&Self::PressCharacter);
     AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
+    _turn = count;
     co_await Wait::Seconds(kSlideIntervals.at(_draws.Range(0, static_cast<int>(kSlideIntervals.size()))));
   }
 }
@@ -157,23 +164,75 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
         _waiting->SetLocalPosition(_waitingPlace);
         _waiting->SetActive(true);
         _waiting->Loop("wave_top");
-        _climber->SetSkin(after);
-        _climber->SetScale(kClimberScale);
-        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-        Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+        ClimbOnFromTheFoot(after);
       }));
+}
+
+void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
+  Tween::Kill(_climber);
+  _climber->SetSkin(who);
+  _climber->SetScale(kClimberScale);
+  _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
+  _climber->Loop("climb");
+  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
 }
 
 // --- The finish: the chosen child shows how it is done ---
 
+// Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
+// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child comes up beside the chute
+// and sits down on it, and the next one climbs on from the foot of the ladder.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
-  After(1, [this] {
+  const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
+  if (climbs) MakeRoomAtTheTop();
+  After(1, [this, climbs] {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
-    AdvanceQueue(NameInTurn(0), NameInTurn(1));
+    if (climbs) {
+      ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+    } else if (NameInTurn(_turn) == _charName) {
+      AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
+    }
   });
+}
+
+// The chosen child is the next but one: the one coming up onto the top gets there first and steps aside, and the chosen
+// child hurries up the ladder behind it and across the deck to the chute, to be there when it sits down.
+void Teeth_Stage_6::MakeRoomAtTheTop() {
+  const bool climbing = !_waiting->IsActiveSelf();
+  Tween::Kill(_waiting);
+  Tween::Kill(_climber);
+  const auto stepAside = [this] {
+    _waiting->SetSkin(NameInTurn(_turn));
+    _waiting->SetLocalPosition(_waitingPlace);
+    _waiting->SetActive(true);
+    _waiting->Loop("wave_top");
+    Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
+  };
+  const auto upAndAcross = [this](float seconds) {
+    _climber->Loop("climb");
+    Tween::Scale(_climber, kWaitingScale, seconds).Linear();
+    Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, seconds).Linear().OnComplete(Then([this] {
+      _climber->Loop("wave_top");
+      Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
+    }));
+  };
+  if (!climbing) {
+    stepAside();
+    return upAndAcross(kLastClimbSeconds);
+  }
+  _climber->SetScale(kWaitingScale);
+  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kAsideSeconds)
+      .Linear()
+      .OnComplete(Then([this, stepAside, upAndAcross] {
+        stepAside();
+        _climber->SetSkin(NameInTurn(_turn + 1));
+        _climber->SetScale(kClimberScale);
+        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
+        upAndAcross(kWholeClimbSeconds);
+      }));
 }
 
 void Teeth_Stage_6::Celebrate() {

@@ -28,6 +28,7 @@ class Teeth_Stage_6 : public GameStage {
   enum Effect { kFinishEffect };
 
   static constexpr int kTutorial = 1;
+  static constexpr int kMiddleLane = 1;
   static constexpr uint64_t kSlideGameDraws = 6;  // the stream's salt
 
   void Init() override;
@@ -43,6 +44,8 @@ class Teeth_Stage_6 : public GameStage {
   void Celebrate();
   std::string_view NameInTurn(int turn) const;
   void AdvanceQueue(std::string_view next, std::string_view after);
+  void MakeRoomAtTheTop();
+  void ClimbOnFromTheFoot(std::string_view who);
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
@@ -55,6 +58,7 @@ class Teeth_Stage_6 : public GameStage {
   Ref<Skeleton> _climber;
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
+  int _turn = 0;  // of the one waiting at the top
   // The order, the lanes, the poses and the speeds come from a stream of the game's seed alone, so that what the
   // earlier stages drew leaves them as they are.
   platform::RandomStream _draws = platform::Random::Stream(kSlideGameDraws);

@@ -11,13 +11,13 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
 // From the end of the chute on along its flat foot to the lip, and a hop from there onto the grass in front of it,
-// clear of it; then away along the ground past the right edge of the widest screen.
+// clear of it; then a set way along the ground, past the right edge of the widest screen from each chute.
 constexpr Vec3 kToLip{2.5f, -0.2f};
 constexpr Vec3 kStepOff{6, -1.4f};
 constexpr float kHop = 0.8f;
 constexpr float kToLipSeconds = 0.25f;
 constexpr float kHopSeconds = 0.35f;
-constexpr float kRunOffX = 21;
+constexpr float kRunDistance = 11.36f;
 constexpr float kSlideSpeed = 3.5f;
 constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
@@ -139,11 +139,14 @@ void Teeth_Stage_6_Character::HopOff() {
 void Teeth_Stage_6_Character::RunAlong() {
   Get<SortingGroup>()->SetOrder(kRunOrder);
   _spine->Loop(_isSuccess ? "03_teeth_safety/run" : "03_teeth_safety/run_sore");
-  Tween::LocalMove(this, {kRunOffX, _ground.y}, kRunSpeed).SpeedBased().Linear().OnComplete(Then([this] {
-    const Action done = _gone ? _gone.Take() : outCalback.Take();
-    Destroy();
-    done();
-  }));
+  Tween::LocalMove(this, {_ground.x + kRunDistance, _ground.y}, kRunSpeed)
+      .SpeedBased()
+      .Linear()
+      .OnComplete(Then([this] {
+        const Action done = _gone ? _gone.Take() : outCalback.Take();
+        Destroy();
+        done();
+      }));
 }
 
 void Teeth_Stage_6_Character::OnPress() {
@@ -163,9 +166,9 @@ void Teeth_Stage_6_Character::OnPress() {
 
 void Teeth_Stage_6_Character::Clear() {
   _input->SetEnabled(false);
-  UISetter::DoFadeSpine(_spine, 1, 0, 1);
-  Tween::Fade(_caution->Get<SpriteRenderer>(), 0, 1);
+  _caution->SetActive(false);
   Find("08_mini_tail")->SetActive(false);
+  if (!_isSuccess && tween.Progress() < 1) _spine->Loop("03_teeth_safety/good");
   _isSuccess = true;
 }
 

@@ -27,7 +27,7 @@ class Teeth_Stage_6_Character : public Component {
   void TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto, Action clear);
   // The chosen child, safely down at the end of the game.
   void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
-  // Fades out; it will not crash.
+  // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
 
   void Describe(Fields& fields) override;

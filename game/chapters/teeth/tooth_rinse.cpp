@@ -10,7 +10,8 @@ constexpr float kSecondsForEachPiece = 0.3f;
 constexpr int kDirtPieces = 10;
 constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
-constexpr float kCupOutY = -8;
+constexpr float kCupOutX = 12;
+constexpr float kCupGripX = 1.75f;  // the glove on the cup's right side
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
 constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
@@ -108,15 +109,21 @@ void Teeth_Stage_2::RaiseCleanTooth() {
     Play("tooth_6_tooth_shine");
     Spawn(kShine, _handDirtyTooth->Position() + Vec3{-0.5f, 0.4f});
   });
+  // A glove comes in along the table from the right and takes the cup by its side.
+  After(1, [this] {
+    const Ref<Object> glove = _cupRoot->Find("Glove");
+    glove->SetActive(true);
+    Tween::LocalMoveX(glove, kCupGripX, 0.5f).Ease(Ease::OutQuad);
+  });
   After(1.6f, &Self::TakeCupAway);
 }
 
-// The glove carries the clean tooth up and away while the cup, with the dirt, goes down.
+// The glove carries the clean tooth up and away while the other takes the cup, with the dirt, off to the right.
 void Teeth_Stage_2::TakeCupAway() {
   _handDirtyTooth->SetParent(this);
   Tween::MoveY(_handDirtyTooth, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
   _teethRoot->SetParent(_cupRoot);
-  UISetter::ObjectOut(_cupRoot, kCupOutY, kVertical, 0.6f, "tooth_6_cup_out")
+  UISetter::ObjectOut(_cupRoot, kCupOutX, kHorizontal, 0.6f, "tooth_6_cup_out")
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
 }
 
@@ -125,7 +132,11 @@ void Teeth_Stage_2::TakeCupAway() {
 void Teeth_Stage_2::OfferMilk() {
   InputManager::Instance().SetMovableBoundary({});
   const auto bottle = _bottle->Get<InOutObject>();
-  UISetter::ObjectIn(_bottle, bottle->destPos.y, kVertical, 0.6f);
+  Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::OutQuad).OnComplete(Then([this] {
+    const Ref<Object> glove = _bottle->Find("Glove");
+    glove->SetParent(this);
+    Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+  }));
   _milk->SetActive(true);
   Play("tooth_7_hand_in");
   // The pouring says nothing, so the milk can be poured while it is asked for.
@@ -189,22 +200,29 @@ void Teeth_Stage_2::PutToothInMilk() {
 void Teeth_Stage_2::CloseBottle() {
   Play("tooth_8_cap_close");
   const Ref<Object> lid = _bottle->Find("Cap");
+  lid->SetPosition({lid->Position().x, kGloveAwayY});
   lid->SetActive(true);
-  Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f).Ease(Ease::InQuad).OnComplete(Then([this] {
-    UISetter::Ggulung(_bottle).OnComplete(Then([this] {
-      UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
-          .OnComplete(Then(&Self::HeroTakesBottle));
-    }));
-  }));
+  Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f)
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then([this, lid] {
+        const Ref<Object> glove = lid->Find("Glove");
+        glove->SetParent(this);
+        Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+        UISetter::Ggulung(_bottle).OnComplete(Then([this] {
+          UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
+              .OnComplete(Then(&Self::HeroTakesBottle));
+        }));
+      }));
 }
 
-// The bottle flies into the hand he holds ready at his side and shrinks to the one that his fist then closes round,
-// which his own figure draws; the flown one stays until the change of pose is done.
+// He reaches over to the bottle with the hand he holds ready at his side, and it shrinks to the one that his fist then
+// closes round, which his own figure draws; the taken one stays until the change of pose is done.
 void Teeth_Stage_2::HeroTakesBottle() {
   _hero->Find("04_mini_tail")->SetActive(true);
   Play("tooth_8_tooth_get");
   Tween::Scale(_bottle, kBottleInHand, 0.3f).Linear();
-  Tween::Jump(_bottle, Util::GetBoneWorldPos(_hero, "bottle"), 1, 0.3f).Linear().OnComplete(Then([this] {
+  const Vec3 reach = _bottle->Position() - Util::GetBoneWorldPos(_hero, "bottle");
+  Tween::Move(_hero, _hero->Position() + reach, 0.3f).Ease(Ease::OutQuad).OnComplete(Then([this] {
     _bottle->SetParent(_bottleBoneTransform);
     _bottle->SetLocalPosition({});
     _hero->Loop("03_teeth/talk");
