@@ -8,6 +8,8 @@ namespace {
 constexpr float kSpawnGap = 0.4f;
 constexpr float kAside = -1.2f;
 constexpr float kTubeArc = 0.4f;  // low, so that the ring flies in under the face
+// Under both children while it flies to the waist, so that it never covers a face on its way.
+constexpr int kTubeFlyingOrder = 19;
 
 }  // namespace
 
@@ -107,6 +109,8 @@ void Sea_Stage_4::OnRelease() {
   tube->SetEnabled(false);
   Play("drowning_5_tube_on");
   Tween::Scale(tube, 0, 0.3f).Linear();
+  _draggedOrder = UISetter::GetOrder(tube->Get<SpriteRenderer>());
+  UISetter::SetOrder(tube->Get<SpriteRenderer>(), kTubeFlyingOrder);
   // Into the ring's own place round the waist, where its stars burst, clear of the face.
   const Vec3 waist = child->FindBone("hips").WorldPosition();
   Tween::Jump(tube, waist, kTubeArc, 0.3f).Linear().OnComplete(Then([this, child, index] { PutTubeOn(child, index); }));
@@ -126,6 +130,7 @@ void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {
     _stickerBar->Out(Later(1, &GameStage::Clear));
   }
   _stickerBar->RemoveSelectSticker();
+  UISetter::SetOrder(_stickerBar->selectSticker->Get<SpriteRenderer>(), _draggedOrder);
   if (_clearCnt <= 1) _stickerBar->ReadySticker();
 }
 
