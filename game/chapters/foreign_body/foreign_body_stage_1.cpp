@@ -29,7 +29,7 @@ constexpr float kStepSeconds = 0.4f;
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInY = -5.44f;
-constexpr float kCupHandOutY = -14;  // far enough that Mabu, who holds the cup up, leaves whole
+constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
 constexpr float kCupOutX = 10;
 
@@ -243,10 +243,11 @@ void ForeignBody_Stage_1::ArmCup() {
   Hint(_cup, "gunk_4_cup_guide");
 }
 
+// Mabu stays beside her while the cup is carried to her mouth, so that it is never alone in the air between them, and
+// goes off to the side once she holds it.
 void ForeignBody_Stage_1::TakeCup() {
   Play("gunk_4_cup_select");
   _touchGuide->Pause();
-  UISetter::HandOut(_hand_1, kCupHandOutY, kVertical, 0.3f);
 }
 
 void ForeignBody_Stage_1::OnRelease() {
@@ -267,6 +268,7 @@ void ForeignBody_Stage_1::Drink() {
   Disarm(_cup);
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
+  UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
 }
 
