@@ -18,7 +18,7 @@ constexpr int kMabuBehindPopup = 30;
 // inside the top edge, close beside her face; and from the dropper's bottom.
 constexpr Vec3 kMabuFromCup{2.f, -3.95f};
 constexpr Vec3 kMabuFromDropper{2.3f, -3.6f};
-constexpr float kMabuFollow = 14;                // of the way, per second
+constexpr float kMabuFollow = 14;  // of the way, per second
 constexpr float kToolShownY = -3;
 constexpr float kToolShownX = 5;
 
