@@ -16,7 +16,7 @@ constexpr int kMabuOverTools = 161;
 constexpr int kMabuBehindPopup = 30;
 // His root from the cup's handle, on its outer side, low enough that the mug is at his shoulder and his head stays
 // inside the top edge, close beside her face; and from the dropper's bottom.
-constexpr Vec3 kMabuFromCup{2.f, -3.95f};
+constexpr Vec3 kMabuFromCup{1.7f, -3.95f};
 constexpr Vec3 kMabuFromDropper{2.3f, -3.6f};
 constexpr float kMabuFollow = 14;  // of the way, per second
 constexpr float kToolShownY = -3;
