@@ -100,9 +100,9 @@ void ForeignBody_Stage_2::FinishDrops() {
   After(2.3f, &Self::NoticeNose);
 }
 
-// The doctor walks in from the left, to stand by the sink.
+// The doctor walks in from the left, from wholly off the screen, to stand by the sink.
 void ForeignBody_Stage_2::CallDoctor() {
-  constexpr float kFromX = -8;
+  constexpr float kFromX = -10.5f;
   constexpr float kWalkSeconds = 1.6f;
   const Ref<Skeleton> doctor = Find<Skeleton>("Doctor");
   const Vec3 place = doctor->LocalPosition();

@@ -19,8 +19,8 @@ constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
 // Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
-constexpr float kArmReady = 8;
-constexpr float kArmRaised = 22;
+constexpr float kArmReady = 5;
+constexpr float kArmRaised = 18;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
@@ -29,7 +29,7 @@ constexpr float kStepSeconds = 0.4f;
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInY = -5.44f;
-constexpr float kCupHandOutY = -14;  // far enough that Mabu, who holds the cup up, leaves whole
+constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
 constexpr float kCupOutX = 10;
 
@@ -128,7 +128,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
 // Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
 // moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  constexpr float kRest = 0.08f;
+  constexpr float kRest = 0.13f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
   const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
@@ -243,10 +243,11 @@ void ForeignBody_Stage_1::ArmCup() {
   Hint(_cup, "gunk_4_cup_guide");
 }
 
+// Mabu stays beside her while the cup is carried to her mouth, so that it is never alone in the air between them, and
+// goes off to the side once she holds it.
 void ForeignBody_Stage_1::TakeCup() {
   Play("gunk_4_cup_select");
   _touchGuide->Pause();
-  UISetter::HandOut(_hand_1, kCupHandOutY, kVertical, 0.3f);
 }
 
 void ForeignBody_Stage_1::OnRelease() {
@@ -267,6 +268,7 @@ void ForeignBody_Stage_1::Drink() {
   Disarm(_cup);
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
+  UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
 }
 

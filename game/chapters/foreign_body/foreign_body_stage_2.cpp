@@ -9,13 +9,16 @@
 namespace Game::Wardling::Scripts::_01_ForeignBody {
 namespace {
 
-constexpr float kMabuScale = 0.88f;
+// At the child's own size, as in the room before: his head beside her face, not a doll's beside it.
+constexpr float kMabuScale = 1.6f;
 // Just behind what he holds, his glove showing through the mug's handle, and behind the close-up.
 constexpr int kMabuOverTools = 161;
 constexpr int kMabuBehindPopup = 30;
-constexpr Vec3 kMabuFromCup{1.3f, -1.35f};       // his root from the cup's handle, on its outer side
-constexpr Vec3 kMabuFromDropper{0.95f, -1.45f};  // and from the dropper's bottom
-constexpr float kMabuFollow = 14;                // of the way, per second
+// His root from the cup's handle, on its outer side, low enough that the mug is at his shoulder and his head stays
+// inside the top edge, close beside her face; and from the dropper's bottom.
+constexpr Vec3 kMabuFromCup{1.7f, -3.95f};
+constexpr Vec3 kMabuFromDropper{2.3f, -3.6f};
+constexpr float kMabuFollow = 14;  // of the way, per second
 constexpr float kToolShownY = -3;
 constexpr float kToolShownX = 5;
 
