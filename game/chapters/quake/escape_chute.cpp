@@ -16,11 +16,11 @@ constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
 constexpr Vec3 kMumByMouth{2.45f, -2.3f, 0};  // on the balcony, beside the chute's mouth
 constexpr float kMumToMouthSeconds = 0.6f;
-constexpr float kMumIntoMouthSeconds = 0.6f;  // along the balcony's floor, behind its front rail, into the gap
+constexpr float kMumIntoMouthSeconds = 0.5f;  // along the balcony's floor, behind its front rail, into the gap
 constexpr float kMumSinkDepth = 1.8f;
-constexpr float kMumSinkSeconds = 0.35f;
-constexpr Vec3 kInMouth{0, 0.45f, 0};     // where each one lands, from the chute's middle
-constexpr float kMumWaitsSeconds = 0.3f;  // for the last one to slide down out of her way
+constexpr float kMumSinkSeconds = 0.3f;
+constexpr Vec3 kInMouth{0, 0.45f, 0};      // where each one lands, from the chute's middle
+constexpr float kMumWaitsSeconds = 0.35f;  // for the last one to slide down out of her way
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
