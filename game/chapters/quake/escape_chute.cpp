@@ -16,9 +16,11 @@ constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
 constexpr Vec3 kMumByMouth{2.45f, -2.3f, 0};  // on the balcony, beside the chute's mouth
 constexpr float kMumToMouthSeconds = 0.6f;
-constexpr float kMumSinkDepth = 1.6f;
+constexpr float kMumIntoMouthSeconds = 0.5f;  // along the balcony's floor, behind its front rail, into the gap
+constexpr float kMumSinkDepth = 1.8f;
 constexpr float kMumSinkSeconds = 0.3f;
-constexpr float kMumWaitsSeconds = 0.45f;  // for the last one to slide down below the rim
+constexpr Vec3 kInMouth{0, 0.45f, 0};      // where each one lands, from the chute's middle
+constexpr float kMumWaitsSeconds = 0.35f;  // for the last one to slide down out of her way
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -107,15 +109,17 @@ void Quake_Stage_2::FollowIntoChute() {
   Tween::LocalMove(_mum, kMumByMouth, kMumToMouthSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
 }
 
-// Once the last one is sliding down inside the tube, out of her way, she hops into the mouth the same way and sinks
-// in; only then does the chute fold up.
+// Once the last one is sliding down inside the tube, out of her way, she walks along the balcony's floor into the gap
+// in its front rail, stands in the chute's mouth and sinks straight down into it; only then does the chute fold up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
-  _mum->Loop("hop_in");
+  _mum->Loop("hurry");
   _mum->SetOrder(kHoppingInOrder);
-  Tween::Scale(_mum, kShrink * _mum->Scale().x, kHopSeconds).Linear();
-  Tween::Jump(_mum, _ping->Find("Rou")->Position(), 1, kHopSeconds).Linear().OnComplete(Then([this] {
+  const Vec3 mouth = _ping->Position() + kInMouth;
+  Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
+  Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
+    _mum->Loop("step_in");
     Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
       _mum->SetActive(false);
       FoldChute();
