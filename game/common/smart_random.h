@@ -19,7 +19,7 @@ class SmartRandom {
   float PickInterval() const;
 
  private:
-  int Draw(int end) const { return _random ? _random->Range(0, end) : platform::Random::Range(0, end); }
+  int Draw(int end) const { return (_random ? *_random : platform::Random::Shared()).Range(0, end); }
 
   std::vector<int> _pool;
   int _candidateCount;

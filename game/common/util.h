@@ -58,7 +58,7 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   // Swaps `length` random pairs among the first `length` items.
   template <class List>
   static List& ShuffleArray(List& array, int length) {
-    return Shuffle(array, length, [](int min, int end) { return Random::Range(min, end); });
+    return Shuffle(array, length, Random::Shared());
   }
   template <class List>
   static List& ShuffleArray(List& array) {
@@ -67,8 +67,7 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   // The same, with the draws from a stream of its own.
   template <class List>
   static List& ShuffleArray(List& array, platform::RandomStream& random) {
-    return Shuffle(array, static_cast<int>(std::size(array)),
-                   [&random](int min, int end) { return random.Range(min, end); });
+    return Shuffle(array, static_cast<int>(std::size(array)), random);
   }
   template <class T>
   static std::vector<T>& ShuffleList(std::vector<T>& list) {
@@ -114,11 +113,11 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
   static Texture ResizeTexture(const Texture& source, Vec2 size);
 
  private:
-  template <class List, class Draw>
-  static List& Shuffle(List& array, int length, const Draw& draw) {
+  template <class List>
+  static List& Shuffle(List& array, int length, platform::RandomStream& random) {
     for (int swaps = 0; swaps < length; ++swaps) {
-      const int first = draw(0, length);
-      std::swap(array[first], array[draw(0, length)]);
+      const int first = random.Range(0, length);
+      std::swap(array[first], array[random.Range(0, length)]);
     }
     return array;
   }

@@ -43,8 +43,9 @@ RandomStream Random::Stream(uint64_t salt) {
   RandomStream mix(forks.seed ^ (salt * 0x9e3779b97f4a7c15));
   return RandomStream((static_cast<uint64_t>(mix.Range(0, 1 << 30)) << 32) + forks.given[salt]++);
 }
-int Random::Range(int min, int end) { return Service<RandomStream>().Range(min, end); }
-float Random::Range(float min, float max) { return Service<RandomStream>().Range(min, max); }
-float Random::Value() { return Service<RandomStream>().Value(); }
+RandomStream& Random::Shared() { return Service<RandomStream>(); }
+int Random::Range(int min, int end) { return Shared().Range(min, end); }
+float Random::Range(float min, float max) { return Shared().Range(min, max); }
+float Random::Value() { return Shared().Value(); }
 
 }  // namespace platform

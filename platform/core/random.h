@@ -27,6 +27,8 @@ void Seed(uint64_t seed);
 // A stream of its own, from the seed and `salt` alone: what it gives never hangs on how many draws the game's stream
 // has made before, as when a line is said or left out as the voice is free. Each call for a salt gives the next one.
 RandomStream Stream(uint64_t salt);
+// The game's stream itself, for code that takes a stream.
+RandomStream& Shared();
 int Range(int min, int end);
 float Range(float min, float max);
 float Value();

@@ -60,7 +60,7 @@ Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
 
 void Teeth_Stage_6_Character::Create(Vec3 startPos, int badIdx, int sortingLayer) {
   SetUp(startPos, sortingLayer);
-  const bool isFast = (draws ? draws->Range(0, 100) : Random::Range(0, 100)) >= kFastChance;
+  const bool isFast = (draws ? *draws : Random::Shared()).Range(0, 100) >= kFastChance;
   TakePose(badIdx);
   Slide(startPos, isFast ? kFastSlideSpeed : kSlideSpeed)
       .OnUpdate(Then([this] {
