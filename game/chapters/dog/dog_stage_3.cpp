@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "game/common/scratch.h"
@@ -490,7 +489,7 @@ void Dog_Stage_3::StickBand() {
 float Dog_Stage_3::LimbAngle() const {
   const Vec3 from = _character->FindBone("forearm_r").WorldPosition();
   const Vec3 to = _character->FindBone("hand_r").WorldPosition();
-  float angle = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+  float angle = std::atan2(to.y - from.y, to.x - from.x) / kDegreesToRadians;
   if (angle > 90) angle -= 180;
   if (angle <= -90) angle += 180;
   return angle;
