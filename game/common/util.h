@@ -52,8 +52,8 @@ class Util : public Tarvo::Module::Core::PersistentSingleton<Util> {
     return values.begin()[Random::Range(0, static_cast<int>(values.size()))];
   }
   template <class List>  // a vector or an array
-  static typename List::value_type OneOf(const List& values) {
-    return values.at(Random::Range(0, static_cast<int>(values.size())));
+  static typename List::value_type OneOf(const List& values, platform::RandomStream& random = Random::Shared()) {
+    return values.at(random.Range(0, static_cast<int>(values.size())));
   }
   // Swaps `length` random pairs among the first `length` items.
   template <class List>

@@ -61,6 +61,7 @@ class Teeth_Stage_2 : public GameStage {
   void EndRinse();
   void RaiseCleanTooth();
   void TakeCupAway();
+  void RiseAway(const Ref<Node>& glove);
 
   // The milk and the bottle
   void OfferMilk();

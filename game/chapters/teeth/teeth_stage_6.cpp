@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array kSlideIntervals{1.5f, 2.f, 2.5f};
 constexpr int kTutorialPose = 2;
+constexpr int kMiddleLane = 1;
 constexpr int kTutorialOrder = 13;
 constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
@@ -123,7 +124,7 @@ Routine Teeth_Stage_6::RunRoutine() {
     AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
     _turn = count;
-    co_await Wait::Seconds(kSlideIntervals.at(_draws.Range(0, static_cast<int>(kSlideIntervals.size()))));
+    co_await Wait::Seconds(Util::OneOf(kSlideIntervals, _draws));
   }
 }
 

@@ -28,7 +28,6 @@ class Teeth_Stage_6 : public GameStage {
   enum Effect { kFinishEffect };
 
   static constexpr int kTutorial = 1;
-  static constexpr int kMiddleLane = 1;
   static constexpr uint64_t kSlideGameDraws = 6;  // the stream's salt
 
   void Init() override;

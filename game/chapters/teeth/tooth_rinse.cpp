@@ -120,11 +120,16 @@ void Teeth_Stage_2::RaiseCleanTooth() {
 
 // The glove carries the clean tooth up and away while the other takes the cup, with the dirt, off to the right.
 void Teeth_Stage_2::TakeCupAway() {
-  _handDirtyTooth->SetParent(this);
-  Tween::MoveY(_handDirtyTooth, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+  RiseAway(_handDirtyTooth);
   _teethRoot->SetParent(_cupRoot);
   UISetter::ObjectOut(_cupRoot, kCupOutX, kHorizontal, 0.6f, "tooth_6_cup_out")
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
+}
+
+// A glove that lets go of what it held goes up out of sight, leaving it where it is.
+void Teeth_Stage_2::RiseAway(const Ref<Node>& glove) {
+  glove->SetParent(this);
+  Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
 }
 
 // --- The milk ---
@@ -133,9 +138,7 @@ void Teeth_Stage_2::OfferMilk() {
   InputManager::Instance().SetMovableBoundary({});
   const auto bottle = _bottle->Get<InOutObject>();
   Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::OutQuad).OnComplete(Then([this] {
-    const Ref<Object> glove = _bottle->Find("Glove");
-    glove->SetParent(this);
-    Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+    RiseAway(_bottle->Find("Glove"));
   }));
   _milk->SetActive(true);
   Play("tooth_7_hand_in");
@@ -189,9 +192,7 @@ void Teeth_Stage_2::PutToothInMilk() {
   Tween::Jump(_cleanTooth, cap + Vec3{0, 0.3f}, 1, 0.3f).Linear().OnComplete(Then([this, cap] {
     Play("tooth_8_tooth_splash");
     Spawn(kInMilk, cap + Vec3{0, -0.2f});
-    const Ref<Object> glove = _cleanTooth->Find("Glove");
-    glove->SetParent(this);
-    Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+    RiseAway(_cleanTooth->Find("Glove"));
     _cleanTooth->SetActive(false);
     _bottle->Play("in").OnComplete(Then(&Self::CloseBottle));
   }));
@@ -205,9 +206,7 @@ void Teeth_Stage_2::CloseBottle() {
   Tween::MoveY(lid, Util::GetBoneWorldPos(_bottle, "bottle_cap").y, 0.6f)
       .Ease(Ease::OutQuad)
       .OnComplete(Then([this, lid] {
-        const Ref<Object> glove = lid->Find("Glove");
-        glove->SetParent(this);
-        Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+        RiseAway(lid->Find("Glove"));
         UISetter::Ggulung(_bottle).OnComplete(Then([this] {
           UISetter::ObjectIn(_hero, _hero->Get<InOutObject>()->destPos.y, kVertical, 0.6f, "tooth_8_mabu_in")
               .OnComplete(Then(&Self::HeroTakesBottle));
