@@ -126,6 +126,14 @@ void ForeignBody_Stage_2::PickUp(const Ref<TouchDragObject>& tool, std::string_v
   SendHandOut(_hand, handOutKey);
 }
 
+// A tool in Mabu's hand turns round as he carries it to the other eye, and is held so from then on.
+void ForeignBody_Stage_2::TurnRound(const Ref<TouchDragObject>& tool, bool facingRight) {
+  const Vec2 scale = tool->Scale();
+  const Vec2 facing{facingRight ? -std::abs(scale.x) : std::abs(scale.x), scale.y};
+  tool->SetOriginScale(facing);
+  Tween::Scale(tool, facing, InOutObject::kSlideSeconds);
+}
+
 // Every tool stays where it was let go.
 void ForeignBody_Stage_2::OnRelease() {
   switch (CurrentStep<Step>()) {

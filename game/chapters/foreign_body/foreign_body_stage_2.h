@@ -40,6 +40,7 @@ class ForeignBody_Stage_2 : public GameStage {
   void OnPress(const Ref<TouchDragObject>& input);
   void OnRelease();
   void PickUp(const Ref<TouchDragObject>& tool, std::string_view handOutKey);
+  void TurnRound(const Ref<TouchDragObject>& tool, bool facingRight);
   void FollowMabu();
 
   // eye_wash.cpp
@@ -63,7 +64,6 @@ class ForeignBody_Stage_2 : public GameStage {
   void Squeeze(bool left);
   void CheckEyeDrop(bool left);
   void Soothe(bool left, int drops);
-  void TurnDropper();
   void FinishDrops();
   void CallDoctor();
   void NoticeNose();
