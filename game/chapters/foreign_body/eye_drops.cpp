@@ -97,12 +97,11 @@ void ForeignBody_Stage_2::FinishDrops() {
 void ForeignBody_Stage_2::CallDoctor() {
   constexpr float kFromX = -10.5f;
   constexpr float kWalkSeconds = 1.6f;
-  const Ref<Skeleton> doctor = Find<Skeleton>("Doctor");
-  const Vec3 place = doctor->LocalPosition();
-  doctor->SetLocalPosition({kFromX, place.y, place.z});
-  doctor->SetActive(true);
-  doctor->Loop("walk");
-  Tween::LocalMoveX(doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([doctor] { doctor->Loop("idle"); }));
+  const Vec3 place = _doctor->LocalPosition();
+  _doctor->SetLocalPosition({kFromX, place.y, place.z});
+  _doctor->SetActive(true);
+  _doctor->Loop("walk");
+  Tween::LocalMoveX(_doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([this] { _doctor->Loop("idle"); }));
 }
 
 void ForeignBody_Stage_2::NoticeNose() {

@@ -30,6 +30,7 @@ void ForeignBody_Stage_2::Init() {
   _eye_l = Find("Eye_L");
   _hand = Find<InOutObject>("Hand");
   _eyeDrop = _hand->Find<TouchDragObject>("EyeDrop");
+  _doctor = Find<Skeleton>("Doctor");
   _mabu = Find<Skeleton>("Mabu");
   _mabuHand = _mabu->FindBone("net");
   _mabuHandRest = _mabuHand.LocalPosition();

@@ -113,6 +113,7 @@ class ForeignBody_Stage_2 : public GameStage {
   bool _isEyeDropCollision_r = false, _isEyeDropCollision_l = false;  // held over an eye that needs more
   int _dropCnt_r = 0, _dropCnt_l = 0;
 
+  Ref<Skeleton> _doctor;  // in the room; in the close-up she is the pump's
   Ref<ForeignBody_Popup> _popup;
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them

@@ -38,7 +38,7 @@ void ForeignBody_Stage_2::ShowNose() {
   _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
   // The doctor in the room is the one in the close-up: she is not seen twice.
-  Tween::Fade(Find<Skeleton>("Doctor"), 0, kCardSeconds).Linear();
+  Tween::Fade(_doctor, 0, kCardSeconds).Linear();
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
   _noseFront->SetSkin(_charName);
@@ -202,7 +202,7 @@ void ForeignBody_Stage_2::AdmireNose() {
   Spawn(kCreamDone);
   _character->Loop("idle_04");
   After(2, [this] {
-    Tween::Fade(Find<Skeleton>("Doctor"), 1, kCardSeconds).Linear();
+    Tween::Fade(_doctor, 1, kCardSeconds).Linear();
     _popup->Hide(Then(&Self::Rejoice));
   });
 }
@@ -210,7 +210,7 @@ void ForeignBody_Stage_2::AdmireNose() {
 void ForeignBody_Stage_2::Rejoice() {
   Play("gunk_8_{0}_joy");
   _character->Loop("joy");
-  Find<Skeleton>("Doctor")->Loop("happy");
+  _doctor->Loop("happy");
   Play("narr_safe_23", Then(&GameStage::Clear));
 }
 
