@@ -122,6 +122,7 @@ class ForeignBody_Stage_2 : public GameStage {
   // to the tray.
   Ref<Skeleton> _swabArm;
   platform::Bone _swabNet, _trayNet;
+  platform::Bone _swabGripLow, _swabGripEnd, _swabElbow, _swabWrist;  // found once, as she starts to follow the swab
   Vec3 _swabHandLag, _doctorPlace;
   bool _swabHandSet = false, _swabHeld = false;
   float _doctorLean = 0;
