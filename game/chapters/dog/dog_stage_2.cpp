@@ -75,6 +75,7 @@ void Dog_Stage_2::Init() {
   _towel = _hand->Find<Skeleton>("Towel");
   _towelDrag = _towel->Get<TouchDragObject>();
   _hose = Find("Hose");
+  _hoseLayers = {_hose->Find("Edge"), _hose->Find("Core")};
   _hoseEnd = _showerHead->Find("HoseEnd");
   CreateDust();
 }
@@ -374,8 +375,7 @@ void Dog_Stage_2::LayHose() {
   const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
   const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
   const float alpha = _showerHead->Get<SpriteRenderer>()->Alpha();
-  for (const std::string_view layer : {"Edge", "Core"}) {
-    const auto lengths = _hose->Find(layer);
+  for (const auto& lengths : _hoseLayers) {
     const int pieces = lengths->ChildCount();
     for (int i = 0; i < pieces; ++i) {
       const Vec3 from = at(static_cast<float>(i) / pieces);
