@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/chapters/dog/dog_close_up.h"
 #include "game/chapters/dog/dog_stage_2_bubble.h"
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
 #include "game/common/stage_kit.h"
@@ -26,13 +27,12 @@ constexpr float kTrayShowsAfter = 0.15f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr std::string_view kToolGuide = "dog_7_towel_guide";
 // Where Ruwa's hand holds each thing, from the thing's middle: the soap at its right end, her glove round it where
-// it raises foam, the shower by its handle, the towel at its top corner, the tray by its right rim.
+// it raises foam, the shower by its handle, the towel at its top corner.
 constexpr Vec3 kSoapGrip{0.58f, 0.02f};
 constexpr Vec3 kShowerGrip{0.045f, -0.045f};
 constexpr Vec3 kTowelGrip{0.62f, 0.5f};
 // Where the hose joins the shower: at the handle's end, as it lies on the tray and as Ruwa aims it.
 constexpr Vec3 kHoseEndAimed{0.48f, -0.48f};
-constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
 constexpr float kHoseSag = 1.5f;      // deep enough that the hose hangs behind the child's body, under her face
 constexpr float kHoseShownY = -5.2f;  // lower, the shower is below the bottom edge of every screen
 constexpr float kHoseOverlap = 1.3f;  // each length a little longer, so that the bends show no gaps
@@ -41,10 +41,8 @@ constexpr float kHandFollow = 18;     // how fast the hand catches up with a new
 // it is as high, her glove always well above the bottom edge of every screen.
 constexpr float kHoldDepth = 0.4f;
 constexpr float kCloseUpSeconds = 0.3f;  // as long as the zoom
-// Close up, the child is seen from the top of the head to the knees, the bitten forearm held out at mid-height. Ruwa
-// steps aside and stands up taller, so that the arm held out lies between them; there she holds the tray out at her
-// near side, under the child's hand and clear of her own face.
-constexpr Vec3 kCloseUp{-1.6f, -2.52f};
+// Close up, Ruwa steps aside and stands up taller, so that the arm held out lies between them; there she holds the
+// tray out at her near side, under the child's hand and clear of her own face.
 constexpr Vec3 kHelperNear{7.2f, 0.4f};
 constexpr Vec3 kTrayAt{2.8f, -2.75f};
 
@@ -77,6 +75,7 @@ void Dog_Stage_2::Init() {
   _towel = _hand->Find<Skeleton>("Towel");
   _towelDrag = _towel->Get<TouchDragObject>();
   _hose = Find("Hose");
+  _hoseLayers = {_hose->Find("Edge"), _hose->Find("Core")};
   _hoseEnd = _showerHead->Find("HoseEnd");
   CreateDust();
 }
@@ -160,7 +159,8 @@ void Dog_Stage_2::ZoomIn() {
   // The child is seen close from the top of the head to the knees, and whole on the tallest screen, the shoes above
   // its bottom edge.
   Tween::LocalMove(_helper, kHelperNear, kCloseUpSeconds).Linear();
-  Zoom(_character, kCloseUp, {1, 1}, {0, 4.2f}, 2.5f).OnComplete(Then(&Self::GrowGerms));
+  Zoom(_character, kCloseUpChildAt, kCloseUpChildScale, kCloseUpRoomAt, kCloseUpRoomScale)
+      .OnComplete(Then(&Self::GrowGerms));
 }
 
 void Dog_Stage_2::GrowGerms() {
@@ -375,8 +375,7 @@ void Dog_Stage_2::LayHose() {
   const Vec3 low = (tap + end) * 0.5f - Vec3{0, kHoseSag * 2};  // pulls the middle down by the sag
   const auto at = [&](float t) { return tap * ((1 - t) * (1 - t)) + low * (2 * t * (1 - t)) + end * (t * t); };
   const float alpha = _showerHead->Get<SpriteRenderer>()->Alpha();
-  for (const std::string_view layer : {"Edge", "Core"}) {
-    const auto lengths = _hose->Find(layer);
+  for (const auto& lengths : _hoseLayers) {
     const int pieces = lengths->ChildCount();
     for (int i = 0; i < pieces; ++i) {
       const Vec3 from = at(static_cast<float>(i) / pieces);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -75,8 +76,9 @@ class Dog_Stage_2 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<TouchDragObject> _soap;
   Ref<TouchDragObject> _showerHead;
-  Ref<Object> _hose;   // at the tap: two lengths of hose, from the tap to the shower
-  Ref<Node> _hoseEnd;  // on the shower's handle
+  Ref<Object> _hose;                       // at the tap: two lengths of hose, from the tap to the shower
+  Ref<Node> _hoseEnd;                      // on the shower's handle
+  std::array<Ref<Object>, 2> _hoseLayers;  // the dark edges of its lengths, and their light cores over them
   Ref<Skeleton> _towel;
   Ref<TouchDragObject> _towelDrag;  // on the towel
   int _clearCnt_0 = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/chapters/dog/dog_close_up.h"
 #include "game/common/scratch.h"
 #include "game/common/stage_kit.h"
 
@@ -22,13 +23,6 @@ constexpr Ease kTrayIn = Ease::OutQuad;
 constexpr Ease kTrayOut = Ease::InQuad;
 // The gauze and the plaster go straight onto the bite when let go near it: a hop would lift them over the face first.
 constexpr Ease kOntoBite = Ease::OutQuad;
-// Close up on the bite as at the washing, in the same corner of the bathroom: the child where they stood there, as
-// large, the bitten forearm held toward Ruwa, and the room behind them as near; seen from the top of the head to the
-// knees.
-constexpr Vec3 kCloseUp{-1.6f, -2.52f};
-constexpr float kCloseUpScale = 1;
-constexpr Vec3 kRoomCloseUp{0, 4.2f};
-constexpr float kRoomCloseUpScale = 2.5f;
 // Close up, Ruwa stands where she stood at the washing, clear of the child's hand held out.
 constexpr Vec3 kHelperNear{6.4f, 0.4f};
 // Her arm keeps its length: what her hand holds further off, she steps nearer to, as near as this to the child and
@@ -42,12 +36,10 @@ constexpr float kPressReach = 1.3f;
 constexpr float kStepSeconds = 0.3f;  // as long as the zoom
 // Ruwa holds the tray at her chest, under her face, as at the washing.
 constexpr Vec3 kTrayAt{3.1f, -2.8f};
-// Where Ruwa's hand holds each thing: the tray by its left rim, from its middle, as at the washing, her other hand
-// under its right end; the gauze at its right corner, the
-// plaster at its right end and the bottle from below, round its lower side, in the thing's own space. Pressing, her
-// wrist is at the gauze's right edge, from the bite's middle, and her open hand lies flat across it, the gauze's left
-// edge showing beyond her fingers.
-constexpr Vec3 kTrayGrip{-1.05f, -0.25f};
+// Where Ruwa's hand holds each thing taken from the tray (her other hand under the tray's right end): the gauze at its
+// right corner, the plaster at its right end and the bottle from below, round its lower side, in the thing's own
+// space. Pressing, her wrist is at the gauze's right edge, from the bite's middle, and her open hand lies flat across
+// it, the gauze's left edge showing beyond her fingers.
 constexpr Vec3 kGauzeGrip{0.55f, 0.35f};
 constexpr Vec3 kBandGrip{0.26f, 0};
 constexpr Vec3 kBottleGrip{-0.32f, -0.1f};
@@ -258,7 +250,7 @@ void Dog_Stage_3::OfferGauze() {
   Play("dog_9_zoom");
   _helperFar = _helper->LocalPosition();
   Tween::LocalMove(_helper, kHelperNear, kStepSeconds).Linear();
-  Zoom(_character, kCloseUp, {kCloseUpScale, kCloseUpScale}, kRoomCloseUp, kRoomCloseUpScale)
+  Zoom(_character, kCloseUpChildAt, kCloseUpChildScale, kCloseUpRoomAt, kCloseUpRoomScale)
       .OnComplete(Later(0.3f, [this] {
         _helperStepping = true;
         _gauze->SetActive(true);

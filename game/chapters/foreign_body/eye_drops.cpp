@@ -1,5 +1,4 @@
 // Three drops into each eye take the redness away.
-#include <cmath>
 
 #include "game/chapters/foreign_body/foreign_body_stage_2.h"
 #include "game/common/stage_kit.h"
@@ -73,15 +72,9 @@ void ForeignBody_Stage_2::Soothe(bool left, int drops) {
   Log::Info("_dropCnt_{0}:{1}", side, drops);
   const float redness = 1 - static_cast<float>(drops) / kDropsForAnEye;
   UISetter::SetSlotAlpha(_character, Format("{0}_eye_red_{1}", _charName, side), redness, kDropSeconds);
-  if (!left && drops == kDropsForAnEye && _dropCnt_l < kDropsForAnEye) TurnDropper();
-}
-
-// Its nozzle points inwards from the outer side of each eye, so that Mabu holds it from beside the face: after the
-// right eye it turns round for the left.
-void ForeignBody_Stage_2::TurnDropper() {
-  const Vec2 facingRight{-std::abs(_eyeDrop->Scale().x), _eyeDrop->Scale().y};
-  _eyeDrop->SetOriginScale(facingRight);
-  Tween::Scale(_eyeDrop, facingRight, InOutObject::kSlideSeconds);
+  // The dropper's nozzle points inwards from the outer side of each eye, so that Mabu holds it from beside the face:
+  // after the right eye it turns round for the left.
+  if (!left && drops == kDropsForAnEye && _dropCnt_l < kDropsForAnEye) TurnRound(_eyeDrop, /*facingRight=*/true);
 }
 
 void ForeignBody_Stage_2::FinishDrops() {
@@ -104,12 +97,11 @@ void ForeignBody_Stage_2::FinishDrops() {
 void ForeignBody_Stage_2::CallDoctor() {
   constexpr float kFromX = -10.5f;
   constexpr float kWalkSeconds = 1.6f;
-  const Ref<Skeleton> doctor = Find<Skeleton>("Doctor");
-  const Vec3 place = doctor->LocalPosition();
-  doctor->SetLocalPosition({kFromX, place.y, place.z});
-  doctor->SetActive(true);
-  doctor->Loop("walk");
-  Tween::LocalMoveX(doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([doctor] { doctor->Loop("idle"); }));
+  const Vec3 place = _doctor->LocalPosition();
+  _doctor->SetLocalPosition({kFromX, place.y, place.z});
+  _doctor->SetActive(true);
+  _doctor->Loop("walk");
+  Tween::LocalMoveX(_doctor, place.x, kWalkSeconds).Linear().OnComplete(Then([this] { _doctor->Loop("idle"); }));
 }
 
 void ForeignBody_Stage_2::NoticeNose() {

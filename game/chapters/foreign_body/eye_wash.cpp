@@ -65,10 +65,8 @@ void ForeignBody_Stage_2::OfferHose() {
 void ForeignBody_Stage_2::BeginLeftEye() {
   _character->Loop("idle_03");
   for (const auto& slime : _slime_l) slime->SetActive(true);
-  const Vec2 facingLeft{std::abs(_hose->Scale().x), _hose->Scale().y};
-  _hose->SetOriginScale(facingLeft);
-  Tween::Scale(_hose, facingLeft, kSlide);
-  // and crosses to the left cheek, where it waits as it came up beside the right one
+  // The mug turns back and crosses to the left cheek, where it waits as it came up beside the right one.
+  TurnRound(_hose, /*facingRight=*/false);
   Tween::LocalMoveX(_hose, -kHoseUpX, kSlide);
   UISetter::ObjectIn(_plate, _plate->destPos.y, kVertical, kSlide, "gunk_5_plate_in").OnComplete(Then([this] {
     _hose->SetEnabled(true);

@@ -30,6 +30,7 @@ void ForeignBody_Stage_2::Init() {
   _eye_l = Find("Eye_L");
   _hand = Find<InOutObject>("Hand");
   _eyeDrop = _hand->Find<TouchDragObject>("EyeDrop");
+  _doctor = Find<Skeleton>("Doctor");
   _mabu = Find<Skeleton>("Mabu");
   _mabuHand = _mabu->FindBone("net");
   _mabuHandRest = _mabuHand.LocalPosition();
@@ -124,6 +125,14 @@ void ForeignBody_Stage_2::PickUp(const Ref<TouchDragObject>& tool, std::string_v
   _touchGuide->Pause();
   tool->SetParent(this);
   SendHandOut(_hand, handOutKey);
+}
+
+// A tool in Mabu's hand turns round as he carries it to the other eye, and is held so from then on.
+void ForeignBody_Stage_2::TurnRound(const Ref<TouchDragObject>& tool, bool facingRight) {
+  const Vec2 scale = tool->Scale();
+  const Vec2 facing{facingRight ? -std::abs(scale.x) : std::abs(scale.x), scale.y};
+  tool->SetOriginScale(facing);
+  Tween::Scale(tool, facing, InOutObject::kSlideSeconds);
 }
 
 // Every tool stays where it was let go.

@@ -40,6 +40,7 @@ class ForeignBody_Stage_2 : public GameStage {
   void OnPress(const Ref<TouchDragObject>& input);
   void OnRelease();
   void PickUp(const Ref<TouchDragObject>& tool, std::string_view handOutKey);
+  void TurnRound(const Ref<TouchDragObject>& tool, bool facingRight);
   void FollowMabu();
 
   // eye_wash.cpp
@@ -63,7 +64,6 @@ class ForeignBody_Stage_2 : public GameStage {
   void Squeeze(bool left);
   void CheckEyeDrop(bool left);
   void Soothe(bool left, int drops);
-  void TurnDropper();
   void FinishDrops();
   void CallDoctor();
   void NoticeNose();
@@ -113,6 +113,7 @@ class ForeignBody_Stage_2 : public GameStage {
   bool _isEyeDropCollision_r = false, _isEyeDropCollision_l = false;  // held over an eye that needs more
   int _dropCnt_r = 0, _dropCnt_l = 0;
 
+  Ref<Skeleton> _doctor;  // in the room; in the close-up she is the pump's
   Ref<ForeignBody_Popup> _popup;
   Ref<TouchDragObject> _airTank;
   Ref<Skeleton> _noseBack, _noseFront;  // the bead and the pump's tip lie between them
@@ -121,6 +122,7 @@ class ForeignBody_Stage_2 : public GameStage {
   // to the tray.
   Ref<Skeleton> _swabArm;
   platform::Bone _swabNet, _trayNet;
+  platform::Bone _swabGripLow, _swabGripEnd, _swabElbow, _swabWrist;  // found once, as she starts to follow the swab
   Vec3 _swabHandLag, _doctorPlace;
   bool _swabHandSet = false, _swabHeld = false;
   float _doctorLean = 0;

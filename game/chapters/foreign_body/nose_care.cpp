@@ -38,7 +38,7 @@ void ForeignBody_Stage_2::ShowNose() {
   _airTank = _popup->popupBack->Find<TouchDragObject>("AirTank");
   Play("narr_safe_40");
   // The doctor in the room is the one in the close-up: she is not seen twice.
-  Tween::Fade(Find<Skeleton>("Doctor"), 0, kCardSeconds).Linear();
+  Tween::Fade(_doctor, 0, kCardSeconds).Linear();
   _popup->Show(Then(&Self::BringPump));
   _noseBack->SetSkin(_charName);
   _noseFront->SetSkin(_charName);
@@ -144,26 +144,30 @@ void ForeignBody_Stage_2::FollowDoctorHands() {
   if (!_swap) return;
   const auto doctor = _airTank->spine;
   const auto swab = _swap->Get<Skeleton>();
-  // As the swab turns level, her fist slides from low on it to its end.
-  const Vec3 low = swab->FindBone("grip_low").WorldPosition(), end = swab->FindBone("grip").WorldPosition();
-  const float level = std::abs(end.x - low.x) / std::max(0.01f, Distance(end, low));
-  const Vec3 grip = Lerp(low, end, level);
-  const bool held = swab->Alpha() > 0.01f;  // to the end of its fade, so that it never floats
   const Vec3 rest = _hand->Position() + kTrayGrip + kSwabHandFromTray;
   if (!std::exchange(_swabHandSet, true)) {
+    _swabGripLow = swab->FindBone("grip_low");
+    _swabGripEnd = swab->FindBone("grip");
     _swabNet = _swabArm->FindBone("net");
+    _swabElbow = _swabArm->FindBone("fore");
+    _swabWrist = _swabArm->FindBone("hand");
     _trayNet = doctor->FindBone("tray_net");
     _doctorPlace = _airTank->LocalPosition();
     _swabHandLag = _swabArm->ToWorld({_swabNet.LocalPosition().x, _swabNet.LocalPosition().y, 0}) - rest;
   }
+  // As the swab turns level, her fist slides from low on it to its end.
+  const Vec3 low = _swabGripLow.WorldPosition(), end = _swabGripEnd.WorldPosition();
+  const float level = std::abs(end.x - low.x) / std::max(0.01f, Distance(end, low));
+  const Vec3 grip = Lerp(low, end, level);
+  const bool held = swab->Alpha() > 0.01f;  // to the end of its fade, so that it never floats
   const Vec3 want = held ? grip : rest;
   if (std::exchange(_swabHeld, held) != held) _swabHandLag = _swabHandLag + (held ? rest - grip : grip - rest);
   _swabHandLag = _swabHandLag * std::max(0.f, 1 - Time::Delta() * kDoctorHandFollow);
   const Vec3 hand = want + _swabHandLag;
 
   const Vec3 shoulder = _swabArm->Position();
-  const Vec3 elbow = _swabArm->FindBone("fore").WorldPosition();
-  const float arm = Distance(shoulder, elbow) + Distance(elbow, _swabArm->FindBone("hand").WorldPosition());
+  const Vec3 elbow = _swabElbow.WorldPosition();
+  const float arm = Distance(shoulder, elbow) + Distance(elbow, _swabWrist.WorldPosition());
   const float over = std::max(0.f, Distance(shoulder, hand) - arm * kDoctorReach);
   const float lean = std::clamp(hand.x < shoulder.x ? -over : over, -kDoctorMostLean, 0.f);
   _doctorLean = Lerp(_doctorLean, lean, std::min(1.f, Time::Delta() * kDoctorLeanFollow));
@@ -202,7 +206,7 @@ void ForeignBody_Stage_2::AdmireNose() {
   Spawn(kCreamDone);
   _character->Loop("idle_04");
   After(2, [this] {
-    Tween::Fade(Find<Skeleton>("Doctor"), 1, kCardSeconds).Linear();
+    Tween::Fade(_doctor, 1, kCardSeconds).Linear();
     _popup->Hide(Then(&Self::Rejoice));
   });
 }
@@ -210,7 +214,7 @@ void ForeignBody_Stage_2::AdmireNose() {
 void ForeignBody_Stage_2::Rejoice() {
   Play("gunk_8_{0}_joy");
   _character->Loop("joy");
-  Find<Skeleton>("Doctor")->Loop("happy");
+  _doctor->Loop("happy");
   Play("narr_safe_23", Then(&GameStage::Clear));
 }
 

@@ -109,7 +109,6 @@ void Sea_Stage_4::OnRelease() {
   tube->SetEnabled(false);
   Play("drowning_5_tube_on");
   Tween::Scale(tube, 0, 0.3f).Linear();
-  _draggedOrder = UISetter::GetOrder(tube->Get<SpriteRenderer>());
   UISetter::SetOrder(tube->Get<SpriteRenderer>(), kTubeFlyingOrder);
   // Into the ring's own place round the waist, where its stars burst, clear of the face.
   const Vec3 waist = child->FindBone("hips").WorldPosition();
@@ -130,7 +129,7 @@ void Sea_Stage_4::PutTubeOn(const Ref<Skeleton>& child, int tube) {
     _stickerBar->Out(Later(1, &GameStage::Clear));
   }
   _stickerBar->RemoveSelectSticker();
-  UISetter::SetOrder(_stickerBar->selectSticker->Get<SpriteRenderer>(), _draggedOrder);
+  _stickerBar->selectSticker->SetOrginOrder();  // its own again, over everything, for the next ring
   if (_clearCnt <= 1) _stickerBar->ReadySticker();
 }
 

@@ -37,7 +37,6 @@ class Sea_Stage_4 : public GameStage {
   Ref<Object> _bubbleRoot;
   Ref<Sea_Stage_4_Bubble> _bubblePrefab;
   int _clearCnt = 0;
-  int _draggedOrder = 0;  // the ring's own, over everything, while a finger takes it about
 };
 
 }  // namespace Game::Wardling::Scripts::_02_Sea

@@ -466,12 +466,12 @@ void Sea_Stage_5::KeepGrownUpClose() {
   const float farLane = std::max(_friend->LocalPosition().y, _opponent->LocalPosition().y);
   float wanted = kGrownUpWaits;
   bool isAnyInWater = false;
-  for (const auto& swimmer : {_friend, _opponent}) {
-    const bool isHome = (swimmer == _friend ? _rank : _opponentRank) != 0;
-    const float x = swimmer->Position().x;
+  for (const Swimmer& swimmer : {Friend(), Opponent()}) {
+    const bool isHome = swimmer.rank != 0;
+    const float x = swimmer.body->Position().x;
     if (isHome && x <= kWaterEdge + 0.01f) continue;  // out on the sand
     isAnyInWater = true;
-    const bool isFar = swimmer->LocalPosition().y >= farLane;
+    const bool isFar = swimmer.body->LocalPosition().y >= farLane;
     wanted = std::max(wanted, x + (isFar ? kGrownUpAheadFar : kGrownUpAheadNear));
   }
   wanted = std::min(wanted, kGrownUpFarthest);
