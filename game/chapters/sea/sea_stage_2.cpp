@@ -306,11 +306,14 @@ void Sea_Stage_2::CountPress(std::string_view task, int presses) {
 
 void Sea_Stage_2::SpitWater() {
   Tween::Scale(_counter, 0, 0.5f).Ease(Ease::InBack).OnComplete(Then([this] { _counter->SetActive(false); }));
-  // The close-up goes once the last breath is done.
+  // The close-up goes once the last breath is done, and only then does Mabu lift his head in the beach scene too: the
+  // two show the same moment.
   After(kLastBreathEnd, [this] {
-    Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] { _breathCard->SetActive(false); }));
+    Tween::Scale(_breathCard, 0, 0.4f).Ease(Ease::InBack).OnComplete(Then([this] {
+      _breathCard->SetActive(false);
+      LoopRescuers("02_sea/watch");
+    }));
   });
-  LoopRescuers("02_sea/watch");
   After(1, [this] {
     Play("drowning_3_mabu_surprise");
     PlayThenLoop(_heroMabu, "02_sea/wow", "02_sea/idle_02");
