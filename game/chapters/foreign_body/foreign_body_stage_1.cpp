@@ -28,7 +28,11 @@ constexpr float kStepSeconds = 0.4f;
 // The sparkles of a blow burst on the back at the heel of the hand, drawn under his arm so that the heel shows.
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
+constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 constexpr float kCupHandInY = -5.44f;
+// How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
+constexpr float kCupArmReach = 1.f;
+constexpr float kCupHandFollow = 20;
 constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
 constexpr float kCupOutX = 10;
@@ -48,6 +52,10 @@ void ForeignBody_Stage_1::Init() {
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
+  _cupMabu = _hand_1->Find<Skeleton>("Mabu");
+  _cupNet = _cupMabu->FindBone("net");
+  _cupNetRest = _cupNet.LocalPosition();
+  _cupMabuHome = _cupMabu->LocalPosition();
 
   _heorMabu->onEvent.Add(Then(&Self::HeroHandleEvent));
   _character->onEvent.Add(Then(&Self::CharacterHandleEvent));
@@ -234,10 +242,12 @@ void ForeignBody_Stage_1::FlyOff() {
 }
 
 void ForeignBody_Stage_1::OfferCup() {
-  UISetter::ObjectIn(_hand_1, kCupHandInY, kVertical, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
+  UISetter::ObjectIn(_hand_1, kCupHandInX, kHorizontal, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
 }
 
 void ForeignBody_Stage_1::ArmCup() {
+  _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  _cupCarried = true;
   _cup->SetParent(this);
   Arm(_cup, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   Hint(_cup, "gunk_4_cup_guide");
@@ -266,10 +276,34 @@ void ForeignBody_Stage_1::Drink() {
   _cup->spine->Play("idle_02").SetMix(0);
   _cup->SetActive(false);
   Disarm(_cup);
+  _cupCarried = false;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
   UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
+}
+
+void ForeignBody_Stage_1::OnFrame() { CarryCup(); }
+
+void ForeignBody_Stage_1::CarryCup() {
+  if (!_cupNet) return;
+  const float follow = std::min(1.f, Time::Delta() * kCupHandFollow);
+  if (!_cupCarried) {
+    // Once she holds it, his hands come back to his chest and he to his place, on his way out.
+    _cupNet.SetLocalPosition(Lerp(_cupNetRest, _cupNet.LocalPosition(), 1 - follow));
+    _cupMabu->SetLocalPosition(Lerp(_cupMabu->LocalPosition(), _cupMabuHome, follow));
+    return;
+  }
+  const Vec3 home = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  const Vec3 hands = _cup->Position() - _cupFromNet;
+  const Vec3 reach = hands - home;
+  const float length = reach.Length();
+  if (length > kCupArmReach) {
+    const Vec3 along = reach * ((length - kCupArmReach) / length);
+    _cupMabu->SetPosition(_cupMabu->Position() + along * follow);
+  }
+  const Vec2 want = _cupMabu->ToLocal(hands).XY();
+  _cupNet.SetLocalPosition(Lerp(_cupNet.LocalPosition(), want, follow));
 }
 
 void ForeignBody_Stage_1::PutCupAway() {
