@@ -1,6 +1,7 @@
 #include "game/chapters/foreign_body/foreign_body_stage_1.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/common/stage_kit.h"
 #include "platform/render/particle_effect.h"
@@ -25,6 +26,8 @@ constexpr float kArmRaised = 18;
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
 constexpr float kStepSeconds = 0.4f;
+constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
+constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
 // The sparkles of a blow burst on the back at the heel of the hand, drawn under his arm so that the heel shows.
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
@@ -50,6 +53,8 @@ void ForeignBody_Stage_1::Init() {
   _hand->SetRotation(kArmReady);
   _glove->SetRotation(-kWristGives * kArmReady);
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
+  _farArm = Find("Popup/Panel/FarArm");
+  _farForearm = Find("Popup/Panel/FarForearm");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
   _cupMabu = _hand_1->Find<Skeleton>("Mabu");
@@ -175,6 +180,23 @@ void ForeignBody_Stage_1::CountBackPoint() {
   _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
 }
 
+void ForeignBody_Stage_1::HoldChest() {
+  if (!_characterBack->IsActive()) return;
+  const Ref<Object> panel = _farArm->Parent();
+  const Vec3 shoulder = panel->ToLocal(_mabuBeside->FindBone("arm_r").WorldPosition());
+  const Vec3 elbow = panel->ToLocal(_characterBack->FindBone("elbow").WorldPosition());
+  const Vec3 wrist = panel->ToLocal(_characterBack->FindBone("hold").WorldPosition());
+  LaySleeve(_farArm, shoulder, elbow, 0);
+  LaySleeve(_farForearm, elbow, wrist, kSleeveShortOfWrist);
+}
+
+void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy) {
+  const Vec3 along = to - from;
+  sleeve->SetLocalPosition(from);
+  sleeve->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+  sleeve->SetScaleX(std::max(0.f, along.Length() - shortBy) / (kSleeveLength * sleeve->Scale().y));
+}
+
 // --- Belly presses ---
 
 void ForeignBody_Stage_1::StandBehindChild() {
@@ -283,7 +305,10 @@ void ForeignBody_Stage_1::Drink() {
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
 }
 
-void ForeignBody_Stage_1::OnFrame() { CarryCup(); }
+void ForeignBody_Stage_1::OnFrame() {
+  HoldChest();
+  CarryCup();
+}
 
 void ForeignBody_Stage_1::CarryCup() {
   if (!_cupNet) return;
