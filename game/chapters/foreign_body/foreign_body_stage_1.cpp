@@ -19,9 +19,10 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-// Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
-constexpr float kArmReady = 5;
-constexpr float kArmRaised = 18;
+// Mabu's near arm turns at his shoulder: held up clear of her back between places, so that the hand only meets her
+// back at a blow, and raised higher still before each blow, so that each one is a swing.
+constexpr float kArmReady = 22;
+constexpr float kArmRaised = 32;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
@@ -141,7 +142,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
 // Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
 // moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  constexpr float kRest = 0.13f;  // long enough to be seen, the heel pressed on her back
+  constexpr float kRest = 0.1f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
   const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
