@@ -1,6 +1,7 @@
 #include "game/chapters/foreign_body/foreign_body_stage_1.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/common/stage_kit.h"
 #include "platform/render/particle_effect.h"
@@ -18,17 +19,24 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-// Mabu's near arm turns at his shoulder: held ready over her back between places, raised high before each blow.
-constexpr float kArmReady = 5;
-constexpr float kArmRaised = 18;
+// Mabu's near arm turns at his shoulder: held up clear of her back between places, so that the hand only meets her
+// back at a blow, and raised higher still before each blow, so that each one is a swing.
+constexpr float kArmReady = 22;
+constexpr float kArmRaised = 32;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
 constexpr float kStepSeconds = 0.4f;
+constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
+constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
 // The sparkles of a blow burst on the back at the heel of the hand, drawn under his arm so that the heel shows.
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
+constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 constexpr float kCupHandInY = -5.44f;
+// How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
+constexpr float kCupArmReach = 1.f;
+constexpr float kCupHandFollow = 20;
 constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
 constexpr float kCupOutX = 10;
@@ -46,8 +54,14 @@ void ForeignBody_Stage_1::Init() {
   _hand->SetRotation(kArmReady);
   _glove->SetRotation(-kWristGives * kArmReady);
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
+  _farArm = Find("Popup/Panel/FarArm");
+  _farForearm = Find("Popup/Panel/FarForearm");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
+  _cupMabu = _hand_1->Find<Skeleton>("Mabu");
+  _cupNet = _cupMabu->FindBone("net");
+  _cupNetRest = _cupNet.LocalPosition();
+  _cupMabuHome = _cupMabu->LocalPosition();
 
   _heorMabu->onEvent.Add(Then(&Self::HeroHandleEvent));
   _character->onEvent.Add(Then(&Self::CharacterHandleEvent));
@@ -128,7 +142,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
 // Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
 // moment before the arm lifts again.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  constexpr float kRest = 0.13f;  // long enough to be seen, the heel pressed on her back
+  constexpr float kRest = 0.1f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
   const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
@@ -165,6 +179,23 @@ void ForeignBody_Stage_1::CountBackPoint() {
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
   _handGuide->Pause();
   _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
+}
+
+void ForeignBody_Stage_1::HoldChest() {
+  if (!_characterBack->IsActive()) return;
+  const Ref<Object> panel = _farArm->Parent();
+  const Vec3 shoulder = panel->ToLocal(_mabuBeside->FindBone("arm_r").WorldPosition());
+  const Vec3 elbow = panel->ToLocal(_characterBack->FindBone("elbow").WorldPosition());
+  const Vec3 wrist = panel->ToLocal(_characterBack->FindBone("hold").WorldPosition());
+  LaySleeve(_farArm, shoulder, elbow, 0);
+  LaySleeve(_farForearm, elbow, wrist, kSleeveShortOfWrist);
+}
+
+void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy) {
+  const Vec3 along = to - from;
+  sleeve->SetLocalPosition(from);
+  sleeve->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
+  sleeve->SetScaleX(std::max(0.f, along.Length() - shortBy) / (kSleeveLength * sleeve->Scale().y));
 }
 
 // --- Belly presses ---
@@ -234,10 +265,12 @@ void ForeignBody_Stage_1::FlyOff() {
 }
 
 void ForeignBody_Stage_1::OfferCup() {
-  UISetter::ObjectIn(_hand_1, kCupHandInY, kVertical, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
+  UISetter::ObjectIn(_hand_1, kCupHandInX, kHorizontal, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
 }
 
 void ForeignBody_Stage_1::ArmCup() {
+  _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  _cupCarried = true;
   _cup->SetParent(this);
   Arm(_cup, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   Hint(_cup, "gunk_4_cup_guide");
@@ -266,10 +299,37 @@ void ForeignBody_Stage_1::Drink() {
   _cup->spine->Play("idle_02").SetMix(0);
   _cup->SetActive(false);
   Disarm(_cup);
+  _cupCarried = false;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
   UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
+}
+
+void ForeignBody_Stage_1::OnFrame() {
+  HoldChest();
+  CarryCup();
+}
+
+void ForeignBody_Stage_1::CarryCup() {
+  if (!_cupNet) return;
+  const float follow = std::min(1.f, Time::Delta() * kCupHandFollow);
+  if (!_cupCarried) {
+    // Once she holds it, his hands come back to his chest and he to his place, on his way out.
+    _cupNet.SetLocalPosition(Lerp(_cupNetRest, _cupNet.LocalPosition(), 1 - follow));
+    _cupMabu->SetLocalPosition(Lerp(_cupMabu->LocalPosition(), _cupMabuHome, follow));
+    return;
+  }
+  const Vec3 home = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  const Vec3 hands = _cup->Position() - _cupFromNet;
+  const Vec3 reach = hands - home;
+  const float length = reach.Length();
+  if (length > kCupArmReach) {
+    const Vec3 along = reach * ((length - kCupArmReach) / length);
+    _cupMabu->SetPosition(_cupMabu->Position() + along * follow);
+  }
+  const Vec2 want = _cupMabu->ToLocal(hands).XY();
+  _cupNet.SetLocalPosition(Lerp(_cupNet.LocalPosition(), want, follow));
 }
 
 void ForeignBody_Stage_1::PutCupAway() {

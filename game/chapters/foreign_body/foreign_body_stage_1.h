@@ -16,6 +16,7 @@ class ForeignBody_Stage_1 : public GameStage {
   enum Effect { kPressEffect, kBlowEffect };
 
   void Init() override;
+  void OnFrame() override;
   void StartStep(Step step);
   void HeroHandleEvent(const AnimationEvent& event);
   void CharacterHandleEvent(const AnimationEvent& event);
@@ -30,6 +31,9 @@ class ForeignBody_Stage_1 : public GameStage {
   void GiveTwoBlows(Vec3 place);
   void LandBlow(Vec3 place);
   void CountBackPoint();
+  // Mabu's far arm, from his shoulder to his glove on her chest, wherever he stands.
+  void HoldChest();
+  void LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy);
 
   void StandBehindChild();
   void ShowGauge();
@@ -46,6 +50,8 @@ class ForeignBody_Stage_1 : public GameStage {
   void OnDrag();
   void Drink();
   void PutCupAway();
+  // Mabu's hands stay on the cup while it is carried to her, and he comes along as far as his arms do not reach.
+  void CarryCup();
 
   Ref<Skeleton> _heorMabu;
   Ref<Skeleton> _character;
@@ -55,8 +61,16 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _mabuBeside;  // in the close-up
   Ref<Object> _hand;          // his near arm, which strikes the back
   Ref<Object> _glove;         // on it, turning at the wrist
+  Ref<Object> _farArm;        // his other arm, round her to her chest, to the elbow
+  Ref<Object> _farForearm;    // and on from there
   Ref<Object> _hand_1;        // brings the cup
   Ref<TouchDragObject> _cup;
+  Ref<Skeleton> _cupMabu;
+  platform::Bone _cupNet;  // where his hands hold the cup
+  Vec2 _cupNetRest;
+  Vec3 _cupMabuHome;
+  Vec3 _cupFromNet;                    // from where his hands hold it to the cup's own place
+  bool _cupCarried = false;            // in his hands, or going back to them
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
   int _touchCnt = 0;                   // in the present step
