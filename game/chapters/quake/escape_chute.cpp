@@ -21,9 +21,9 @@ constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who
 constexpr float kMumToMouthSeconds = 0.6f;
 constexpr float kAtGapX = 3.2f;  // her front foot at the gap's left post, both feet on the balcony's floor
 constexpr float kMumToGapSeconds = 0.2f;
-constexpr Vec3 kMumInMouth{0, 0.7f, 0};  // her feet in the middle of the rim, from the chute's middle
+constexpr Vec3 kMumInMouth{0, 0.7f, 0};       // her feet in the middle of the rim, from the chute's middle
 constexpr float kMumIntoMouthSeconds = 0.3f;  // upright, her feet together, no stride over the rim
-constexpr float kMumSinkDepth = 2.4f;  // till her hair is below the rim
+constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
 constexpr float kMumSinkSeconds = 0.3f;
 constexpr float kMumWaitsSeconds = 0.35f;  // for the last one to slide down out of her way
 constexpr float kFoldSeconds = 0.5f;
