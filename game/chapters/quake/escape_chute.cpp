@@ -8,6 +8,7 @@ namespace {
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
 constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
+constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
@@ -48,7 +49,7 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-// One that is carried to the chute is lifted off its feet, and stays so as it hops in.
+// One that is carried to the chute is lifted high off its feet, and stays off them as it hops in.
 void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
@@ -70,6 +71,11 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   const bool restsFacingLeft = figure->Name() == "Elon";
   figure->SetTurn(goesLeft == restsFacingLeft ? 0 : 180);
   figure->SetOrginOrder(kHoppingInOrder);
+  // It hops in from where it was drawn, not from below: no longer lifted, it is moved up by as much, without a mix.
+  const Ref<Skeleton> pose = figure->Get<Skeleton>();
+  pose->ClearTrack();
+  pose->Loop("10_quake/hop_in");
+  figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
   if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
