@@ -15,13 +15,11 @@ constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
-// On the balcony's floor behind the left part of its front rail, which comes up to her shins, clear of the lobby's side
-// rail and of the one who lands in the chute's mouth.
-constexpr Vec3 kMumByMouth{2.8f, -2.1f, 0};
+// On the balcony's floor in the gap in its front rail, just behind the chute's mouth and left of its middle: no rail
+// stands in front of her there, and the one who hops in lands in front of her.
+constexpr Vec3 kMumInGap{4.f, -2.1f, 0};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
-constexpr float kMumToMouthSeconds = 0.6f;
-constexpr float kAtGapX = 3.2f;  // her front foot at the gap's left post, both feet on the balcony's floor
-constexpr float kMumToGapSeconds = 0.2f;
+constexpr float kMumToGapSeconds = 0.8f;
 constexpr Vec3 kMumInMouth{0, 0.7f, 0};       // her feet in the middle of the rim, from the chute's middle
 constexpr float kMumIntoMouthSeconds = 0.3f;  // upright, her feet together, no stride over the rim
 constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
@@ -112,31 +110,28 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   }));
 }
 
-// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, beside the chute's mouth.
+// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and
+// waits in the gap in its front rail, just behind the chute's mouth.
 void Quake_Stage_2::FollowIntoChute() {
   _mum->SetTurn(0);
   _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("hurry");
-  Tween::LocalMove(_mum, kMumByMouth, kMumToMouthSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
+  Tween::LocalMove(_mum, kMumInGap, kMumToGapSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
 }
 
-// Once the last one is sliding down inside the tube, out of her way, she walks on along the balcony's floor behind its
-// front rail to the gap, steps sideways into the middle of the chute's mouth and sinks straight down in it; only then
-// does the chute fold up.
+// Once the last one is sliding down inside the tube, out of her way, she steps from the gap into the middle of the
+// chute's mouth and sinks straight down in it; only then does the chute fold up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
-  _mum->Loop("hurry");
   _mum->SetOrder(kOnBalconyOrder);
-  Tween::LocalMoveX(_mum, kAtGapX, kMumToGapSeconds).Linear().OnComplete(Then([this] {
-    const Vec3 mouth = _ping->Position() + kMumInMouth;
-    _mum->Loop("step_in");
-    Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
-    Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
-      Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
-        _mum->SetActive(false);
-        FoldChute();
-      }));
+  _mum->Loop("step_in");
+  const Vec3 mouth = _ping->Position() + kMumInMouth;
+  Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
+  Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
+    Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
+      _mum->SetActive(false);
+      FoldChute();
     }));
   }));
 }
