@@ -8,18 +8,22 @@ namespace {
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
 constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
+constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
-constexpr Vec3 kMumByMouth{2.45f, -2.3f, 0};  // on the balcony, beside the chute's mouth
-constexpr float kMumToMouthSeconds = 0.6f;
-constexpr float kMumIntoMouthSeconds = 0.5f;  // along the balcony's floor, behind its front rail, into the gap
-constexpr float kMumSinkDepth = 1.8f;
+// On the balcony's floor in the gap in its front rail, just behind the chute's mouth and left of its middle: no rail
+// stands in front of her there, and the one who hops in lands in front of her.
+constexpr Vec3 kMumInGap{4.f, -2.1f, 0};
+constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
+constexpr float kMumToGapSeconds = 0.8f;
+constexpr Vec3 kMumInMouth{0, 0.7f, 0};       // her feet in the middle of the rim, from the chute's middle
+constexpr float kMumIntoMouthSeconds = 0.3f;  // upright, her feet together, no stride over the rim
+constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
 constexpr float kMumSinkSeconds = 0.3f;
-constexpr Vec3 kInMouth{0, 0.45f, 0};      // where each one lands, from the chute's middle
 constexpr float kMumWaitsSeconds = 0.35f;  // for the last one to slide down out of her way
 constexpr float kFoldSeconds = 0.5f;
 
@@ -43,7 +47,7 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-// One that is carried to the chute is lifted off its feet, and stays so as it hops in.
+// One that is carried to the chute is lifted high off its feet, and stays off them as it hops in.
 void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
@@ -65,6 +69,11 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   const bool restsFacingLeft = figure->Name() == "Elon";
   figure->SetTurn(goesLeft == restsFacingLeft ? 0 : 180);
   figure->SetOrginOrder(kHoppingInOrder);
+  // It hops in from where it was drawn, not from below: no longer lifted, it is moved up by as much, without a mix.
+  const Ref<Skeleton> pose = figure->Get<Skeleton>();
+  pose->ClearTrack();
+  pose->Loop("10_quake/hop_in");
+  figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
   if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
@@ -101,25 +110,25 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   }));
 }
 
-// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, beside the chute's mouth.
+// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and
+// waits in the gap in its front rail, just behind the chute's mouth.
 void Quake_Stage_2::FollowIntoChute() {
   _mum->SetTurn(0);
-  _mum->SetOrder(kHoppingInOrder);  // behind the balcony's front rail
+  _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("hurry");
-  Tween::LocalMove(_mum, kMumByMouth, kMumToMouthSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
+  Tween::LocalMove(_mum, kMumInGap, kMumToGapSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
 }
 
-// Once the last one is sliding down inside the tube, out of her way, she walks along the balcony's floor into the gap
-// in its front rail, stands in the chute's mouth and sinks straight down into it; only then does the chute fold up.
+// Once the last one is sliding down inside the tube, out of her way, she steps from the gap into the middle of the
+// chute's mouth and sinks straight down in it; only then does the chute fold up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
-  _mum->Loop("hurry");
-  _mum->SetOrder(kHoppingInOrder);
-  const Vec3 mouth = _ping->Position() + kInMouth;
+  _mum->SetOrder(kOnBalconyOrder);
+  _mum->Loop("step_in");
+  const Vec3 mouth = _ping->Position() + kMumInMouth;
   Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
   Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
-    _mum->Loop("step_in");
     Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
       _mum->SetActive(false);
       FoldChute();

@@ -94,7 +94,7 @@ void Quake_Stage_2::BringVuvu() {
 }
 
 void Quake_Stage_2::ShowGauge() {
-  _vuvu->Loop("10_quake/fly_idle");
+  _vuvu->Loop("10_quake/grip");
   Play("gauge_in");
   _miniGauge->SetActive(true);
   Tween::Scale(_miniGauge, 1, kPopSeconds)

@@ -117,6 +117,22 @@ TEST_F(QuakeTest, TheRescuerTurnsHisKeyWhileTheDoorsOpen) {
   EXPECT_TRUE(child->Sees("Next/Rescuer"));
 }
 
+// One who is carried to the chute is drawn high over the heads of those who wait, but is still held where the finger
+// took it, at the size that every held thing has.
+TEST_F(QuakeTest, OneWhoIsCarriedIsDrawnHighButHeldWhereTheFingerTookIt) {
+  PlayUntilTouchable("Elevator/Friends/Elon");
+  const Rect resting = See("Elevator/Friends/Elon").touch.value();
+  ASSERT_TRUE(child->Grab("Elevator/Friends/Elon"));
+  child->Wait(0.3f);
+  const ObjectReport held = See("Elevator/Friends/Elon");
+  EXPECT_EQ(held.animation, "10_quake/carried");
+  ASSERT_TRUE(held.touch.has_value());
+  EXPECT_TRUE(held.touch->Contains(resting.Center()));
+  EXPECT_NEAR(held.touch->Size().x, 1.2f * resting.Size().x, 2);
+  EXPECT_NEAR(held.touch->Size().y, 1.2f * resting.Size().y, 2);
+  child->Release();
+}
+
 TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
   PlayUntilTouchable("Panel/Doors");
   Game::Wardling::Scripts::Common::GameData::Instance().selectIdx_0 = 7;
