@@ -11,7 +11,7 @@ constexpr int kDirtPieces = 10;
 constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutX = 12;
-constexpr float kCupGripX = 1.75f;  // the glove on the cup's right side
+constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
 constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
