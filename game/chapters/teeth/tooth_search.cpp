@@ -10,6 +10,7 @@ constexpr float kMagnifierOutX = 4;
 constexpr float kPickerTopY = 5.7f;
 constexpr float kToothHandUpY = 4.08f;
 constexpr Vec3 kCupPlace{0, -0.67f};
+constexpr float kGloveAwayX = 12;  // the glove that pulled the table in lets go and goes back out to the right
 
 }  // namespace
 
@@ -131,8 +132,10 @@ void Teeth_Stage_2::BringTooth() {
   After(0.5f, [this] {
     _teethHand->SetActive(true);
     Tween::LocalMoveY(_teethHand, _teethHand->destPos.y, 0.5f).Linear();
-    UISetter::ObjectIn(_desk, _desk->destPos.y, kVertical, 0.6f, "tooth_6_hand_in")
-        .OnComplete(Then(&Self::AskForContainer));
+    UISetter::ObjectIn(_desk, _desk->destPos.x, kHorizontal, 0.6f, "tooth_6_hand_in").OnComplete(Then([this] {
+      Tween::MoveX(_desk->Find("Glove"), kGloveAwayX, 0.5f).Ease(Ease::InQuad);
+      AskForContainer();
+    }));
   });
 }
 
