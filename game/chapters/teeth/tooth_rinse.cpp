@@ -13,15 +13,14 @@ constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutX = 12;
 constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
-constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
-constexpr float kRisenToothY = 0.8f;    // the crown out of the water, the root still in the cup that holds it
-constexpr float kLifterHighY = 7;       // the lifting glove, out of sight above the tooth
-constexpr float kLifterGripY = 0.7f;    // and on its crown
-constexpr float kGloveAwayY = 10;       // a glove that lets go goes up out of sight
-constexpr float kPourTilt = 100;        // the carton's top turned over the bottle's mouth
-constexpr float kPourReach = 0.55f;     // and moved along so that its spout is above the mouth
-constexpr int kPouringCartonOrder = 10;
+constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
+constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
+constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
+constexpr float kLifterGripY = 0.7f;     // and on its crown
+constexpr float kGloveAwayY = 10;        // a glove that lets go goes up out of sight
+constexpr float kPourTilt = 100;         // the carton's top turned over the bottle's mouth
+constexpr float kPourReach = 0.55f;      // and moved along so that its spout is above the mouth
+constexpr int kPouringCartonOrder = 22;  // over the creatures and the table, under the bottle
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
@@ -214,12 +213,11 @@ void Teeth_Stage_2::CloseBottle() {
       }));
 }
 
-// He reaches over to the bottle with the hand he holds ready at his side, and it shrinks to the one that his fist then
-// closes round, which his own figure draws; the taken one stays until the change of pose is done.
+// He reaches over to the bottle with the hand he holds ready at his side, and his fist closes round it: his own figure
+// then draws it there, at the size it stood on the table; the taken one stays until the change of pose is done.
 void Teeth_Stage_2::HeroTakesBottle() {
   _hero->Find("04_mini_tail")->SetActive(true);
   Play("tooth_8_tooth_get");
-  Tween::Scale(_bottle, kBottleInHand, 0.3f).Linear();
   const Vec3 reach = _bottle->Position() - Util::GetBoneWorldPos(_hero, "bottle");
   Tween::Move(_hero, _hero->Position() + reach, 0.3f).Ease(Ease::OutQuad).OnComplete(Then([this] {
     _bottle->SetParent(_bottleBoneTransform);
