@@ -18,8 +18,12 @@ constexpr float kHighFlockY = 1.3f;
 constexpr float kFlockBelowTop = 2.3f;
 constexpr float kFlightSeconds = 20;
 
-constexpr float kHeroX = -4;
-constexpr Vec3 kHeroAfterTutorial{-4, -0.84f};
+// Far enough in from the left that he is clear of the back button at every shape of screen.
+constexpr float kHeroX = -3.4f;
+constexpr Vec3 kHeroAfterTutorial{kHeroX, -0.84f};
+// How far below the top of the screen the finger's reach ends in the flight, so that the whole figure, the rider's
+// hair too, stays under the back button and the timer.
+constexpr float kBelowTheControls = 1.25f;
 constexpr float kTutorialPassY = 0.7f;
 constexpr float kTutorialBirdStopX = -0.13f;
 constexpr float kTutorialBirdExitX = -9.7f;
@@ -28,7 +32,7 @@ constexpr float kTutorialBirdSpeed = 4;
 constexpr float kHeld = 1.1f;
 constexpr float kDragged = 1.5f;
 
-constexpr Vec3 kHeroBeforeLanding{-4.27f, 0.53f};
+constexpr Vec3 kHeroBeforeLanding{kHeroX, -0.5f};
 constexpr float kDentistSpeed = 9;
 constexpr Vec3 kHeroLanded{-1.4f, -2.3f};
 constexpr float kViewDownBy = 4.6f;
@@ -100,6 +104,7 @@ void Teeth_Stage_3::StartFlight() {
   InputManager::Instance().SetMovableBoundary({});
   _heroInput->allowDown = true;
   _heroInput->addBannerHeight = true;
+  _heroInput->customPaddingTop = kBelowTheControls;
   _heroInput->RefreshColliderData();
   if (isStartPlayNarr) return GetSet();
   Tween::LocalMoveX(_hero, kHeroX, 1).Linear();
