@@ -17,6 +17,7 @@ constexpr float kLowFlockY = -1.3f;
 constexpr float kHighFlockY = 1.3f;
 constexpr float kFlockBelowTop = 2.3f;
 constexpr float kFlightSeconds = 20;
+constexpr size_t kNearClouds = 1;  // of the scrollers
 
 // Far enough in from the left that he is clear of the back button at every shape of screen.
 constexpr float kHeroX = -3.4f;
@@ -41,10 +42,8 @@ constexpr float kViewDownBy = 4.6f;
 
 void Teeth_Stage_3::Init() {
   Play("bgm_tooth_02");
-  _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
-  _scrollerBack->RunStart();
-  _scrollerNear = Find<BackgroundScroller>("BG/ScrollNear");
-  _scrollerNear->RunStart();
+  _scrollers = {Find<BackgroundScroller>("BG/ScrollBack"), Find<BackgroundScroller>("BG/ScrollNear")};
+  for (const auto& scroller : _scrollers) scroller->RunStart();
   _hero = Find<Skeleton>("Hero");
   ShowChild("Hero/Seat/{0}")->Loop("ride");
   _heroCollider = _hero->Get<Collider>();
@@ -172,7 +171,7 @@ void Teeth_Stage_3::EndFlight() {
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   for (const auto& skeleton : _obstacleRoot->GetAllInChildren<Skeleton>()) UISetter::DoFadeSpine(skeleton, 1, 0, 1);
   for (const auto& sprite : _obstacleRoot->GetAllInChildren<SpriteRenderer>()) Tween::Fade(sprite, 0, 1);
-  for (const auto& cloud : _scrollerNear->GetAllInChildren<SpriteRenderer>()) Tween::Fade(cloud, 0, 1);
+  for (const auto& cloud : _scrollers[kNearClouds]->GetAllInChildren<SpriteRenderer>()) Tween::Fade(cloud, 0, 1);
   _runTween.Kill();
   UISetter::ObjectDirectMove(_hero, kHeroBeforeLanding, 1).OnComplete(Then([this] { _hero->SetRotation(0); }));
   _hero->Loop("03_teeth/fly_idle");
@@ -185,8 +184,7 @@ void Teeth_Stage_3::EndFlight() {
 
 void Teeth_Stage_3::Land() {
   PlayAll({"tooth_9_mabu_land", "tooth_9_bob_hurry"});
-  _scrollerBack->SetTimeScale(0);
-  _scrollerNear->SetTimeScale(0);
+  for (const auto& scroller : _scrollers) scroller->SetTimeScale(0);
   if (_hero->Position().x > -1.3f) _hero->SetTurn(180);
   _hero->Loop("03_teeth/fly_side");
   Tween::MoveY(Find("BG"), kViewDownBy, 1).Ease(Ease::InCubic);
@@ -233,8 +231,7 @@ void Teeth_Stage_3::OnRelease() {
 
 void Teeth_Stage_3::SetSpeed(float speed) {
   _timeScale = speed;
-  _scrollerBack->SetTimeScale(speed);
-  _scrollerNear->SetTimeScale(speed);
+  for (const auto& scroller : _scrollers) scroller->SetTimeScale(speed);
   _runTween.SetTimeScale(speed);
   for (const auto& obstacle : _obstacleRoot->GetAllInChildren<Teeth_Stage_3_Obstacle>()) obstacle->SetTimeScale(speed);
 }
