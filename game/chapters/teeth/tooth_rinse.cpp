@@ -12,6 +12,7 @@ constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the 
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutX = 12;
 constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
+constexpr float kCupLift = 0.35f;  // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
 constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
@@ -117,12 +118,15 @@ void Teeth_Stage_2::RaiseCleanTooth() {
   After(1.6f, &Self::TakeCupAway);
 }
 
-// The glove carries the clean tooth up and away while the other takes the cup, with the dirt, off to the right.
+// The glove carries the clean tooth up and away while the other lifts the cup, with the dirt, off the table and
+// carries it away to the right, towards its arm: no swing back first, which would push it.
 void Teeth_Stage_2::TakeCupAway() {
   RiseAway(_handDirtyTooth);
   _teethRoot->SetParent(_cupRoot);
   UISetter::ObjectOut(_cupRoot, kCupOutX, kHorizontal, 0.6f, "tooth_6_cup_out")
+      .Ease(Ease::InQuad)
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
+  Tween::MoveY(_cupRoot, _cupRoot->Position().y + kCupLift, 0.25f).Ease(Ease::OutQuad);
 }
 
 // A glove that lets go of what it held goes up out of sight, leaving it where it is.
