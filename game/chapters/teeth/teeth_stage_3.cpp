@@ -1,5 +1,6 @@
 #include "game/chapters/teeth/teeth_stage_3.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/common/background_scroller.h"
@@ -29,6 +30,8 @@ constexpr float kTutorialPassY = 0.7f;
 constexpr float kTutorialBirdStopX = -0.13f;
 constexpr float kTutorialBirdExitX = -9.7f;
 constexpr float kTutorialBirdSpeed = 4;
+constexpr float kTutorialBirdClear = 2;  // how far to his left the bird is before he comes down
+constexpr float kGlideDown = 0.6f;
 
 constexpr float kHeld = 1.1f;
 constexpr float kDragged = 1.5f;
@@ -87,10 +90,14 @@ void Teeth_Stage_3::ShowTutorial() {
   _handGuide->Play(0);
 }
 
+// Up at the top there is only just room for him; once the bird is past beneath him he glides back down to where
+// the flight starts, so that he is there already when the bird has gone.
 void Teeth_Stage_3::FinishTutorial() {
   UISetter::SetDifferentAnimation(_hero, "03_teeth/fly_side", true);
   _heroInput->SetEnabled(false);
   CloseTutorial(_tutorial, kTutorial);
+  const float birdPast = (_tutoBird->Position().x - (kHeroX - kTutorialBirdClear)) / kTutorialBirdSpeed;
+  After(std::max(birdPast, 0.f), [this] { Tween::Move(_hero, kHeroAfterTutorial, kGlideDown).Ease(Ease::InOutQuad); });
   Tween::MoveX(_tutoBird, kTutorialBirdExitX, kTutorialBirdSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     _tutoBird->SetActive(false);
     UISetter::ObjectDirectMove(_hero, kHeroAfterTutorial, 0.3f).OnComplete(Then(&Self::StartStep, Step::Flight));
