@@ -15,6 +15,7 @@ constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
 constexpr float kCupLift = 0.35f;  // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
+constexpr float kTakeOffDip = 0.8f;      // a small one before he takes off, not down behind the table
 constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
 constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
 constexpr float kLifterGripY = 0.7f;     // and on its crown
@@ -231,7 +232,7 @@ void Teeth_Stage_2::HeroTakesBottle() {
     Play("narr_safe_56", Then([this] {
            Play("tooth_8_mabu_out");
            _hero->Loop("03_teeth/fly");
-           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack).OnComplete(Later(0.5f, &GameStage::Clear));
+           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack, kTakeOffDip).OnComplete(Later(0.5f, &GameStage::Clear));
          }));
   }));
 }
