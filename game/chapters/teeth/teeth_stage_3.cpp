@@ -1,5 +1,6 @@
 #include "game/chapters/teeth/teeth_stage_3.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/common/background_scroller.h"
@@ -17,18 +18,25 @@ constexpr float kLowFlockY = -1.3f;
 constexpr float kHighFlockY = 1.3f;
 constexpr float kFlockBelowTop = 2.3f;
 constexpr float kFlightSeconds = 20;
+constexpr size_t kNearClouds = 1;  // of the scrollers
 
-constexpr float kHeroX = -4;
-constexpr Vec3 kHeroAfterTutorial{-4, -0.84f};
+// Far enough in from the left that he is clear of the back button at every shape of screen.
+constexpr float kHeroX = -3.4f;
+constexpr Vec3 kHeroAfterTutorial{kHeroX, -0.84f};
+// How far below the top of the screen the finger's reach ends in the flight, so that the whole figure, the rider's
+// hair too, stays under the back button and the timer.
+constexpr float kBelowTheControls = 1.25f;
 constexpr float kTutorialPassY = 0.7f;
 constexpr float kTutorialBirdStopX = -0.13f;
 constexpr float kTutorialBirdExitX = -9.7f;
 constexpr float kTutorialBirdSpeed = 4;
+constexpr float kTutorialBirdClear = 2;  // how far to his left the bird is before he comes down
+constexpr float kGlideDown = 0.6f;
 
 constexpr float kHeld = 1.1f;
 constexpr float kDragged = 1.5f;
 
-constexpr Vec3 kHeroBeforeLanding{-4.27f, 0.53f};
+constexpr Vec3 kHeroBeforeLanding{kHeroX, -0.5f};
 constexpr float kDentistSpeed = 9;
 constexpr Vec3 kHeroLanded{-1.4f, -2.3f};
 constexpr float kViewDownBy = 4.6f;
@@ -37,10 +45,8 @@ constexpr float kViewDownBy = 4.6f;
 
 void Teeth_Stage_3::Init() {
   Play("bgm_tooth_02");
-  _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
-  _scrollerBack->RunStart();
-  _scrollerNear = Find<BackgroundScroller>("BG/ScrollNear");
-  _scrollerNear->RunStart();
+  _scrollers = {Find<BackgroundScroller>("BG/ScrollBack"), Find<BackgroundScroller>("BG/ScrollNear")};
+  for (const auto& scroller : _scrollers) scroller->RunStart();
   _hero = Find<Skeleton>("Hero");
   ShowChild("Hero/Seat/{0}")->Loop("ride");
   _heroCollider = _hero->Get<Collider>();
@@ -84,10 +90,14 @@ void Teeth_Stage_3::ShowTutorial() {
   _handGuide->Play(0);
 }
 
+// Up at the top there is only just room for him; once the bird is past beneath him he glides back down to where
+// the flight starts, so that he is there already when the bird has gone.
 void Teeth_Stage_3::FinishTutorial() {
   UISetter::SetDifferentAnimation(_hero, "03_teeth/fly_side", true);
   _heroInput->SetEnabled(false);
   CloseTutorial(_tutorial, kTutorial);
+  const float birdPast = (_tutoBird->Position().x - (kHeroX - kTutorialBirdClear)) / kTutorialBirdSpeed;
+  After(std::max(birdPast, 0.f), [this] { Tween::Move(_hero, kHeroAfterTutorial, kGlideDown).Ease(Ease::InOutQuad); });
   Tween::MoveX(_tutoBird, kTutorialBirdExitX, kTutorialBirdSpeed).SpeedBased().Linear().OnComplete(Then([this] {
     _tutoBird->SetActive(false);
     UISetter::ObjectDirectMove(_hero, kHeroAfterTutorial, 0.3f).OnComplete(Then(&Self::StartStep, Step::Flight));
@@ -100,6 +110,7 @@ void Teeth_Stage_3::StartFlight() {
   InputManager::Instance().SetMovableBoundary({});
   _heroInput->allowDown = true;
   _heroInput->addBannerHeight = true;
+  _heroInput->customPaddingTop = kBelowTheControls;
   _heroInput->RefreshColliderData();
   if (isStartPlayNarr) return GetSet();
   Tween::LocalMoveX(_hero, kHeroX, 1).Linear();
@@ -167,7 +178,7 @@ void Teeth_Stage_3::EndFlight() {
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   for (const auto& skeleton : _obstacleRoot->GetAllInChildren<Skeleton>()) UISetter::DoFadeSpine(skeleton, 1, 0, 1);
   for (const auto& sprite : _obstacleRoot->GetAllInChildren<SpriteRenderer>()) Tween::Fade(sprite, 0, 1);
-  for (const auto& cloud : _scrollerNear->GetAllInChildren<SpriteRenderer>()) Tween::Fade(cloud, 0, 1);
+  for (const auto& cloud : _scrollers[kNearClouds]->GetAllInChildren<SpriteRenderer>()) Tween::Fade(cloud, 0, 1);
   _runTween.Kill();
   UISetter::ObjectDirectMove(_hero, kHeroBeforeLanding, 1).OnComplete(Then([this] { _hero->SetRotation(0); }));
   _hero->Loop("03_teeth/fly_idle");
@@ -180,8 +191,7 @@ void Teeth_Stage_3::EndFlight() {
 
 void Teeth_Stage_3::Land() {
   PlayAll({"tooth_9_mabu_land", "tooth_9_bob_hurry"});
-  _scrollerBack->SetTimeScale(0);
-  _scrollerNear->SetTimeScale(0);
+  for (const auto& scroller : _scrollers) scroller->SetTimeScale(0);
   if (_hero->Position().x > -1.3f) _hero->SetTurn(180);
   _hero->Loop("03_teeth/fly_side");
   Tween::MoveY(Find("BG"), kViewDownBy, 1).Ease(Ease::InCubic);
@@ -228,8 +238,7 @@ void Teeth_Stage_3::OnRelease() {
 
 void Teeth_Stage_3::SetSpeed(float speed) {
   _timeScale = speed;
-  _scrollerBack->SetTimeScale(speed);
-  _scrollerNear->SetTimeScale(speed);
+  for (const auto& scroller : _scrollers) scroller->SetTimeScale(speed);
   _runTween.SetTimeScale(speed);
   for (const auto& obstacle : _obstacleRoot->GetAllInChildren<Teeth_Stage_3_Obstacle>()) obstacle->SetTimeScale(speed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/chapters/teeth/teeth_stage_3_obstacle.h"
@@ -49,8 +50,8 @@ class Teeth_Stage_3 : public GameStage {
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_3_Obstacle>> _obstacles;  // the templates: flocks first, then the others
   Ref<Object> _speedParticle;
-  Ref<BackgroundScroller> _scrollerBack;
-  Ref<BackgroundScroller> _scrollerNear;
+  // The sky, then the near clouds, which pass faster.
+  std::array<Ref<BackgroundScroller>, 2> _scrollers;
   Ref<Skeleton> _hero;
   Ref<Collider> _heroCollider;
   Ref<UserInput> _heroInput;

@@ -11,17 +11,18 @@ constexpr int kDirtPieces = 10;
 constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutX = 12;
-constexpr float kCupGripX = 1.75f;  // the glove on the cup's right side
+constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
+constexpr float kCupLift = 0.35f;  // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};         // up and away to the right, clear of the back button
-constexpr float kBottleInHand = 0.37f;  // the held bottle's own size, .42 drawn, .8 in his fist, and Mabu's 1.1
-constexpr float kRisenToothY = 0.8f;    // the crown out of the water, the root still in the cup that holds it
-constexpr float kLifterHighY = 7;       // the lifting glove, out of sight above the tooth
-constexpr float kLifterGripY = 0.7f;    // and on its crown
-constexpr float kGloveAwayY = 10;       // a glove that lets go goes up out of sight
-constexpr float kPourTilt = 100;        // the carton's top turned over the bottle's mouth
-constexpr float kPourReach = 0.55f;     // and moved along so that its spout is above the mouth
-constexpr int kPouringCartonOrder = 10;
+constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
+constexpr float kTakeOffDip = 0.8f;      // a small one before he takes off, not down behind the table
+constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
+constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
+constexpr float kLifterGripY = 0.7f;     // and on its crown
+constexpr float kGloveAwayY = 10;        // a glove that lets go goes up out of sight
+constexpr float kPourTilt = 100;         // the carton's top turned over the bottle's mouth
+constexpr float kPourReach = 0.55f;      // and moved along so that its spout is above the mouth
+constexpr int kPouringCartonOrder = 22;  // over the creatures and the table, under the bottle
 
 void SetBody(const Ref<Node>& node, bool enabled) { node->Get<Body>()->SetEnabled(enabled); }
 
@@ -118,12 +119,15 @@ void Teeth_Stage_2::RaiseCleanTooth() {
   After(1.6f, &Self::TakeCupAway);
 }
 
-// The glove carries the clean tooth up and away while the other takes the cup, with the dirt, off to the right.
+// The glove carries the clean tooth up and away while the other lifts the cup, with the dirt, off the table and
+// carries it away to the right, towards its arm: no swing back first, which would push it.
 void Teeth_Stage_2::TakeCupAway() {
   RiseAway(_handDirtyTooth);
   _teethRoot->SetParent(_cupRoot);
   UISetter::ObjectOut(_cupRoot, kCupOutX, kHorizontal, 0.6f, "tooth_6_cup_out")
+      .Ease(Ease::InQuad)
       .OnComplete(Later(0.5f, &Self::StartStep, Step::Milk));
+  Tween::MoveY(_cupRoot, _cupRoot->Position().y + kCupLift, 0.25f).Ease(Ease::OutQuad);
 }
 
 // A glove that lets go of what it held goes up out of sight, leaving it where it is.
@@ -214,12 +218,11 @@ void Teeth_Stage_2::CloseBottle() {
       }));
 }
 
-// He reaches over to the bottle with the hand he holds ready at his side, and it shrinks to the one that his fist then
-// closes round, which his own figure draws; the taken one stays until the change of pose is done.
+// He reaches over to the bottle with the hand he holds ready at his side, and his fist closes round it: his own figure
+// then draws it there, at the size it stood on the table; the taken one stays until the change of pose is done.
 void Teeth_Stage_2::HeroTakesBottle() {
   _hero->Find("04_mini_tail")->SetActive(true);
   Play("tooth_8_tooth_get");
-  Tween::Scale(_bottle, kBottleInHand, 0.3f).Linear();
   const Vec3 reach = _bottle->Position() - Util::GetBoneWorldPos(_hero, "bottle");
   Tween::Move(_hero, _hero->Position() + reach, 0.3f).Ease(Ease::OutQuad).OnComplete(Then([this] {
     _bottle->SetParent(_bottleBoneTransform);
@@ -229,7 +232,7 @@ void Teeth_Stage_2::HeroTakesBottle() {
     Play("narr_safe_56", Then([this] {
            Play("tooth_8_mabu_out");
            _hero->Loop("03_teeth/fly");
-           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack).OnComplete(Later(0.5f, &GameStage::Clear));
+           Tween::Move(_hero, kHeroExit, 1).Ease(Ease::InBack, kTakeOffDip).OnComplete(Later(0.5f, &GameStage::Clear));
          }));
   }));
 }

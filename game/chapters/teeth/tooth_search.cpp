@@ -10,6 +10,10 @@ constexpr float kMagnifierOutX = 4;
 constexpr float kPickerTopY = 5.7f;
 constexpr float kToothHandUpY = 4.08f;
 constexpr Vec3 kCupPlace{0, -0.67f};
+constexpr float kToothIntoCup = 0.6f;  // s, from the hand to its place in the water
+constexpr float kLowering = 0.45f;     // s of it in the glove, which then lets go of it
+constexpr float kLetGoAbove = 0.3f;    // above its place, so that it sinks the rest of the way
+constexpr float kGloveAwayX = 12;      // the glove that pulled the table in lets go and goes back out to the right
 
 }  // namespace
 
@@ -131,8 +135,10 @@ void Teeth_Stage_2::BringTooth() {
   After(0.5f, [this] {
     _teethHand->SetActive(true);
     Tween::LocalMoveY(_teethHand, _teethHand->destPos.y, 0.5f).Linear();
-    UISetter::ObjectIn(_desk, _desk->destPos.y, kVertical, 0.6f, "tooth_6_hand_in")
-        .OnComplete(Then(&Self::AskForContainer));
+    UISetter::ObjectIn(_desk, _desk->destPos.x, kHorizontal, 0.6f, "tooth_6_hand_in").OnComplete(Then([this] {
+      Tween::MoveX(_desk->Find("Glove"), kGloveAwayX, 0.5f).Ease(Ease::InQuad);
+      AskForContainer();
+    }));
   });
 }
 
@@ -171,12 +177,20 @@ void Teeth_Stage_2::ShowCup() {
   }));
 }
 
+// The glove lowers the tooth into the water by its crown, rather than let it fall from above, and lets go of it
+// there; its fingers go into the cup, in front of the water and behind the glass.
 void Teeth_Stage_2::LowerToothIntoCup() {
   _handDirtyTooth->Get<SortingGroup>()->SetEnabled(false);
   Play("tooth_6_splash");
   _handDirtyTooth->SetParent(_teethRoot);
-  UISetter::ObjectFall(_handDirtyTooth, _cupToothBoneTransform->Position().y - 0.5f, 0.6f)
-      .OnComplete(Then(&Self::StartStep, Step::Rinse));
+  const float inTheWater = _cupToothBoneTransform->Position().y - 0.5f;
+  const float letGo = inTheWater + kLetGoAbove;
+  Tween::MoveY(_teethHand, letGo - _handDirtyTooth->LocalPosition().y, kLowering).Relative().Ease(Ease::OutQuad);
+  UISetter::ObjectFall(_handDirtyTooth, letGo, kLowering).Ease(Ease::OutQuad).OnComplete(Then([this, inTheWater] {
+    UISetter::ObjectOut(_teethHand, _teethHand->startPos.y, kVertical, 0.6f).Ease(Ease::InQuad);
+    UISetter::ObjectFall(_handDirtyTooth, inTheWater, kToothIntoCup - kLowering)
+        .OnComplete(Then(&Self::StartStep, Step::Rinse));
+  }));
   After(0.35f, [this] {
     Spawn(kSplash);
     for (const auto& layer : {_cupBack, _cupMiddle, _cupFront}) {
@@ -184,7 +198,6 @@ void Teeth_Stage_2::LowerToothIntoCup() {
       layer->Queue("idle", true);
     }
   });
-  UISetter::ObjectOut(_teethHand, _teethHand->startPos.y, kVertical, 0.6f);
 }
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

@@ -35,7 +35,7 @@ bool Fly(Player& child) {
     child.Release();
     return false;
   }
-  constexpr std::array kHeights{2.f, 0.3f, -1.f, -2.4f};
+  constexpr std::array kHeights{-0.3f, -1.3f, -2.4f};  // the highest that the hero may go at every shape, and lower
   float best = hero->position.y;
   float bestClearance = -1;
   for (const float height : kHeights) {
