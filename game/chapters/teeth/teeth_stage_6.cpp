@@ -157,25 +157,36 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   _climber->SetLocalPosition(_climberPlace);
   _climber->SetScale(kClimberScale);
   _climber->Loop("climb");
-  Tween::Scale(_climber, kWaitingScale, kUpSeconds).Linear();
-  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kUpSeconds)
-      .Linear()
-      .OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
-        _waiting->SetSkin(next);
-        _waiting->SetLocalPosition(_waitingPlace);
-        _waiting->SetActive(true);
-        _waiting->Loop("wave_top");
-        ClimbOnFromTheFoot(after);
-      }));
+  ClimbOntoTheTop(kUpSeconds).OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
+    WaveFromTheTop(next);
+    ClimbOnFromTheFoot(after);
+  }));
 }
 
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
   Tween::Kill(_climber);
+  PutAtTheFoot(who);
+  _climber->Loop("climb");
+  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+}
+
+// The climber goes on up from wherever it is onto the top, growing to the size of the one waiting there.
+Tween Teeth_Stage_6::ClimbOntoTheTop(float seconds) {
+  Tween::Scale(_climber, kWaitingScale, seconds).Linear();
+  return Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, seconds).Linear();
+}
+
+void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
+  _waiting->SetSkin(who);
+  _waiting->SetLocalPosition(_waitingPlace);
+  _waiting->SetActive(true);
+  _waiting->Loop("wave_top");
+}
+
+void Teeth_Stage_6::PutAtTheFoot(std::string_view who) {
   _climber->SetSkin(who);
   _climber->SetScale(kClimberScale);
   _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-  _climber->Loop("climb");
-  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
 }
 
 // --- The finish: the chosen child shows how it is done ---
@@ -206,16 +217,12 @@ void Teeth_Stage_6::MakeRoomAtTheTop() {
   Tween::Kill(_waiting);
   Tween::Kill(_climber);
   const auto stepAside = [this] {
-    _waiting->SetSkin(NameInTurn(_turn));
-    _waiting->SetLocalPosition(_waitingPlace);
-    _waiting->SetActive(true);
-    _waiting->Loop("wave_top");
+    WaveFromTheTop(NameInTurn(_turn));
     Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
   };
   const auto upAndAcross = [this](float seconds) {
     _climber->Loop("climb");
-    Tween::Scale(_climber, kWaitingScale, seconds).Linear();
-    Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, seconds).Linear().OnComplete(Then([this] {
+    ClimbOntoTheTop(seconds).OnComplete(Then([this] {
       _climber->Loop("wave_top");
       Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
     }));
@@ -225,15 +232,11 @@ void Teeth_Stage_6::MakeRoomAtTheTop() {
     return upAndAcross(kLastClimbSeconds);
   }
   _climber->SetScale(kWaitingScale);
-  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kAsideSeconds)
-      .Linear()
-      .OnComplete(Then([this, stepAside, upAndAcross] {
-        stepAside();
-        _climber->SetSkin(NameInTurn(_turn + 1));
-        _climber->SetScale(kClimberScale);
-        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-        upAndAcross(kWholeClimbSeconds);
-      }));
+  ClimbOntoTheTop(kAsideSeconds).OnComplete(Then([this, stepAside, upAndAcross] {
+    stepAside();
+    PutAtTheFoot(NameInTurn(_turn + 1));
+    upAndAcross(kWholeClimbSeconds);
+  }));
 }
 
 void Teeth_Stage_6::Celebrate() {

@@ -45,6 +45,9 @@ class Teeth_Stage_6 : public GameStage {
   void AdvanceQueue(std::string_view next, std::string_view after);
   void MakeRoomAtTheTop();
   void ClimbOnFromTheFoot(std::string_view who);
+  Tween ClimbOntoTheTop(float seconds);
+  void WaveFromTheTop(std::string_view who);
+  void PutAtTheFoot(std::string_view who);
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
