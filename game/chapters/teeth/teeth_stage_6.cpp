@@ -16,6 +16,7 @@ constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
 constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
+constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
 // The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
 constexpr Vec3 kFromTheFoot{0, -1.3f};
@@ -240,8 +241,8 @@ void Teeth_Stage_6::MakeRoomAtTheTop() {
 }
 
 void Teeth_Stage_6::Celebrate() {
-  Tween::Move(this, kFinishView, 0.5f).Linear();
-  Tween::Scale(this, kFinishZoom, 0.5f).Linear();
+  Tween::Move(this, kFinishView, kFinishZoomSeconds).Ease(Ease::InOutSine);
+  Tween::Scale(this, kFinishZoom, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Play("tooth_11_particle");
   Spawn(kFinishEffect);
   Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));
