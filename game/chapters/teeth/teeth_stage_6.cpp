@@ -17,9 +17,12 @@ constexpr int kPoses = 3;  // unsafe ones, numbered from 1
 constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
-// The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
+// The queue: from the ladder's rung up onto the top, then the next one runs in over the grass from past the left edge
+// of the widest screen to the foot of the ladder, and climbs on up to the rung.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
-constexpr Vec3 kFromTheFoot{0, -1.3f};
+constexpr Vec3 kFootOnTheGround{0, -2.03f};
+constexpr float kOffTheLeft = -8.4f;
+constexpr float kRunInSpeed = 8;  // at the foot well before the next one sets off
 constexpr float kUpSeconds = 0.5f;
 // At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
 constexpr Vec3 kAside{-0.3f, 0.05f};
@@ -155,9 +158,6 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   Tween::Kill(_climber);
   _waiting->SetActive(false);
   _climber->SetSkin(next);
-  _climber->SetLocalPosition(_climberPlace);
-  _climber->SetScale(kClimberScale);
-  _climber->Loop("climb");
   ClimbOntoTheTop(kUpSeconds).OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
     WaveFromTheTop(next);
     ClimbOnFromTheFoot(after);
@@ -166,15 +166,36 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
 
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
   Tween::Kill(_climber);
-  PutAtTheFoot(who);
-  _climber->Loop("climb");
-  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+  _climber->SetSkin(who);
+  _climber->SetScale(kClimberScale);
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  _climber->SetLocalPosition({kOffTheLeft, foot.y});
+  _climber->Loop("run");
+  Tween::SequenceOn(_climber)
+      .Append(Tween::LocalMove(_climber, foot, (foot.x - kOffTheLeft) / kRunInSpeed).Linear())
+      .Call(Then([this] { _climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear());
 }
 
-// The climber goes on up from wherever it is onto the top, growing to the size of the one waiting there.
+// The climber goes on up from wherever it is onto the top, growing to the size of the one waiting there; one still on
+// the grass runs the rest of the way to the ladder first, all in `seconds`.
 Tween Teeth_Stage_6::ClimbOntoTheTop(float seconds) {
+  Tween::Kill(_climber);
   Tween::Scale(_climber, kWaitingScale, seconds).Linear();
-  return Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, seconds).Linear();
+  const Vec3 top = _climberPlace + kOntoTheTop;
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  const Vec3 at = _climber->LocalPosition();
+  if (at.x >= foot.x) {
+    _climber->Loop("climb");
+    return Tween::LocalMove(_climber, top, seconds).Linear();
+  }
+  const float onTheGrass = Distance(at, foot);
+  const float toFoot = seconds * onTheGrass / (onTheGrass + Distance(foot, top));
+  _climber->Loop("run");
+  return Tween::SequenceOn(_climber)
+      .Append(Tween::LocalMove(_climber, foot, toFoot).Linear())
+      .Call(Then([this] { _climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(_climber, top, seconds - toFoot).Linear());
 }
 
 void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
@@ -187,7 +208,7 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
 void Teeth_Stage_6::PutAtTheFoot(std::string_view who) {
   _climber->SetSkin(who);
   _climber->SetScale(kClimberScale);
-  _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
+  _climber->SetLocalPosition(_climberPlace + kFootOnTheGround);
 }
 
 // --- The finish: the chosen child shows how it is done ---
@@ -222,7 +243,6 @@ void Teeth_Stage_6::MakeRoomAtTheTop() {
     Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
   };
   const auto upAndAcross = [this](float seconds) {
-    _climber->Loop("climb");
     ClimbOntoTheTop(seconds).OnComplete(Then([this] {
       _climber->Loop("wave_top");
       Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
