@@ -29,8 +29,9 @@ constexpr Vec3 kAside{-0.3f, 0.05f};
 constexpr Vec3 kBesideTheChute{1.03f, 0.34f};
 constexpr float kAsideSeconds = 0.15f;
 constexpr float kAcrossSeconds = 0.3f;
-constexpr float kLastClimbSeconds = 0.4f;    // from the rung
-constexpr float kWholeClimbSeconds = 0.45f;  // from the foot
+constexpr float kLastClimbSeconds = 0.4f;   // from the rung
+constexpr float kWholeClimbSeconds = 0.7f;  // from the foot
+constexpr float kChosenChildsTurn = 1;      // after the last tap
 constexpr float kClimbSeconds = 0.8f;
 constexpr float kClimberScale = 0.45f;
 constexpr float kWaitingScale = 0.4f;
@@ -165,37 +166,45 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
 }
 
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
-  Tween::Kill(_climber);
-  _climber->SetSkin(who);
-  _climber->SetScale(kClimberScale);
+  StartRunningIn(who);
   const Vec3 foot = _climberPlace + kFootOnTheGround;
-  _climber->SetLocalPosition({kOffTheLeft, foot.y});
-  _climber->Loop("run");
   Tween::SequenceOn(_climber)
-      .Append(Tween::LocalMove(_climber, foot, (foot.x - kOffTheLeft) / kRunInSpeed).Linear())
+      .Append(Tween::LocalMove(_climber, foot, RunSecondsToTheFoot()).Linear())
       .Call(Then([this] { _climber->Loop("climb"); }))
       .Append(Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear());
 }
 
-// The climber goes on up from wherever it is onto the top, growing to the size of the one waiting there; one still on
-// the grass runs the rest of the way to the ladder first, all in `seconds`.
-Tween Teeth_Stage_6::ClimbOntoTheTop(float seconds) {
+// From past the left edge of the widest screen, on the grass in front of the ladder.
+void Teeth_Stage_6::StartRunningIn(std::string_view who) {
   Tween::Kill(_climber);
-  Tween::Scale(_climber, kWaitingScale, seconds).Linear();
-  const Vec3 top = _climberPlace + kOntoTheTop;
+  _climber->SetSkin(who);
+  _climber->SetScale(kClimberScale);
+  _climber->SetLocalPosition({kOffTheLeft, _climberPlace.y + kFootOnTheGround.y});
+  _climber->Loop("run");
+}
+
+float Teeth_Stage_6::RunSecondsToTheFoot() const {
   const Vec3 foot = _climberPlace + kFootOnTheGround;
   const Vec3 at = _climber->LocalPosition();
-  if (at.x >= foot.x) {
+  return at.x >= foot.x ? 0 : Distance(at, foot) / kRunInSpeed;
+}
+
+// The climber goes on up from wherever it is onto the top in `climbSeconds`, growing to the size of the one waiting
+// there; one still on the grass runs the rest of the way to the ladder first.
+Tween Teeth_Stage_6::ClimbOntoTheTop(float climbSeconds) {
+  const float run = RunSecondsToTheFoot();
+  const Vec3 top = _climberPlace + kOntoTheTop;
+  Tween::Kill(_climber);
+  Tween::Scale(_climber, kWaitingScale, run + climbSeconds).Linear();
+  if (run == 0) {
     _climber->Loop("climb");
-    return Tween::LocalMove(_climber, top, seconds).Linear();
+    return Tween::LocalMove(_climber, top, climbSeconds).Linear();
   }
-  const float onTheGrass = Distance(at, foot);
-  const float toFoot = seconds * onTheGrass / (onTheGrass + Distance(foot, top));
   _climber->Loop("run");
   return Tween::SequenceOn(_climber)
-      .Append(Tween::LocalMove(_climber, foot, toFoot).Linear())
+      .Append(Tween::LocalMove(_climber, _climberPlace + kFootOnTheGround, run).Linear())
       .Call(Then([this] { _climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(_climber, top, seconds - toFoot).Linear());
+      .Append(Tween::LocalMove(_climber, top, climbSeconds).Linear());
 }
 
 void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
@@ -205,27 +214,22 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
   _waiting->Loop("wave_top");
 }
 
-void Teeth_Stage_6::PutAtTheFoot(std::string_view who) {
-  _climber->SetSkin(who);
-  _climber->SetScale(kClimberScale);
-  _climber->SetLocalPosition(_climberPlace + kFootOnTheGround);
-}
-
 // --- The finish: the chosen child shows how it is done ---
 
 // Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
-// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child comes up beside the chute
-// and sits down on it, and the next one climbs on from the foot of the ladder.
+// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child runs up to the ladder,
+// climbs it and crosses the deck to the chute, where it sits down; then the next one runs in to the ladder.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
   const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
-  if (climbs) MakeRoomAtTheTop();
-  After(1, [this, climbs] {
+  // How long after its turn the chosen child still needs to get to the chute.
+  const float late = climbs ? std::max(0.f, MakeRoomAtTheTop() - kChosenChildsTurn) : 0;
+  After(kChosenChildsTurn, [this, climbs, late] {
     _gauge->Out();
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
+    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, late, Then(&Self::Celebrate));
     if (climbs) {
-      ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+      After(late, &Self::ClimbOnFromTheFoot, NameInTurn(_turn + 2));
     } else if (NameInTurn(_turn) == _charName) {
       AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
     }
@@ -233,8 +237,8 @@ void Teeth_Stage_6::Finish() {
 }
 
 // The chosen child is the next but one: the one coming up onto the top gets there first and steps aside, and the chosen
-// child hurries up the ladder behind it and across the deck to the chute, to be there when it sits down.
-void Teeth_Stage_6::MakeRoomAtTheTop() {
+// child hurries to the ladder behind it, up it and across the deck to the chute. Gives the seconds until it is there.
+float Teeth_Stage_6::MakeRoomAtTheTop() {
   const bool climbing = !_waiting->IsActiveSelf();
   Tween::Kill(_waiting);
   Tween::Kill(_climber);
@@ -242,22 +246,26 @@ void Teeth_Stage_6::MakeRoomAtTheTop() {
     WaveFromTheTop(NameInTurn(_turn));
     Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
   };
-  const auto upAndAcross = [this](float seconds) {
-    ClimbOntoTheTop(seconds).OnComplete(Then([this] {
+  const auto upAndAcross = [this](float climbSeconds) {
+    ClimbOntoTheTop(climbSeconds).OnComplete(Then([this] {
       _climber->Loop("wave_top");
       Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
     }));
   };
   if (!climbing) {
     stepAside();
-    return upAndAcross(kLastClimbSeconds);
+    const bool onTheLadder = RunSecondsToTheFoot() == 0;
+    const float seconds = RunSecondsToTheFoot() + (onTheLadder ? kLastClimbSeconds : kWholeClimbSeconds);
+    upAndAcross(onTheLadder ? kLastClimbSeconds : kWholeClimbSeconds);
+    return seconds + kAcrossSeconds;
   }
-  _climber->SetScale(kWaitingScale);
   ClimbOntoTheTop(kAsideSeconds).OnComplete(Then([this, stepAside, upAndAcross] {
     stepAside();
-    PutAtTheFoot(NameInTurn(_turn + 1));
+    StartRunningIn(NameInTurn(_turn + 1));
     upAndAcross(kWholeClimbSeconds);
   }));
+  const float runIn = (_climberPlace.x + kFootOnTheGround.x - kOffTheLeft) / kRunInSpeed;
+  return kAsideSeconds + runIn + kWholeClimbSeconds + kAcrossSeconds;
 }
 
 void Teeth_Stage_6::Celebrate() {

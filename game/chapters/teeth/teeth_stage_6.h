@@ -43,11 +43,12 @@ class Teeth_Stage_6 : public GameStage {
   void Celebrate();
   std::string_view NameInTurn(int turn) const;
   void AdvanceQueue(std::string_view next, std::string_view after);
-  void MakeRoomAtTheTop();
+  float MakeRoomAtTheTop();
   void ClimbOnFromTheFoot(std::string_view who);
-  Tween ClimbOntoTheTop(float seconds);
+  void StartRunningIn(std::string_view who);
+  float RunSecondsToTheFoot() const;
+  Tween ClimbOntoTheTop(float climbSeconds);
   void WaveFromTheTop(std::string_view who);
-  void PutAtTheFoot(std::string_view who);
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled

@@ -1,5 +1,7 @@
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 
+#include <algorithm>
+
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
 
@@ -89,7 +91,7 @@ void Teeth_Stage_6_Character::TutorialCreate(Vec3 startPos, int badIdx, int sort
       .OnComplete(Then([this, clear = std::move(clear)] { RunOff(clear); }));
 }
 
-void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Action clear) {
+void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, float late, Action clear) {
   SetUp(startPos, sortingLayer);
   _input->SetEnabled(false);
   After(1, [this] {
@@ -98,8 +100,15 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
-  // It hops off onto the grass as the praise begins, and cheers there.
-  Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
+  // It hops off onto the grass as the praise begins, and cheers there. One that is late sits down when it gets to the
+  // chute, and makes up the time on the way down.
+  if (late > 0) _spine->SetAlpha(0);
+  const float seconds = kSlide.Length() / kSlideSpeed;
+  tween = Tween::LocalMove(this, startPos + kSlide, std::max(seconds - late, seconds / 2))
+              .Ease(Ease::InOutSine)
+              .Delay(late)
+              .OnStart(Then([this] { _spine->SetAlpha(1); }));
+  tween.OnComplete(Then([this, clear = std::move(clear)] {
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
     HopOff();

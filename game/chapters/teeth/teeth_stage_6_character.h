@@ -25,8 +25,9 @@ class Teeth_Stage_6_Character : public Component {
   void Create(Vec3 startPos, int badIdx, int sortingLayer);
   // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.
   void TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto, Action clear);
-  // The chosen child, safely down at the end of the game.
-  void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
+  // The chosen child, safely down at the end of the game. It is still on its way to the chute for `late` seconds,
+  // and reaches the foot when it would have had it been there.
+  void ClearCreate(Vec3 startPos, int sortingLayer, float late, Action clear);
   // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
 
