@@ -17,22 +17,21 @@ constexpr int kPoses = 3;  // unsafe ones, numbered from 1
 constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
-// The queue: from the ladder's rung up onto the top, then the next one runs in over the grass from past the left edge
-// of the widest screen to the foot of the ladder, and climbs on up to the rung.
+// The queue: as one goes on up from the ladder's rung onto the top, the next one runs in over the grass from past the
+// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
 constexpr Vec3 kFootOnTheGround{0, -2.03f};
 constexpr float kOffTheLeft = -8.4f;
-constexpr float kRunInSpeed = 8;  // at the foot well before the next one sets off
-constexpr float kUpSeconds = 0.5f;
+// Each is at the top well before its turn, however soon the one before it goes.
+constexpr float kRunInSpeed = 8;
+constexpr float kClimbSpeed = 2.6f;
 // At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
 constexpr Vec3 kAside{-0.3f, 0.05f};
 constexpr Vec3 kBesideTheChute{1.03f, 0.34f};
 constexpr float kAsideSeconds = 0.15f;
 constexpr float kAcrossSeconds = 0.3f;
-constexpr float kLastClimbSeconds = 0.4f;   // from the rung
-constexpr float kWholeClimbSeconds = 0.7f;  // from the foot
-constexpr float kChosenChildsTurn = 1;      // after the last tap
-constexpr float kClimbSeconds = 0.8f;
+constexpr float kHurrySpeed = 4.5f;     // up the ladder
+constexpr float kChosenChildsTurn = 1;  // after the last tap
 constexpr float kClimberScale = 0.45f;
 constexpr float kWaitingScale = 0.4f;
 
@@ -45,11 +44,11 @@ void Teeth_Stage_6::Init() {
   std::stable_partition(_characters.begin(), _characters.end(),
                         [this](const auto& character) { return character->Name() != _charName; });
   _waiting = Find<Skeleton>("BG/Waiting");
-  _climber = Find<Skeleton>("BG/Climber");
+  _climbers = {Find<Skeleton>("BG/Climber"), Find<Skeleton>("BG/NextClimber")};
   _waitingPlace = _waiting->LocalPosition();
-  _climberPlace = _climber->LocalPosition();
+  _climberPlace = _climbers[0]->LocalPosition();
   _waiting->SetSkin(NameInTurn(0));
-  _climber->SetSkin(NameInTurn(1));
+  _climbers[0]->SetSkin(NameInTurn(1));
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
@@ -152,59 +151,72 @@ std::string_view Teeth_Stage_6::NameInTurn(int turn) const {
   return _characters[static_cast<size_t>(turn) % _characters.size()]->Name();
 }
 
-// The one at the top has sat down on the chute: the climber comes up onto the top and turns to wave, and the next one
-// climbs on from the foot of the ladder.
+// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and turns to wave, and
+// the next one runs in to the foot of the ladder and climbs on behind it.
 void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) {
   Tween::Kill(_waiting);
-  Tween::Kill(_climber);
   _waiting->SetActive(false);
-  _climber->SetSkin(next);
-  ClimbOntoTheTop(kUpSeconds).OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
+  const Ref<Skeleton> up = _climbers[_front];
+  up->SetSkin(next);
+  ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
     WaveFromTheTop(next);
-    ClimbOnFromTheFoot(after);
+    up->SetActive(false);
   }));
+  _front = 1 - _front;
+  ClimbOnFromTheFoot(after);
 }
 
+// The one next up the ladder runs in and climbs to the rung.
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
-  StartRunningIn(who);
+  const Ref<Skeleton> climber = _climbers[_front];
+  StartRunningIn(climber, who);
   const Vec3 foot = _climberPlace + kFootOnTheGround;
-  Tween::SequenceOn(_climber)
-      .Append(Tween::LocalMove(_climber, foot, RunSecondsToTheFoot()).Linear())
-      .Call(Then([this] { _climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear());
+  Tween::SequenceOn(climber)
+      .Append(Tween::LocalMove(climber, foot, RunSecondsToTheFoot(climber)).Linear())
+      .Call(Then([climber] { climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear());
 }
 
 // From past the left edge of the widest screen, on the grass in front of the ladder.
-void Teeth_Stage_6::StartRunningIn(std::string_view who) {
-  Tween::Kill(_climber);
-  _climber->SetSkin(who);
-  _climber->SetScale(kClimberScale);
-  _climber->SetLocalPosition({kOffTheLeft, _climberPlace.y + kFootOnTheGround.y});
-  _climber->Loop("run");
+void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_view who) {
+  Tween::Kill(climber);
+  climber->SetSkin(who);
+  climber->SetScale(kClimberScale);
+  climber->SetLocalPosition({kOffTheLeft, _climberPlace.y + kFootOnTheGround.y});
+  climber->SetActive(true);
+  climber->Loop("run");
 }
 
-float Teeth_Stage_6::RunSecondsToTheFoot() const {
+float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
   const Vec3 foot = _climberPlace + kFootOnTheGround;
-  const Vec3 at = _climber->LocalPosition();
+  const Vec3 at = climber->LocalPosition();
   return at.x >= foot.x ? 0 : Distance(at, foot) / kRunInSpeed;
 }
 
-// The climber goes on up from wherever it is onto the top in `climbSeconds`, growing to the size of the one waiting
-// there; one still on the grass runs the rest of the way to the ladder first.
-Tween Teeth_Stage_6::ClimbOntoTheTop(float climbSeconds) {
-  const float run = RunSecondsToTheFoot();
+float Teeth_Stage_6::SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const {
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
   const Vec3 top = _climberPlace + kOntoTheTop;
-  Tween::Kill(_climber);
-  Tween::Scale(_climber, kWaitingScale, run + climbSeconds).Linear();
+  const float run = RunSecondsToTheFoot(climber);
+  return run + Distance(run > 0 ? foot : climber->LocalPosition(), top) / climbSpeed;
+}
+
+// A climber goes on up from wherever it is onto the top, growing to the size of the one waiting there; one still on
+// the grass runs the rest of the way to the ladder first.
+Tween Teeth_Stage_6::ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed) {
+  const float run = RunSecondsToTheFoot(climber);
+  const float seconds = SecondsToTheTop(climber, climbSpeed);
+  const Vec3 top = _climberPlace + kOntoTheTop;
+  Tween::Kill(climber);
+  Tween::Scale(climber, kWaitingScale, seconds).Linear();
   if (run == 0) {
-    _climber->Loop("climb");
-    return Tween::LocalMove(_climber, top, climbSeconds).Linear();
+    climber->Loop("climb");
+    return Tween::LocalMove(climber, top, seconds).Linear();
   }
-  _climber->Loop("run");
-  return Tween::SequenceOn(_climber)
-      .Append(Tween::LocalMove(_climber, _climberPlace + kFootOnTheGround, run).Linear())
-      .Call(Then([this] { _climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(_climber, top, climbSeconds).Linear());
+  climber->Loop("run");
+  return Tween::SequenceOn(climber)
+      .Append(Tween::LocalMove(climber, _climberPlace + kFootOnTheGround, run).Linear())
+      .Call(Then([climber] { climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(climber, top, seconds - run).Linear());
 }
 
 void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
@@ -217,8 +229,8 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
 // --- The finish: the chosen child shows how it is done ---
 
 // Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
-// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child runs up to the ladder,
-// climbs it and crosses the deck to the chute, where it sits down; then the next one runs in to the ladder.
+// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child goes on up the ladder and
+// across the deck to the chute, where it sits down; then the next one runs in to the ladder.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
   const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
@@ -229,43 +241,41 @@ void Teeth_Stage_6::Finish() {
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, late, Then(&Self::Celebrate));
     if (climbs) {
-      After(late, &Self::ClimbOnFromTheFoot, NameInTurn(_turn + 2));
+      After(late, [this] {
+        _climbers[_front]->SetActive(false);
+        _front = 1 - _front;
+        ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+      });
     } else if (NameInTurn(_turn) == _charName) {
       AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
     }
   });
 }
 
-// The chosen child is the next but one: the one coming up onto the top gets there first and steps aside, and the chosen
-// child hurries to the ladder behind it, up it and across the deck to the chute. Gives the seconds until it is there.
+// The chosen child is the next but one: the one going up onto the top gets there first and steps aside, and the chosen
+// child hurries on behind it, up the ladder and across the deck to the chute. Gives the seconds until it is there.
 float Teeth_Stage_6::MakeRoomAtTheTop() {
-  const bool climbing = !_waiting->IsActiveSelf();
-  Tween::Kill(_waiting);
-  Tween::Kill(_climber);
   const auto stepAside = [this] {
     WaveFromTheTop(NameInTurn(_turn));
     Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
   };
-  const auto upAndAcross = [this](float climbSeconds) {
-    ClimbOntoTheTop(climbSeconds).OnComplete(Then([this] {
-      _climber->Loop("wave_top");
-      Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
+  const Ref<Skeleton> up = _climbers[1 - _front];
+  if (_waiting->IsActiveSelf()) {
+    Tween::Kill(_waiting);
+    stepAside();
+  } else {
+    ClimbOntoTheTop(up, kHurrySpeed).OnComplete(Then([up, stepAside] {
+      up->SetActive(false);
+      stepAside();
     }));
-  };
-  if (!climbing) {
-    stepAside();
-    const bool onTheLadder = RunSecondsToTheFoot() == 0;
-    const float seconds = RunSecondsToTheFoot() + (onTheLadder ? kLastClimbSeconds : kWholeClimbSeconds);
-    upAndAcross(onTheLadder ? kLastClimbSeconds : kWholeClimbSeconds);
-    return seconds + kAcrossSeconds;
   }
-  ClimbOntoTheTop(kAsideSeconds).OnComplete(Then([this, stepAside, upAndAcross] {
-    stepAside();
-    StartRunningIn(NameInTurn(_turn + 1));
-    upAndAcross(kWholeClimbSeconds);
+  const Ref<Skeleton> chosen = _climbers[_front];
+  const float seconds = SecondsToTheTop(chosen, kHurrySpeed);
+  ClimbOntoTheTop(chosen, kHurrySpeed).OnComplete(Then([this, chosen] {
+    chosen->Loop("wave_top");
+    Tween::LocalMove(chosen, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
   }));
-  const float runIn = (_climberPlace.x + kFootOnTheGround.x - kOffTheLeft) / kRunInSpeed;
-  return kAsideSeconds + runIn + kWholeClimbSeconds + kAcrossSeconds;
+  return seconds + kAcrossSeconds;
 }
 
 void Teeth_Stage_6::Celebrate() {

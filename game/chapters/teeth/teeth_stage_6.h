@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +46,10 @@ class Teeth_Stage_6 : public GameStage {
   void AdvanceQueue(std::string_view next, std::string_view after);
   float MakeRoomAtTheTop();
   void ClimbOnFromTheFoot(std::string_view who);
-  void StartRunningIn(std::string_view who);
-  float RunSecondsToTheFoot() const;
-  Tween ClimbOntoTheTop(float climbSeconds);
+  void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
+  float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
+  float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
+  Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
   void WaveFromTheTop(std::string_view who);
 
   Ref<Tutorial> _tutorial;
@@ -58,7 +60,9 @@ class Teeth_Stage_6 : public GameStage {
   bool isStartPlayNarr = false;
   // Who waits at the top of the slide and who climbs its ladder: the next two to come down.
   Ref<Skeleton> _waiting;
-  Ref<Skeleton> _climber;
+  // They take turns: one runs in and climbs while the other goes on up onto the top.
+  std::array<Ref<Skeleton>, 2> _climbers;
+  int _front = 0;  // the one next up the ladder
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
   int _turn = 0;  // of the one waiting at the top

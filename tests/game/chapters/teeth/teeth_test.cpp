@@ -117,22 +117,28 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
 }
 
-// The queue at the slide moves up: as each child sits down on the chute, the climber goes up onto the top and the next
-// one climbs on from the foot of the ladder.
+// The queue at the slide moves up: as each child sits down on the chute, the one on the ladder goes up onto the top and
+// the next one runs in over the grass and climbs on from the foot of the ladder.
 TEST_F(TeethTest, TheQueueAtTheSlideMovesUpAsEachChildGoes) {
   PlayToStage(chapter, "Teeth_Stage_6");
   PlayUntilHeard("ready_go_out");
-  const float rung = See("Stage_6/BG/Climber").position.y;
-  float lowest = rung;
-  float highest = rung;
+  const ObjectReport start = See("Stage_6/BG/Climber");
+  float lowest = start.position.y;
+  float highest = start.position.y;
+  float leftmost = start.position.x;
   PlayUntil(chapter, [&] {
-    const float climber = See("Stage_6/BG/Climber").position.y;
-    lowest = std::min(lowest, climber);
-    highest = std::max(highest, climber);
+    for (const char* climber : {"Stage_6/BG/Climber", "Stage_6/BG/NextClimber"}) {
+      const auto seen = child->First(climber);
+      if (!seen) continue;
+      lowest = std::min(lowest, seen->position.y);
+      highest = std::max(highest, seen->position.y);
+      leftmost = std::min(leftmost, seen->position.x);
+    }
     return child->Heard("tooth_11_particle");
   });
-  EXPECT_GT(highest - rung, 1) << "nobody climbs onto the top";
-  EXPECT_GT(rung - lowest, 1) << "nobody climbs on from the foot of the ladder";
+  EXPECT_GT(highest - start.position.y, 1) << "nobody climbs onto the top";
+  EXPECT_GT(start.position.y - lowest, 1.5f) << "nobody climbs on from the foot of the ladder";
+  EXPECT_LT(leftmost, -6.4f) << "nobody comes in from past the left edge";
 }
 
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
@@ -177,11 +183,15 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     return child->Heard("tooth_11_prise");
   });
   EXPECT_TRUE(lifted && rinsed);
-  for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/Waiting"}) {
-    const ObjectReport figure = See(playmate);
-    EXPECT_GT(figure.position.x - kPlaymateHalfBreadth * figure.scale.x, kScreenLeft) << playmate;
-    EXPECT_LT(figure.position.y + kPlaymateHeight * figure.scale.y, kScreenTop) << playmate;
+  int playmates = 0;
+  for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/NextClimber", "Stage_6/BG/Waiting"}) {
+    const auto figure = child->First(playmate);
+    if (!figure) continue;
+    ++playmates;
+    EXPECT_GT(figure->position.x - kPlaymateHalfBreadth * figure->scale.x, kScreenLeft) << playmate;
+    EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
   }
+  EXPECT_EQ(playmates, 2) << "one waits at the top and one on the ladder";
 }
 
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
