@@ -22,7 +22,7 @@ constexpr float kAtTheSlide = 0.45f;
 // and on to the right, away from the slide, out of the picture.
 constexpr Vec3 kChuteBottom{4.6f, -1.45f};
 constexpr Vec3 kChuteEnd{5.45f, -1.5f};
-constexpr Vec3 kOnTheGrass{6.05f, -2.05f};
+constexpr Vec3 kOnTheGrass{5.3f, -2.6f};
 constexpr float kAwayX = 9;
 constexpr float kSitSeconds = 0.25f;
 constexpr float kChuteSeconds = 0.8f;
