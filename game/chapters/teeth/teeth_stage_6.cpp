@@ -27,8 +27,9 @@ constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
 // At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
 constexpr Vec3 kAside{-0.3f, 0.05f};
-constexpr Vec3 kBesideTheChute{1.03f, 0.34f};
-constexpr float kAsideSeconds = 0.15f;
+// Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
+constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
 constexpr float kHurrySpeed = 4.5f;     // up the ladder
 constexpr float kChosenChildsTurn = 1;  // after the last tap
@@ -103,6 +104,7 @@ void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) 
 // --- The game ---
 
 void Teeth_Stage_6::StartGame() {
+  WalkOnTheDeck(BesideTheChute(_nextLane));
   const auto begin = [this] {
     ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
   };
@@ -128,8 +130,20 @@ Routine Teeth_Stage_6::RunRoutine() {
     AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
     _turn = count;
-    co_await Wait::Seconds(Util::OneOf(kSlideIntervals, _draws));
+    const float interval = Util::OneOf(kSlideIntervals, _draws);
+    _nextLane = NextLane(pose, lane);
+    co_await Wait::Seconds(interval);
   }
+}
+
+// The lane that the next turn will draw, found on a copy of the draws, which are left as they are: the one at the top
+// goes to that chute while it waits.
+int Teeth_Stage_6::NextLane(int pose, int lane) const {
+  platform::RandomStream ahead = _draws;
+  for (int next = pose; next == pose;) next = ahead.Range(1, kPoses + 1);
+  int next = lane;
+  while (next == lane) next = ahead.Range(0, static_cast<int>(_starPos.size()));
+  return next;
 }
 
 void Teeth_Stage_6::PressCharacter() {
@@ -161,6 +175,7 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
     WaveFromTheTop(next);
     up->SetActive(false);
+    WalkOnTheDeck(BesideTheChute(_nextLane));
   }));
   _front = 1 - _front;
   ClimbOnFromTheFoot(after);
@@ -190,7 +205,8 @@ void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_vie
 float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
   const Vec3 foot = _climberPlace + kFootOnTheGround;
   const Vec3 at = climber->LocalPosition();
-  return at.x >= foot.x ? 0 : Distance(at, foot) / kRunInSpeed;
+  constexpr float kOnTheLadder = 0.01f;  // from its foot, however the move there ended
+  return at.x > foot.x - kOnTheLadder ? 0 : Distance(at, foot) / kRunInSpeed;
 }
 
 float Teeth_Stage_6::SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const {
@@ -219,6 +235,19 @@ Tween Teeth_Stage_6::ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSp
       .Append(Tween::LocalMove(climber, top, seconds - run).Linear());
 }
 
+Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
+  return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
+}
+
+// The one at the top walks along the deck, and waves once it is there.
+void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
+  Tween::Kill(_waiting);
+  _waiting->Loop("walk");
+  Tween::LocalMove(_waiting, to, Distance(_waiting->LocalPosition(), to) / kDeckWalkSpeed)
+      .Linear()
+      .OnComplete(Then([this] { _waiting->Loop("wave_top"); }));
+}
+
 void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
   _waiting->SetSkin(who);
   _waiting->SetLocalPosition(_waitingPlace);
@@ -234,6 +263,8 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
   const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
+  _nextLane = kMiddleLane;
+  if (!climbs && NameInTurn(_turn) == _charName && _waiting->IsActiveSelf()) WalkOnTheDeck(BesideTheChute(_nextLane));
   // How long after its turn the chosen child still needs to get to the chute.
   const float late = climbs ? std::max(0.f, MakeRoomAtTheTop() - kChosenChildsTurn) : 0;
   After(kChosenChildsTurn, [this, climbs, late] {
@@ -256,12 +287,11 @@ void Teeth_Stage_6::Finish() {
 // child hurries on behind it, up the ladder and across the deck to the chute. Gives the seconds until it is there.
 float Teeth_Stage_6::MakeRoomAtTheTop() {
   const auto stepAside = [this] {
-    WaveFromTheTop(NameInTurn(_turn));
-    Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
+    if (!_waiting->IsActiveSelf()) WaveFromTheTop(NameInTurn(_turn));
+    WalkOnTheDeck(_waitingPlace + kAside);
   };
   const Ref<Skeleton> up = _climbers[1 - _front];
   if (_waiting->IsActiveSelf()) {
-    Tween::Kill(_waiting);
     stepAside();
   } else {
     ClimbOntoTheTop(up, kHurrySpeed).OnComplete(Then([up, stepAside] {
@@ -273,7 +303,7 @@ float Teeth_Stage_6::MakeRoomAtTheTop() {
   const float seconds = SecondsToTheTop(chosen, kHurrySpeed);
   ClimbOntoTheTop(chosen, kHurrySpeed).OnComplete(Then([this, chosen] {
     chosen->Loop("wave_top");
-    Tween::LocalMove(chosen, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
+    Tween::LocalMove(chosen, BesideTheChute(kMiddleLane), kAcrossSeconds).Linear();
   }));
   return seconds + kAcrossSeconds;
 }

@@ -51,6 +51,9 @@ class Teeth_Stage_6 : public GameStage {
   float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
   Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
   void WaveFromTheTop(std::string_view who);
+  Vec3 BesideTheChute(int lane) const;
+  void WalkOnTheDeck(Vec3 to);
+  int NextLane(int pose, int lane) const;
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
@@ -62,7 +65,8 @@ class Teeth_Stage_6 : public GameStage {
   Ref<Skeleton> _waiting;
   // They take turns: one runs in and climbs while the other goes on up onto the top.
   std::array<Ref<Skeleton>, 2> _climbers;
-  int _front = 0;  // the one next up the ladder
+  int _front = 0;     // the one next up the ladder
+  int _nextLane = 0;  // of the one at the top
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
   int _turn = 0;  // of the one waiting at the top
