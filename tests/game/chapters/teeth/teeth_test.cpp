@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +140,32 @@ TEST_F(TeethTest, TheQueueAtTheSlideMovesUpAsEachChildGoes) {
   EXPECT_GT(highest - start.position.y, 1) << "nobody climbs onto the top";
   EXPECT_GT(start.position.y - lowest, 1.5f) << "nobody climbs on from the foot of the ladder";
   EXPECT_LT(leftmost, -6.4f) << "nobody comes in from past the left edge";
+}
+
+// Each child takes its turn from where it waited: the one at the top walks to the chute it is to come down, and sits
+// down on that chute, not on another.
+TEST_F(TeethTest, EachChildSitsDownOnTheChuteItWaitedBy) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
+  constexpr float kLaneApart = 0.43f;  // the chutes' tops, one above the next
+  std::set<std::string> before;
+  std::optional<ObjectReport> waiting;
+  int turns = 0;
+  PlayUntil(chapter, [&] {
+    if (child->Heard("gauge_out")) return true;  // the chosen child's turn, at the end, is another matter
+    std::set<std::string> now;
+    for (const ObjectReport& slider : child->All("CharRoot/*")) {
+      now.insert(slider.path);
+      if (before.contains(slider.path) || !waiting) continue;
+      ++turns;
+      EXPECT_NEAR(slider.position.y, waiting->position.y, kLaneApart / 2)
+          << slider.path << " sits down on another chute";
+    }
+    before = now;
+    waiting = child->First("Stage_6/BG/Waiting");
+    return false;
+  });
+  EXPECT_GE(turns, 8);
 }
 
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
