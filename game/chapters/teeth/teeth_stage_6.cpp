@@ -53,7 +53,18 @@ void Teeth_Stage_6::Init() {
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
-  After(1, &Self::StartStep, IsTutorialDone(kTutorial) ? Step::Game : Step::Tutorial);
+  const bool tutorial = !IsTutorialDone(kTutorial);
+  if (tutorial) StandByTheChute(_climbers[1], _charName);
+  After(1, &Self::StartStep, tutorial ? Step::Tutorial : Step::Game);
+}
+
+// The chosen child, who goes first, is at the top of the middle chute from the start, and sits down there.
+void Teeth_Stage_6::StandByTheChute(const Ref<Skeleton>& figure, std::string_view who) {
+  figure->SetSkin(who);
+  figure->SetScale(kWaitingScale);
+  figure->SetLocalPosition(BesideTheChute(kMiddleLane));
+  figure->SetActive(true);
+  figure->Loop("wave_top");
 }
 
 void Teeth_Stage_6::StartStep(Step step) {
@@ -83,6 +94,7 @@ void Teeth_Stage_6::StartTutorial() {
   Play("narr_safe_26");
   isStartPlayNarr = true;
   After(0, [this] {
+    _climbers[1]->SetActive(false);
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder, Then(&Self::ShowTutorial, character),
                               Then(&Self::StartStep, Step::Game));

@@ -52,6 +52,7 @@ class Teeth_Stage_6 : public GameStage {
   Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
   void WaveFromTheTop(std::string_view who);
   Vec3 BesideTheChute(int lane) const;
+  void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
   void WalkOnTheDeck(Vec3 to);
   int NextLane(int pose, int lane) const;
 
