@@ -281,8 +281,16 @@ void Teeth_Stage_6::Finish() {
   const float late = climbs ? std::max(0.f, MakeRoomAtTheTop() - kChosenChildsTurn) : 0;
   After(kChosenChildsTurn, [this, climbs, late] {
     _gauge->Out();
+    // When the chosen child was in the queue, it comes from there; when its last go is still on its way down, it
+    // goes on down from there.
+    Ref<Teeth_Stage_6_Character> sliding;
+    if (!climbs && NameInTurn(_turn) != _charName) {
+      for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) {
+        if (character->Who() == _charName && character->IsOnTheChute()) sliding = character;
+      }
+    }
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, late, Then(&Self::Celebrate));
+    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, late, Then(&Self::Celebrate), sliding);
     if (climbs) {
       After(late, [this] {
         _climbers[_front]->SetActive(false);

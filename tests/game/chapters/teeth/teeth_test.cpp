@@ -168,6 +168,33 @@ TEST_F(TeethTest, EachChildSitsDownOnTheChuteItWaitedBy) {
   EXPECT_GE(turns, 8);
 }
 
+// However many children were missed, so that the last tap falls on another turn, the chosen child comes down once at
+// the end: a go of its own that is still on the chute goes on as the safe one, and no second one appears.
+TEST_F(TeethTest, TheChosenChildComesDownOnceAtTheEnd) {
+  for (const int misses : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << misses << " missed");
+    Begin(chapter, "bell");
+    PlayToStage(chapter, "Teeth_Stage_6");
+    PlayUntilHeard("ready_go_out");
+    for (int missed = 0; !child->Heard("tooth_11_particle");) {
+      std::string touchable;
+      for (const ObjectReport& slider : child->All("CharRoot/*")) {
+        if (child->CanTouch(slider.path)) touchable = slider.path;
+      }
+      if (!touchable.empty() && missed < misses) {
+        ++missed;
+        child->Wait(2.6f);  // until it can no longer be tapped
+      } else if (!touchable.empty()) {
+        child->Tap(touchable);
+      }
+      child->WaitFrames(1);
+      if (child->Heard("gauge_out")) {
+        ASSERT_LE(child->All("CharRoot/bell").size(), 1u);
+      }
+    }
+  }
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
