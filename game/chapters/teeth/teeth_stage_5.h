@@ -20,6 +20,7 @@ class Teeth_Stage_5 : public GameStage {
   void Agree();
   void Refuse();
   void WalkOff();
+  void SlideDown();
   void HandleEvent(const AnimationEvent& event);
 
   Ref<Skeleton> _character;

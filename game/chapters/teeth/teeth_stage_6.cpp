@@ -16,18 +16,23 @@ constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
 constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
-// The queue: from the ladder's rung up onto the top, then the next one from the foot of the ladder up to the rung.
+constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
+// The queue: as one goes on up from the ladder's rung onto the top, the next one runs in over the grass from past the
+// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
-constexpr Vec3 kFromTheFoot{0, -1.3f};
-constexpr float kUpSeconds = 0.5f;
+constexpr Vec3 kFootOnTheGround{0, -2.03f};
+constexpr float kOffTheLeft = -8.4f;
+// Each is at the top well before its turn, however soon the one before it goes.
+constexpr float kRunInSpeed = 8;
+constexpr float kClimbSpeed = 2.6f;
 // At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
 constexpr Vec3 kAside{-0.3f, 0.05f};
-constexpr Vec3 kBesideTheChute{1.03f, 0.34f};
-constexpr float kAsideSeconds = 0.15f;
+// Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
+constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
-constexpr float kLastClimbSeconds = 0.4f;    // from the rung
-constexpr float kWholeClimbSeconds = 0.45f;  // from the foot
-constexpr float kClimbSeconds = 0.8f;
+constexpr float kHurrySpeed = 4.5f;     // up the ladder
+constexpr float kChosenChildsTurn = 1;  // after the last tap
 constexpr float kClimberScale = 0.45f;
 constexpr float kWaitingScale = 0.4f;
 
@@ -40,15 +45,26 @@ void Teeth_Stage_6::Init() {
   std::stable_partition(_characters.begin(), _characters.end(),
                         [this](const auto& character) { return character->Name() != _charName; });
   _waiting = Find<Skeleton>("BG/Waiting");
-  _climber = Find<Skeleton>("BG/Climber");
+  _climbers = {Find<Skeleton>("BG/Climber"), Find<Skeleton>("BG/NextClimber")};
   _waitingPlace = _waiting->LocalPosition();
-  _climberPlace = _climber->LocalPosition();
+  _climberPlace = _climbers[0]->LocalPosition();
   _waiting->SetSkin(NameInTurn(0));
-  _climber->SetSkin(NameInTurn(1));
+  _climbers[0]->SetSkin(NameInTurn(1));
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
-  After(1, &Self::StartStep, IsTutorialDone(kTutorial) ? Step::Game : Step::Tutorial);
+  const bool tutorial = !IsTutorialDone(kTutorial);
+  if (tutorial) StandByTheChute(_climbers[1], _charName);
+  After(1, &Self::StartStep, tutorial ? Step::Tutorial : Step::Game);
+}
+
+// The chosen child, who goes first, is at the top of the middle chute from the start, and sits down there.
+void Teeth_Stage_6::StandByTheChute(const Ref<Skeleton>& figure, std::string_view who) {
+  figure->SetSkin(who);
+  figure->SetScale(kWaitingScale);
+  figure->SetLocalPosition(BesideTheChute(kMiddleLane));
+  figure->SetActive(true);
+  figure->Loop("wave_top");
 }
 
 void Teeth_Stage_6::StartStep(Step step) {
@@ -78,6 +94,7 @@ void Teeth_Stage_6::StartTutorial() {
   Play("narr_safe_26");
   isStartPlayNarr = true;
   After(0, [this] {
+    _climbers[1]->SetActive(false);
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
     character->TutorialCreate(LaneTop(kMiddleLane), kTutorialPose, kTutorialOrder, Then(&Self::ShowTutorial, character),
                               Then(&Self::StartStep, Step::Game));
@@ -99,6 +116,7 @@ void Teeth_Stage_6::ShowTutorial(const Ref<Teeth_Stage_6_Character>& character) 
 // --- The game ---
 
 void Teeth_Stage_6::StartGame() {
+  WalkOnTheDeck(BesideTheChute(_nextLane));
   const auto begin = [this] {
     ShowReadyGo(Then([this] { _gauge->In(static_cast<float>(MaxCnt), Then([this] { StartRoutine(RunRoutine()); })); }));
   };
@@ -124,8 +142,20 @@ Routine Teeth_Stage_6::RunRoutine() {
     AdvanceQueue(NameInTurn(count + 1), NameInTurn(count + 2));
     ++count;
     _turn = count;
-    co_await Wait::Seconds(Util::OneOf(kSlideIntervals, _draws));
+    const float interval = Util::OneOf(kSlideIntervals, _draws);
+    _nextLane = NextLane(pose, lane);
+    co_await Wait::Seconds(interval);
   }
+}
+
+// The lane that the next turn will draw, found on a copy of the draws, which are left as they are: the one at the top
+// goes to that chute while it waits.
+int Teeth_Stage_6::NextLane(int pose, int lane) const {
+  platform::RandomStream ahead = _draws;
+  for (int next = pose; next == pose;) next = ahead.Range(1, kPoses + 1);
+  int next = lane;
+  while (next == lane) next = ahead.Range(0, static_cast<int>(_starPos.size()));
+  return next;
 }
 
 void Teeth_Stage_6::PressCharacter() {
@@ -147,98 +177,160 @@ std::string_view Teeth_Stage_6::NameInTurn(int turn) const {
   return _characters[static_cast<size_t>(turn) % _characters.size()]->Name();
 }
 
-// The one at the top has sat down on the chute: the climber comes up onto the top and turns to wave, and the next one
-// climbs on from the foot of the ladder.
+// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and turns to wave, and
+// the next one runs in to the foot of the ladder and climbs on behind it.
 void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) {
   Tween::Kill(_waiting);
-  Tween::Kill(_climber);
   _waiting->SetActive(false);
-  _climber->SetSkin(next);
-  _climber->SetLocalPosition(_climberPlace);
-  _climber->SetScale(kClimberScale);
-  _climber->Loop("climb");
-  Tween::Scale(_climber, kWaitingScale, kUpSeconds).Linear();
-  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kUpSeconds)
-      .Linear()
-      .OnComplete(Then([this, next = std::string(next), after = std::string(after)] {
-        _waiting->SetSkin(next);
-        _waiting->SetLocalPosition(_waitingPlace);
-        _waiting->SetActive(true);
-        _waiting->Loop("wave_top");
-        ClimbOnFromTheFoot(after);
-      }));
+  const Ref<Skeleton> up = _climbers[_front];
+  up->SetSkin(next);
+  ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
+    WaveFromTheTop(next);
+    up->SetActive(false);
+    WalkOnTheDeck(BesideTheChute(_nextLane));
+  }));
+  _front = 1 - _front;
+  ClimbOnFromTheFoot(after);
 }
 
+// The one next up the ladder runs in and climbs to the rung.
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
-  Tween::Kill(_climber);
-  _climber->SetSkin(who);
-  _climber->SetScale(kClimberScale);
-  _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-  _climber->Loop("climb");
-  Tween::LocalMove(_climber, _climberPlace, kClimbSeconds).Linear();
+  const Ref<Skeleton> climber = _climbers[_front];
+  StartRunningIn(climber, who);
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  Tween::SequenceOn(climber)
+      .Append(Tween::LocalMove(climber, foot, RunSecondsToTheFoot(climber)).Linear())
+      .Call(Then([climber] { climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear());
+}
+
+// From past the left edge of the widest screen, on the grass in front of the ladder.
+void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_view who) {
+  Tween::Kill(climber);
+  climber->SetSkin(who);
+  climber->SetScale(kClimberScale);
+  climber->SetLocalPosition({kOffTheLeft, _climberPlace.y + kFootOnTheGround.y});
+  climber->SetActive(true);
+  climber->Loop("run");
+}
+
+float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  const Vec3 at = climber->LocalPosition();
+  constexpr float kOnTheLadder = 0.01f;  // from its foot, however the move there ended
+  return at.x > foot.x - kOnTheLadder ? 0 : Distance(at, foot) / kRunInSpeed;
+}
+
+float Teeth_Stage_6::SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const {
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  const Vec3 top = _climberPlace + kOntoTheTop;
+  const float run = RunSecondsToTheFoot(climber);
+  return run + Distance(run > 0 ? foot : climber->LocalPosition(), top) / climbSpeed;
+}
+
+// A climber goes on up from wherever it is onto the top, growing to the size of the one waiting there; one still on
+// the grass runs the rest of the way to the ladder first.
+Tween Teeth_Stage_6::ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed) {
+  const float run = RunSecondsToTheFoot(climber);
+  const float seconds = SecondsToTheTop(climber, climbSpeed);
+  const Vec3 top = _climberPlace + kOntoTheTop;
+  Tween::Kill(climber);
+  Tween::Scale(climber, kWaitingScale, seconds).Linear();
+  if (run == 0) {
+    climber->Loop("climb");
+    return Tween::LocalMove(climber, top, seconds).Linear();
+  }
+  climber->Loop("run");
+  return Tween::SequenceOn(climber)
+      .Append(Tween::LocalMove(climber, _climberPlace + kFootOnTheGround, run).Linear())
+      .Call(Then([climber] { climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(climber, top, seconds - run).Linear());
+}
+
+Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
+  return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
+}
+
+// The one at the top walks along the deck, and waves once it is there.
+void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
+  Tween::Kill(_waiting);
+  _waiting->Loop("walk");
+  Tween::LocalMove(_waiting, to, Distance(_waiting->LocalPosition(), to) / kDeckWalkSpeed)
+      .Linear()
+      .OnComplete(Then([this] { _waiting->Loop("wave_top"); }));
+}
+
+void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
+  _waiting->SetSkin(who);
+  _waiting->SetLocalPosition(_waitingPlace);
+  _waiting->SetActive(true);
+  _waiting->Loop("wave_top");
 }
 
 // --- The finish: the chosen child shows how it is done ---
 
 // Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
-// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child comes up beside the chute
-// and sits down on it, and the next one climbs on from the foot of the ladder.
+// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child goes on up the ladder and
+// across the deck to the chute, where it sits down; then the next one runs in to the ladder.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
   const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
-  if (climbs) MakeRoomAtTheTop();
-  After(1, [this, climbs] {
+  _nextLane = kMiddleLane;
+  if (!climbs && NameInTurn(_turn) == _charName && _waiting->IsActiveSelf()) WalkOnTheDeck(BesideTheChute(_nextLane));
+  // How long after its turn the chosen child still needs to get to the chute.
+  const float late = climbs ? std::max(0.f, MakeRoomAtTheTop() - kChosenChildsTurn) : 0;
+  After(kChosenChildsTurn, [this, climbs, late] {
     _gauge->Out();
+    // When the chosen child was in the queue, it comes from there; when its last go is still on its way down, it
+    // goes on down from there.
+    Ref<Teeth_Stage_6_Character> sliding;
+    if (!climbs && NameInTurn(_turn) != _charName) {
+      for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) {
+        if (character->Who() == _charName && character->IsOnTheChute()) sliding = character;
+      }
+    }
     const auto character = Copy(Find<Teeth_Stage_6_Character>(ForChild("CharData/{0}")));
-    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, Then(&Self::Celebrate));
+    character->ClearCreate(LaneTop(kMiddleLane), kFinishOrder, late, Then(&Self::Celebrate), sliding);
     if (climbs) {
-      ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+      After(late, [this] {
+        _climbers[_front]->SetActive(false);
+        _front = 1 - _front;
+        ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+      });
     } else if (NameInTurn(_turn) == _charName) {
       AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
     }
   });
 }
 
-// The chosen child is the next but one: the one coming up onto the top gets there first and steps aside, and the chosen
-// child hurries up the ladder behind it and across the deck to the chute, to be there when it sits down.
-void Teeth_Stage_6::MakeRoomAtTheTop() {
-  const bool climbing = !_waiting->IsActiveSelf();
-  Tween::Kill(_waiting);
-  Tween::Kill(_climber);
+// The chosen child is the next but one: the one going up onto the top gets there first and steps aside, and the chosen
+// child hurries on behind it, up the ladder and across the deck to the chute. Gives the seconds until it is there.
+float Teeth_Stage_6::MakeRoomAtTheTop() {
   const auto stepAside = [this] {
-    _waiting->SetSkin(NameInTurn(_turn));
-    _waiting->SetLocalPosition(_waitingPlace);
-    _waiting->SetActive(true);
-    _waiting->Loop("wave_top");
-    Tween::LocalMove(_waiting, _waitingPlace + kAside, kAsideSeconds).Linear();
+    if (!_waiting->IsActiveSelf()) WaveFromTheTop(NameInTurn(_turn));
+    WalkOnTheDeck(_waitingPlace + kAside);
   };
-  const auto upAndAcross = [this](float seconds) {
-    _climber->Loop("climb");
-    Tween::Scale(_climber, kWaitingScale, seconds).Linear();
-    Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, seconds).Linear().OnComplete(Then([this] {
-      _climber->Loop("wave_top");
-      Tween::LocalMove(_climber, _waitingPlace + kBesideTheChute, kAcrossSeconds).Linear();
-    }));
-  };
-  if (!climbing) {
+  const Ref<Skeleton> up = _climbers[1 - _front];
+  if (_waiting->IsActiveSelf()) {
     stepAside();
-    return upAndAcross(kLastClimbSeconds);
+  } else {
+    ClimbOntoTheTop(up, kHurrySpeed).OnComplete(Then([up, stepAside] {
+      up->SetActive(false);
+      stepAside();
+    }));
   }
-  _climber->SetScale(kWaitingScale);
-  Tween::LocalMove(_climber, _climberPlace + kOntoTheTop, kAsideSeconds)
-      .Linear()
-      .OnComplete(Then([this, stepAside, upAndAcross] {
-        stepAside();
-        _climber->SetSkin(NameInTurn(_turn + 1));
-        _climber->SetScale(kClimberScale);
-        _climber->SetLocalPosition(_climberPlace + kFromTheFoot);
-        upAndAcross(kWholeClimbSeconds);
-      }));
+  const Ref<Skeleton> chosen = _climbers[_front];
+  const float seconds = SecondsToTheTop(chosen, kHurrySpeed);
+  ClimbOntoTheTop(chosen, kHurrySpeed).OnComplete(Then([this, chosen] {
+    chosen->Loop("wave_top");
+    Tween::LocalMove(chosen, BesideTheChute(kMiddleLane), kAcrossSeconds).Linear();
+  }));
+  return seconds + kAcrossSeconds;
 }
 
 void Teeth_Stage_6::Celebrate() {
-  Tween::Move(this, kFinishView, 0.5f).Linear();
-  Tween::Scale(this, kFinishZoom, 0.5f).Linear();
+  Tween::Move(this, kFinishView, kFinishZoomSeconds).Ease(Ease::InOutSine);
+  Tween::Scale(this, kFinishZoom, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Play("tooth_11_particle");
   Spawn(kFinishEffect);
   Play("tooth_11_{0}_finish", Playing("tooth_11_prise", Later(0.5f, &GameStage::Clear)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,17 @@ class Teeth_Stage_6 : public GameStage {
   void Celebrate();
   std::string_view NameInTurn(int turn) const;
   void AdvanceQueue(std::string_view next, std::string_view after);
-  void MakeRoomAtTheTop();
+  float MakeRoomAtTheTop();
   void ClimbOnFromTheFoot(std::string_view who);
+  void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
+  float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
+  float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
+  Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
+  void WaveFromTheTop(std::string_view who);
+  Vec3 BesideTheChute(int lane) const;
+  void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
+  void WalkOnTheDeck(Vec3 to);
+  int NextLane(int pose, int lane) const;
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
@@ -54,7 +64,10 @@ class Teeth_Stage_6 : public GameStage {
   bool isStartPlayNarr = false;
   // Who waits at the top of the slide and who climbs its ladder: the next two to come down.
   Ref<Skeleton> _waiting;
-  Ref<Skeleton> _climber;
+  // They take turns: one runs in and climbs while the other goes on up onto the top.
+  std::array<Ref<Skeleton>, 2> _climbers;
+  int _front = 0;     // the one next up the ladder
+  int _nextLane = 0;  // of the one at the top
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
   int _turn = 0;  // of the one waiting at the top

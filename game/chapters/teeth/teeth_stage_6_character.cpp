@@ -1,5 +1,7 @@
 #include "game/chapters/teeth/teeth_stage_6_character.h"
 
+#include <algorithm>
+
 #include "game/common/particle_scaler.h"
 #include "game/common/stage_kit.h"
 
@@ -54,7 +56,8 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
 // Gathering speed down the slope and slowing on the flat at its foot; off the top quickly enough that the next one
 // down, who starts there soon after, keeps clear of it.
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
-  tween = Tween::LocalMove(this, startPos + kSlide, speed).SpeedBased().Ease(Ease::InOutSine);
+  _foot = startPos + kSlide;
+  tween = Tween::LocalMove(this, _foot, speed).SpeedBased().Ease(Ease::InOutSine);
   return tween;
 }
 
@@ -89,8 +92,19 @@ void Teeth_Stage_6_Character::TutorialCreate(Vec3 startPos, int badIdx, int sort
       .OnComplete(Then([this, clear = std::move(clear)] { RunOff(clear); }));
 }
 
-void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Action clear) {
-  SetUp(startPos, sortingLayer);
+void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, float late, Action clear,
+                                          const Ref<Teeth_Stage_6_Character>& sliding) {
+  // One that is on its way down already goes on down its own chute, calmly, as this one.
+  Vec3 from = startPos;
+  _foot = startPos + kSlide;
+  Ease ease = Ease::InOutSine;
+  if (sliding) {
+    from = sliding->LocalPosition();
+    _foot = sliding->_foot;
+    ease = Ease::OutSine;
+    sliding->Destroy();
+  }
+  SetUp(from, sortingLayer);
   _input->SetEnabled(false);
   After(1, [this] {
     Sound::Play("tooth_11_slide_down");
@@ -98,8 +112,15 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, Actio
   });
   _caution->SetActive(false);
   _spine->Loop("03_teeth_safety/good");
-  // It hops off onto the grass as the praise begins, and cheers there.
-  Slide(startPos, kSlideSpeed).OnComplete(Then([this, clear = std::move(clear)] {
+  // It hops off onto the grass as the praise begins, and cheers there. One that is late sits down when it gets to the
+  // chute, and makes up the time on the way down.
+  if (late > 0) _spine->SetAlpha(0);
+  const float seconds = kSlide.Length() / kSlideSpeed;
+  tween =
+      Tween::LocalMove(this, _foot, std::max(seconds - late, seconds / 2)).Ease(ease).Delay(late).OnStart(Then([this] {
+        _spine->SetAlpha(1);
+      }));
+  tween.OnComplete(Then([this, clear = std::move(clear)] {
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
     HopOff();

@@ -25,10 +25,15 @@ class Teeth_Stage_6_Character : public Component {
   void Create(Vec3 startPos, int badIdx, int sortingLayer);
   // Waits on the slide for the tutorial, which `showTuto` shows; `clear` comes once it has run off.
   void TutorialCreate(Vec3 startPos, int badIdx, int sortingLayer, Action showTuto, Action clear);
-  // The chosen child, safely down at the end of the game.
-  void ClearCreate(Vec3 startPos, int sortingLayer, Action clear);
+  // The chosen child, safely down at the end of the game. It is still on its way to the chute for `late` seconds,
+  // and reaches the foot when it would have had it been there.
+  // One that `sliding` already shows on its way down takes its place there instead.
+  void ClearCreate(Vec3 startPos, int sortingLayer, float late, Action clear,
+                   const Ref<Teeth_Stage_6_Character>& sliding = {});
   // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
+  std::string_view Who() const { return _spineName; }
+  bool IsOnTheChute() const { return tween.IsPlaying(); }
 
   void Describe(Fields& fields) override;
 
@@ -51,6 +56,7 @@ class Teeth_Stage_6_Character : public Component {
   Ref<UserInput> _input;
   Tween tween;
   Action _gone;  // what RunOff was given
+  Vec3 _foot;    // of its chute
   Vec3 _ground;  // where it stepped off onto the grass
   bool _isSuccess = false;
   bool _isTuto = false;

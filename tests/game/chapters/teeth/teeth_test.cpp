@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,22 +118,81 @@ TEST_F(TeethTest, OnlyTapsCountAndTheEighthEndsTheGame) {
   EXPECT_EQ(TimesHeard("tooth_11_correct"), 1 + 8);
 }
 
-// The queue at the slide moves up: as each child sits down on the chute, the climber goes up onto the top and the next
-// one climbs on from the foot of the ladder.
+// The queue at the slide moves up: as each child sits down on the chute, the one on the ladder goes up onto the top and
+// the next one runs in over the grass and climbs on from the foot of the ladder.
 TEST_F(TeethTest, TheQueueAtTheSlideMovesUpAsEachChildGoes) {
   PlayToStage(chapter, "Teeth_Stage_6");
   PlayUntilHeard("ready_go_out");
-  const float rung = See("Stage_6/BG/Climber").position.y;
-  float lowest = rung;
-  float highest = rung;
+  const ObjectReport start = See("Stage_6/BG/Climber");
+  float lowest = start.position.y;
+  float highest = start.position.y;
+  float leftmost = start.position.x;
   PlayUntil(chapter, [&] {
-    const float climber = See("Stage_6/BG/Climber").position.y;
-    lowest = std::min(lowest, climber);
-    highest = std::max(highest, climber);
+    for (const char* climber : {"Stage_6/BG/Climber", "Stage_6/BG/NextClimber"}) {
+      const auto seen = child->First(climber);
+      if (!seen) continue;
+      lowest = std::min(lowest, seen->position.y);
+      highest = std::max(highest, seen->position.y);
+      leftmost = std::min(leftmost, seen->position.x);
+    }
     return child->Heard("tooth_11_particle");
   });
-  EXPECT_GT(highest - rung, 1) << "nobody climbs onto the top";
-  EXPECT_GT(rung - lowest, 1) << "nobody climbs on from the foot of the ladder";
+  EXPECT_GT(highest - start.position.y, 1) << "nobody climbs onto the top";
+  EXPECT_GT(start.position.y - lowest, 1.5f) << "nobody climbs on from the foot of the ladder";
+  EXPECT_LT(leftmost, -6.4f) << "nobody comes in from past the left edge";
+}
+
+// Each child takes its turn from where it waited: the one at the top walks to the chute it is to come down, and sits
+// down on that chute, not on another.
+TEST_F(TeethTest, EachChildSitsDownOnTheChuteItWaitedBy) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
+  constexpr float kLaneApart = 0.43f;  // the chutes' tops, one above the next
+  std::set<std::string> before;
+  std::optional<ObjectReport> waiting;
+  int turns = 0;
+  PlayUntil(chapter, [&] {
+    if (child->Heard("gauge_out")) return true;  // the chosen child's turn, at the end, is another matter
+    std::set<std::string> now;
+    for (const ObjectReport& slider : child->All("CharRoot/*")) {
+      now.insert(slider.path);
+      if (before.contains(slider.path) || !waiting) continue;
+      ++turns;
+      EXPECT_NEAR(slider.position.y, waiting->position.y, kLaneApart / 2)
+          << slider.path << " sits down on another chute";
+    }
+    before = now;
+    waiting = child->First("Stage_6/BG/Waiting");
+    return false;
+  });
+  EXPECT_GE(turns, 8);
+}
+
+// However many children were missed, so that the last tap falls on another turn, the chosen child comes down once at
+// the end: a go of its own that is still on the chute goes on as the safe one, and no second one appears.
+TEST_F(TeethTest, TheChosenChildComesDownOnceAtTheEnd) {
+  for (const int misses : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << misses << " missed");
+    Begin(chapter, "bell");
+    PlayToStage(chapter, "Teeth_Stage_6");
+    PlayUntilHeard("ready_go_out");
+    for (int missed = 0; !child->Heard("tooth_11_particle");) {
+      std::string touchable;
+      for (const ObjectReport& slider : child->All("CharRoot/*")) {
+        if (child->CanTouch(slider.path)) touchable = slider.path;
+      }
+      if (!touchable.empty() && missed < misses) {
+        ++missed;
+        child->Wait(2.6f);  // until it can no longer be tapped
+      } else if (!touchable.empty()) {
+        child->Tap(touchable);
+      }
+      child->WaitFrames(1);
+      if (child->Heard("gauge_out")) {
+        ASSERT_LE(child->All("CharRoot/bell").size(), 1u);
+      }
+    }
+  }
 }
 
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
@@ -177,11 +237,15 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     return child->Heard("tooth_11_prise");
   });
   EXPECT_TRUE(lifted && rinsed);
-  for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/Waiting"}) {
-    const ObjectReport figure = See(playmate);
-    EXPECT_GT(figure.position.x - kPlaymateHalfBreadth * figure.scale.x, kScreenLeft) << playmate;
-    EXPECT_LT(figure.position.y + kPlaymateHeight * figure.scale.y, kScreenTop) << playmate;
+  int playmates = 0;
+  for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/NextClimber", "Stage_6/BG/Waiting"}) {
+    const auto figure = child->First(playmate);
+    if (!figure) continue;
+    ++playmates;
+    EXPECT_GT(figure->position.x - kPlaymateHalfBreadth * figure->scale.x, kScreenLeft) << playmate;
+    EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
   }
+  EXPECT_EQ(playmates, 2) << "one waits at the top and one on the ladder";
 }
 
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
