@@ -18,8 +18,9 @@ constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
 constexpr Vec3 kAboveChild{0, 0.1f};
-// Where Mabu stands behind the machine, from its middle: his feet hidden by it, his fists at its handle.
-constexpr Vec3 kMabuBehindMachine{0.1f, 0.2f};
+// Where Mabu hovers behind the machine, from its middle: high enough that he shows down to his belt above it, his
+// fists down at its handle.
+constexpr Vec3 kMabuBehindMachine{0.1f, 0.75f};
 
 }  // namespace
 
