@@ -18,8 +18,9 @@ constexpr float kAmbulanceStopX = -1.82f;
 constexpr float kShockSeconds = 3;
 constexpr float kPadPulse = 1.2f;
 constexpr Vec3 kAboveChild{0, 0.1f};
-// Where Mabu stands behind the machine, from its middle: his feet hidden by it, his fists at its handle.
-constexpr Vec3 kMabuBehindMachine{0.1f, 0.2f};
+// Where Mabu hovers behind the machine, from its middle: high enough that he shows down to his belt above it, his
+// fists down at its handle.
+constexpr Vec3 kMabuBehindMachine{0.1f, 0.75f};
 
 }  // namespace
 
@@ -253,15 +254,21 @@ void Shock_Stage_1::EndShock() {
 void Shock_Stage_1::Breathe() {
   Play("shock_5_{0}_cough");
   _char->Loop("08_shock/breath_02");
-  _heroRuwa->Loop("08_shock/joy_01");
-  _heroMabu->Loop("08_shock/clear_happy");
+  _heroRuwa->Play("08_shock/joy_01").OnComplete(Then(&Self::KneelBySide));
+  PlayThenLoop(_heroMabu, "08_shock/clear_happy", "08_shock/by_machine");
   Play("narr_safe_24", Then(&Self::WaitForAmbulance));
+}
+
+// After one cheer she kneels by the friend again and watches it and the machine, telling what comes next.
+void Shock_Stage_1::KneelBySide() {
+  const bool telling = IsPlaying("shock_5_ruwa_follow") || IsPlaying("narr_safe_24");
+  PlayThenLoop(_heroRuwa, "08_shock/to_side", telling ? "08_shock/watch_talk" : "08_shock/idle_02");
 }
 
 // The machine stays on by the friend, its pads on the chest and its leads to it, checking again, until the ambulance
 // comes: the grown-ups go on doing what it says.
 void Shock_Stage_1::WaitForAmbulance() {
-  PlayThenLoop(_heroRuwa, "08_shock/to_side", "08_shock/idle_02");
+  _heroRuwa->Loop("08_shock/idle_02");
   // It beeps as it starts checking again.
   UISetter::SetAttachment(_aedScreen, "screen", "screen_1");
   Play("shock_5_aed_guide");

@@ -65,6 +65,7 @@ class Shock_Stage_1 : public GameStage {
   void GiveShock(const Ref<UserInput>& button);
   void EndShock();
   void Breathe();
+  void KneelBySide();
   void WaitForAmbulance();
   void CallAmbulance();
 

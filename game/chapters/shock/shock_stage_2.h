@@ -64,6 +64,7 @@ class Shock_Stage_2 : public GameStage {
   void MoveSticker(const Ref<TouchDragObject>& sticker);
   void TakeStick();
   void KnockPlugAway();
+  void FlingPlug(const Ref<Skeleton>& plug);
   void OfferMop();
   void ArmMop();
   void PressMop();

@@ -1,12 +1,17 @@
 // The second stage's last steps: the dry stick that pushes the plug away, and the mop for the puddles.
 #include "game/chapters/shock/shock_stage_2.h"
 #include "game/common/stage_kit.h"
+#include "platform/render/line_renderer.h"
 
 namespace Game::Wardling::Scripts::_08_Shock {
 namespace {
 
 constexpr std::string_view kDryStick = "shock_quiz_2";
 constexpr float kPlugKnockedTurn = 100;
+constexpr float kPlugFlightSeconds = 0.8f;
+constexpr float kPlugFlightHeight = 1.2f;
+// Where the plug comes down, on its side on the dry floor beyond the strip: clear of the water and of Ruwa.
+constexpr Vec3 kPlugLandsAt{-3.86f, -1.28f};
 constexpr float kMopTurn = 90;
 constexpr float kMopOutX = 9.5f;
 
@@ -58,7 +63,28 @@ void Shock_Stage_2::TakeStick() {
 void Shock_Stage_2::KnockPlugAway() {
   if (!InStep(Step::Stick)) return;
   Play("shock_8_plug_throw");
-  Tween::Rotate(Find("Plug"), kPlugKnockedTurn, 0.8f).OnComplete(Later(0.5f, &Self::StartStep, Step::Mop));
+  const Ref<Skeleton> plug = Find<Skeleton>("Plug");
+  Tween::Rotate(plug, kPlugKnockedTurn, kPlugFlightSeconds).OnComplete(Later(0.5f, &Self::StartStep, Step::Mop));
+  FlingPlug(plug);
+}
+
+// It flies out of the strip, tumbling, and lands on the dry floor; its cable comes along, from under its middle to
+// where it runs off by the wall, and lies as "Lying" shows once the plug is down.
+void Shock_Stage_2::FlingPlug(const Ref<Skeleton>& plug) {
+  // Its sparks were slowed as the power went off; the tumble keeps to the flight's own pace.
+  plug->SetTimeScale(1);
+  plug->Play("knocked");
+  Tween::Jump(plug, kPlugLandsAt, kPlugFlightHeight, kPlugFlightSeconds).Linear();
+  const Ref<LineRenderer> cable = Find<LineRenderer>("Cable");
+  const std::vector<Vec2> from = cable->Points();
+  const std::vector<Vec2> to = cable->Find<LineRenderer>("Lying")->Points();
+  Tween::Value(this, 0, 1, kPlugFlightSeconds, [plug, cable, from, to](float t) {
+    std::vector<Vec2> points(from.size());
+    for (size_t i = 0; i < points.size(); ++i) points[i] = from[i] + (to[i] - from[i]) * t;
+    const Vec3 middle = Util::GetBoneWorldPos(plug, "body");
+    points.front() = {middle.x, middle.y};
+    cable->SetPoints(std::move(points));
+  }).Linear();
 }
 
 // --- The mop ---
