@@ -111,9 +111,10 @@ void Scrape_Stage_1::StartStep(Step step) {
     case Step::Case: return OpenCase();
     case Step::Tweezers: return ZoomOnWounds();
     case Step::Bottle: return OfferBottle();
-    case Step::Towel: return OfferTowel();
+    // She calms as the care goes on: her eyes open once the dirt is washed off, and she smiles at the band-aids.
+    case Step::Towel: _character->Loop("04_fall/idle_soothed"); return OfferTowel();
     case Step::Ointment: return OfferOintment();
-    case Step::FirstBand: return OfferBand(_band_0, "narr_safe_61");
+    case Step::FirstBand: _character->Loop("04_fall/idle_brave"); return OfferBand(_band_0, "narr_safe_61");
     case Step::SecondBand: return OfferBand(_band_1, {});
     case Step::Ending: After(0.2f, &Self::ZoomOut); return;
   }

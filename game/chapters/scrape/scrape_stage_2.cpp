@@ -11,6 +11,8 @@ constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
+// Down and to the right, off the screen at every shape, the way the grown-up's arm reaches in.
+constexpr Vec3 kPackAway{9, -9, 0};
 
 }  // namespace
 
@@ -256,6 +258,8 @@ void Scrape_Stage_2::FinishPinch() {
 // --- The ice pack and the tissue ---
 
 void Scrape_Stage_2::OfferIcePack() {
+  // The pack comes in held in the grown-up's own grip, not on the open palm, and stays in it throughout.
+  _hand->Find("Palm")->SetActive(false);
   _icePack->SetActive(true);
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
@@ -267,15 +271,14 @@ void Scrape_Stage_2::OfferIcePack() {
 
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
-  // It shrinks as it goes, to the size of the bag in her hand, so that it never lies over her eyes.
-  Tween::Scale(_icePack, 0.6f, kShort);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
     // Beside the head, so that the eyes stay clear.
     Spawn(kBurst, _icePack->Position() + Vec3{2.4f, 0.6f, 0});
     _dotLine->SetActive(false);
-    _icePack->SetActive(false);
-    // It rests on the bridge of the nose, in the child's own picture, while she breathes and calms down.
+    _icePack->Find("2")->SetActive(false);
+    // The grown-up's hand keeps it on the bridge of the nose as she breathes and calms down, until she wipes.
+    Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
   }));
@@ -284,6 +287,11 @@ void Scrape_Stage_2::LayIcePack() {
 void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
+  // The hand that held the pack takes it away the way it came, along its arm.
+  _icePack->Get<BoneFollower>()->SetEnabled(false);
+  Tween::Move(_icePack, _icePack->Position() + kPackAway, InOutObject::kSlideSeconds)
+      .Ease(Ease::InQuad)
+      .OnComplete(Then([this] { _icePack->SetActive(false); }));
   After(0.5f, Playing("scrape_10_tissue_out"));
   // The child, then the grown-up's advice, then the child's cheer, one after another. They are said through the
   // sound layer itself, so that they are heard whole even when the stage is over before the voice is free: the stage

@@ -1,5 +1,6 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/chapters/scrape/scrape_stage_1_dust.h"
@@ -120,6 +121,19 @@ TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
   child->Hold("Stage_2/Char", 1.3f);
   child->Wait(0.3f);
   EXPECT_EQ(TimesHeard("scrape_8_timer_ding"), 1);
+}
+
+// The cold pack stays on the bridge of the nose in the hand that brought it, and leaves in it when she wipes her
+// nose: it is never left lying on its own.
+TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
+  PlayUntilHeard("scrape_9_bell_relax");
+  const Vec3 laid = See("Stage_2/IcePack").position;
+  PlayUntilTouchable("Stage_2/Char");
+  EXPECT_TRUE(child->Sees("Stage_2/IcePack/Front"));
+  EXPECT_LT(std::abs(See("Stage_2/IcePack").position.y - laid.y), 0.2f);
+  child->Tap("Stage_2/Char");
+  child->Wait(1);
+  EXPECT_FALSE(child->Sees("Stage_2/IcePack"));
 }
 
 TEST_F(ScrapeTest, MudSlowsTheRideEvenWhileTheScreenIsHeld) {
