@@ -289,6 +289,7 @@ void Scrape_Stage_2::WipeNose() {
   _handGuide_2->Pause();
   // The hand that held the pack takes it away the way it came, along its arm.
   _icePack->Get<BoneFollower>()->SetEnabled(false);
+  Play("scrape_1_hand_out");
   Tween::Move(_icePack, _icePack->Position() + kPackAway, InOutObject::kSlideSeconds)
       .Ease(Ease::InQuad)
       .OnComplete(Then([this] { _icePack->SetActive(false); }));
