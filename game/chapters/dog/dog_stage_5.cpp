@@ -103,6 +103,11 @@ void Dog_Stage_5::TurnOwner(std::string_view animation) { _owner->Loop(animation
 void Dog_Stage_5::ShowQuiz(Action callback) {
   _touchGuide->RemoveAllObject();
   _correctIdx = Random::Range(0, 2);
+  if (_count == kQuestions - 1) {
+    // Asked to stand still like a tree, she stands so herself, her hand back from the dog's nose.
+    _offering = false;
+    _character->Loop("05_dog_safety/still");
+  }
   const auto picture = [this](const Ref<UserInput>& bubble, int number) {
     UISetter::SetSprite(bubble->Find("Bubble"), _atlas, Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
   };
@@ -142,12 +147,16 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   bubble->SetActive(false);
   Ask("dog_13_{0}_refuse");
   _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
-    _character->Loop("05_dog_safety/think");
+    Ponder();
     other->SetEnabled(true);
     _touchGuide->Play(kNextHint);
   }));
   Play("dog_13_x");
   PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
+}
+
+void Dog_Stage_5::Ponder() {
+  _character->Loop(_count == kQuestions - 1 ? "05_dog_safety/still" : "05_dog_safety/think");
 }
 
 void Dog_Stage_5::Ask(std::string_view key) const { Sound::Say(_question, ForChild(key)); }

@@ -31,6 +31,7 @@ class Dog_Stage_5 : public GameStage {
   void Ask(std::string_view key) const;
   void PopUp(const Ref<UserInput>& bubble, Action up);
   void Refuse(const Ref<UserInput>& bubble);
+  void Ponder();
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
