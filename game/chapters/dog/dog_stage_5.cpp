@@ -17,12 +17,14 @@ constexpr int kLeavingOrder = 6;
 constexpr float kSetsOff = 0.5f;         // seconds
 constexpr Vec3 kDogPlays{0.8f, -0.05f};  // where its feet are, clear of the child's head and of the ball's flights
 constexpr float kDogPlaysScale = 0.64f;  // from the side, the size of the dog from the front up there
-// Where the child stands to throw the ball: the ball comes up just beside her hands.
-constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
+// Where the child stands to throw the ball, a step forward from where she stood for the quiz: far enough to the left of
+// the dog that the ball flies up to it clear of her face.
+constexpr Vec3 kChildThrowing{-2.5f, -3.4f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
-// The child sets off once the dog has run up the path past the place where she throws, so that it never runs behind
-// her.
-constexpr float kChildWaits = 2.2f;  // seconds
+// The child sets off once the dog has run up the path clear of the place where she throws, so that it never runs
+// behind her, and is there before the ball is, to pick it up.
+constexpr float kChildWaits = 1.2f;  // seconds
+constexpr float kChildWalks = 0.8f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
@@ -54,6 +56,8 @@ void Dog_Stage_5::Init() {
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
+  _holdBone = _character->FindBone("ball");
+  _holdRest = _holdBone.LocalPosition();
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
   PlayAll({"bgm_dog_02", "narr_safe_77"});
@@ -260,8 +264,8 @@ void Dog_Stage_5::RunOff() {
 void Dog_Stage_5::DogRunsUp() {
   After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
-    Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
-      _character->Loop("05_dog_safety/idle");
+    Tween::LocalMove(_character, kChildThrowing, kChildWalks).Linear().OnComplete(Then([this] {
+      if (!_reaching) _character->Loop("05_dog_safety/idle");
     }));
   });
   _dog->Loop("05_dog_safety/run");
