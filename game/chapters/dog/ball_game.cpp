@@ -67,6 +67,7 @@ void Dog_Stage_5::HandsIn(bool first) {
   _reaching = true;
   PlaceBall();
   if (first) {
+    Spawn(kThrow, _servedFrom);  // a twinkle where it lies, to show it is there
     PlayThenLoop(_character, "05_dog_safety/pick_up", "05_dog_safety/hold");
   } else {
     _character->Loop("05_dog_safety/hold");
