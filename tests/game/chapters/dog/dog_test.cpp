@@ -176,6 +176,22 @@ TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
   EXPECT_GE(misses, 7);
 }
 
+// She serves the ball from her own two hands, and it leaves them only when she throws it.
+TEST_F(DogTest, TheChildServesTheBallFromHerOwnHands) {
+  constexpr float kHeld = 0.6f;  // from a wrist to the middle of the ball in her hands
+  PlayToStage(chapter, "Dog_Stage_5");
+  PlayUntilTouchable("Ball");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
+  const auto toHand = [&](std::string_view hand) {
+    return Distance(figure->FindBone(hand).WorldPosition().XY(), See("Ball").position.XY());
+  };
+  EXPECT_LT(toHand("hand_l"), kHeld);
+  EXPECT_LT(toHand("hand_r"), kHeld);
+  ASSERT_TRUE(child->Tap("Ball"));
+  child->Wait(0.4f);
+  EXPECT_GT(toHand("hand_r"), kHeld);
+}
+
 // A scene with a single place for the ball to land still plays to its end.
 TEST_F(DogTest, OneLandingPlaceIsEnough) {
   PlayToStage(chapter, "Sea_Stage_3");
