@@ -162,11 +162,14 @@ TEST_F(DogTest, AQuestionAnsweredAtOnceLeavesOutTheChildsWondering) {
 TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
   PlayUntilHeard("ready_go_out");
   const long practised = TimesHeard("dog_14_receive");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
   int misses = 0;
   PlayUntil(
       [&](Player& player) {
+        // Served, it is in both her hands; coming back, only the hand on its side reaches for it.
         const auto ball = player.First("Ball");
-        const bool inHands = ball && ball->position.y < -1.5f && player.CanTouch("Ball");
+        const bool inHands = ball && player.CanTouch("Ball") &&
+                             Distance(figure->FindBone("hand_l").WorldPosition().XY(), ball->position.XY()) < 0.6f;
         if (!inHands) return false;
         ++misses;
         return player.Tap("Ball");
