@@ -1,11 +1,14 @@
 // The game of catch with the dog: the serve from the child's hands, the throw, the catch and the throw back.
+#include <algorithm>
+
 #include "game/chapters/dog/dog_stage_5.h"
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_05_Dog {
 namespace {
 
-constexpr Vec3 kBallInHands{0, 1.49f};
+// Where the ball lies on the grass before the game, beside the child's feet, from where they stand.
+constexpr Vec3 kBallOnTheGrass{0.5f, 0.42f};
 constexpr float kWindowBeforeLanding = 0.152f;  // of a throw back, taken from `_backProgress`
 constexpr float kPracticeWindow = 0.5f;
 constexpr float kSpinSeconds = 2;
@@ -48,21 +51,31 @@ void Dog_Stage_5::StartGame() {
   }));
 }
 
+// The child picks the ball up off the grass the first time, and after that brings it in from where she caught it.
 void Dog_Stage_5::HandsIn(bool first) {
   canHit = false;
+  _servedFrom = first ? _character->Position() + kBallOnTheGrass : _ball->Position();
+  _ball->SetParent(this);
   _ball->SetActive(true);
   _ball->SetEnabled(false);
-  _ball->SetParent(_hands, Keep::LocalPose);
-  _ball->SetLocalPosition(kBallInHands);
   _ball->SetScale(1);
   _ball->SetRotation(0);
   _rotateTween.Kill();
   _rotateTween = {};
   _tailParticle->SetActive(false);
+  _inHands = true;
+  _reaching = true;
+  PlaceBall();
+  if (first) {
+    Spawn(kThrow, _servedFrom);  // a twinkle where it lies, to show it is there
+    PlayThenLoop(_character, "05_dog_safety/pick_up", "05_dog_safety/hold");
+  } else {
+    _character->Loop("05_dog_safety/hold");
+  }
   Play("dog_14_hand");
   Tween::LocalMoveY(_hands, _hands->destPos.y, first ? 0.4f : 0.2f).OnComplete(Then([this, first] {
     canHit = true;
-    _ball->SetParent(this);
+    PlaceBall();
     _tailParticle->SetActive(true);
     _handGuide->SetPosition(_ball->Position());
     if (first && InStep(Step::Practice)) return;
@@ -83,7 +96,33 @@ void Dog_Stage_5::HitBall() {
   }
   currentSequence.Kill();
   canHit = false;
+  _inHands = false;
+  _reaching = false;
   BallForth();
+}
+
+// In her hands, where they hold it now.
+Vec3 Dog_Stage_5::HoldPoint() const {
+  const Vec3 hold = _character->ToWorld({_holdRest.x, _holdRest.y, 0});
+  return {hold.x, hold.y, _ball->Position().z};
+}
+
+// As the hands rise, from where the ball lay into her hands.
+void Dog_Stage_5::PlaceBall() {
+  if (!_inHands) return;
+  const float rise = InverseLerp(_hands->startPos.y, _hands->destPos.y, _hands->LocalPosition().y);
+  _ball->SetPosition(Lerp(_servedFrom, HoldPoint(), std::clamp(rise, 0.0f, 1.0f)));
+}
+
+void Dog_Stage_5::OnLateFrame() {
+  PlaceBall();
+  if (_reaching) _holdBone.SetLocalPosition(_character->ToLocal(_ball->Position()).XY());
+}
+
+// The ball coming back to her, she holds her hands out to catch it.
+void Dog_Stage_5::ReachForBall() {
+  _reaching = true;
+  _character->Loop("05_dog_safety/catch");
 }
 
 // A ball hit early on its way back comes back to the dog faster.
@@ -161,8 +200,10 @@ void Dog_Stage_5::OpenHitWindow() {
     FadeBall();
   }
   canHit = true;
+  const bool lastOfPractice = InStep(Step::Practice) && _clearCnt >= 2;
+  if (!_isClear && !lastOfPractice) ReachForBall();
   if (!InStep(Step::Practice)) return;
-  if (_clearCnt >= 2) {
+  if (lastOfPractice) {
     _ball->SetEnabled(false);
     return FadeBall();
   }
@@ -181,6 +222,7 @@ void Dog_Stage_5::FadeBall() {
 
 void Dog_Stage_5::BallLanded() {
   canHit = false;
+  _reaching = false;
   if (_isClear) {
     _ball->SetActive(false);
     _ball->SetEnabled(false);

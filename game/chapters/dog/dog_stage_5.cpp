@@ -17,12 +17,14 @@ constexpr int kLeavingOrder = 6;
 constexpr float kSetsOff = 0.5f;         // seconds
 constexpr Vec3 kDogPlays{0.8f, -0.05f};  // where its feet are, clear of the child's head and of the ball's flights
 constexpr float kDogPlaysScale = 0.64f;  // from the side, the size of the dog from the front up there
-// Where the child stands to throw the ball: the ball comes up just beside her hands.
-constexpr Vec3 kChildThrowing{-1.05f, -3.45f};
+// Where the child stands to throw the ball, a step forward from where she stood for the quiz: far enough to the left of
+// the dog that the ball flies up to it clear of her face.
+constexpr Vec3 kChildThrowing{-2.5f, -3.4f};
 constexpr Vec3 kChildAside{-3.9f, -3.3f};
-// The child sets off once the dog has run up the path past the place where she throws, so that it never runs behind
-// her.
-constexpr float kChildWaits = 2.2f;  // seconds
+// The child sets off once the dog has run up the path clear of the place where she throws, so that it never runs
+// behind her, and is there before the ball is, to pick it up.
+constexpr float kChildWaits = 1.2f;  // seconds
+constexpr float kChildWalks = 0.8f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
@@ -54,6 +56,8 @@ void Dog_Stage_5::Init() {
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
+  _holdBone = _character->FindBone("ball");
+  _holdRest = _holdBone.LocalPosition();
   _ball->onPress.Add(Then(&Self::OnPress));
   _ball->SetEnabled(false);
   PlayAll({"bgm_dog_02", "narr_safe_77"});
@@ -103,6 +107,11 @@ void Dog_Stage_5::TurnOwner(std::string_view animation) { _owner->Loop(animation
 void Dog_Stage_5::ShowQuiz(Action callback) {
   _touchGuide->RemoveAllObject();
   _correctIdx = Random::Range(0, 2);
+  if (_count == kQuestions - 1) {
+    // Asked to stand still like a tree, she stands so herself, her hand back from the dog's nose.
+    _offering = false;
+    _character->Loop("05_dog_safety/still");
+  }
   const auto picture = [this](const Ref<UserInput>& bubble, int number) {
     UISetter::SetSprite(bubble->Find("Bubble"), _atlas, Format("dog_bubble_{0}_{1}_{2}", _charName, _count, number));
   };
@@ -142,12 +151,16 @@ void Dog_Stage_5::Refuse(const Ref<UserInput>& bubble) {
   bubble->SetActive(false);
   Ask("dog_13_{0}_refuse");
   _character->Play("05_dog_safety/no").OnComplete(Then([this, other = Other(bubble)] {
-    _character->Loop("05_dog_safety/think");
+    Ponder();
     other->SetEnabled(true);
     _touchGuide->Play(kNextHint);
   }));
   Play("dog_13_x");
   PlayThenLoop(_dog, "05_dog_safety/no", "05_dog_safety/idle");
+}
+
+void Dog_Stage_5::Ponder() {
+  _character->Loop(_count == kQuestions - 1 ? "05_dog_safety/still" : "05_dog_safety/think");
 }
 
 void Dog_Stage_5::Ask(std::string_view key) const { Sound::Say(_question, ForChild(key)); }
@@ -251,8 +264,8 @@ void Dog_Stage_5::RunOff() {
 void Dog_Stage_5::DogRunsUp() {
   After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
-    Tween::LocalMove(_character, kChildThrowing, 1.5f).Linear().OnComplete(Then([this] {
-      _character->Loop("05_dog_safety/idle");
+    Tween::LocalMove(_character, kChildThrowing, kChildWalks).Linear().OnComplete(Then([this] {
+      if (!_reaching) _character->Loop("05_dog_safety/idle");
     }));
   });
   _dog->Loop("05_dog_safety/run");

@@ -22,6 +22,7 @@ class Dog_Stage_5 : public GameStage {
   enum Effect { kRight, kPuff, kJoy, kThrow, kFinale, kFinaleRain };
 
   void Init() override;
+  void OnLateFrame() override;
   void StartStep(Step step);
   void HandleEvent(const AnimationEvent& event);
   void OnPress(const Ref<UserInput>& input);
@@ -31,6 +32,7 @@ class Dog_Stage_5 : public GameStage {
   void Ask(std::string_view key) const;
   void PopUp(const Ref<UserInput>& bubble, Action up);
   void Refuse(const Ref<UserInput>& bubble);
+  void Ponder();
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
@@ -55,6 +57,9 @@ class Dog_Stage_5 : public GameStage {
   void OpenHitWindow();
   void BallLanded();
   void FadeBall();
+  Vec3 HoldPoint() const;
+  void PlaceBall();
+  void ReachForBall();
 
   void Finale();
 
@@ -72,8 +77,16 @@ class Dog_Stage_5 : public GameStage {
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
   std::vector<Ref<Skeleton>> _dogPostions;
+  // They rise to time the serve; the child's own hands hold the ball, at the bone "ball" of her figure.
   Ref<InOutObject> _hands;
   Ref<UserInput> _ball;
+  Bone _holdBone;
+  Vec2 _holdRest;  // where the bone is in her figure while she holds the ball
+  // From her serve to her throw the ball is in her hands, brought there from where it lay as the hands rise.
+  bool _inHands = false;
+  Vec3 _servedFrom;
+  // Her hands go with the ball while she has it, and reach for it as it comes back to her.
+  bool _reaching = false;
   int _correctIdx = 0;
   int _count = 0;
   // Asks the lines of the question on show; once it is answered, one of them still waiting for the voice is left out.

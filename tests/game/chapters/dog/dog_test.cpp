@@ -162,11 +162,14 @@ TEST_F(DogTest, AQuestionAnsweredAtOnceLeavesOutTheChildsWondering) {
 TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
   PlayUntilHeard("ready_go_out");
   const long practised = TimesHeard("dog_14_receive");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
   int misses = 0;
   PlayUntil(
       [&](Player& player) {
+        // Served, it is in both her hands; coming back, only the hand on its side reaches for it.
         const auto ball = player.First("Ball");
-        const bool inHands = ball && ball->position.y < -1.5f && player.CanTouch("Ball");
+        const bool inHands = ball && player.CanTouch("Ball") &&
+                             Distance(figure->FindBone("hand_l").WorldPosition().XY(), ball->position.XY()) < 0.6f;
         if (!inHands) return false;
         ++misses;
         return player.Tap("Ball");
@@ -174,6 +177,22 @@ TEST_F(DogTest, SevenCatchesWinHoweverManyBallsAreMissed) {
       [&] { return child->Heard("dog_14_end"); });
   EXPECT_EQ(TimesHeard("dog_14_receive") - practised, 7);
   EXPECT_GE(misses, 7);
+}
+
+// She serves the ball from her own two hands, and it leaves them only when she throws it.
+TEST_F(DogTest, TheChildServesTheBallFromHerOwnHands) {
+  constexpr float kHeld = 0.6f;  // from a wrist to the middle of the ball in her hands
+  PlayToStage(chapter, "Dog_Stage_5");
+  PlayUntilTouchable("Ball");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
+  const auto toHand = [&](std::string_view hand) {
+    return Distance(figure->FindBone(hand).WorldPosition().XY(), See("Ball").position.XY());
+  };
+  EXPECT_LT(toHand("hand_l"), kHeld);
+  EXPECT_LT(toHand("hand_r"), kHeld);
+  ASSERT_TRUE(child->Tap("Ball"));
+  child->Wait(0.4f);
+  EXPECT_GT(toHand("hand_r"), kHeld);
 }
 
 // A scene with a single place for the ball to land still plays to its end.
