@@ -53,7 +53,9 @@ void Teeth_Stage_6::Init() {
   _waitingPlace = _waiting->LocalPosition();
   _climberPlace = _climbers[0]->LocalPosition();
   _waiting->SetSkin(NameInTurn(0));
+  _waiting->Loop("wait_top");
   _climbers[0]->SetSkin(NameInTurn(1));
+  _climbers[0]->Loop("hold_on");
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
@@ -205,7 +207,8 @@ void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
   Tween::SequenceOn(climber)
       .Append(Tween::LocalMove(climber, foot, RunSecondsToTheFoot(climber)).Linear())
       .Call(Then([climber] { climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear());
+      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear())
+      .Call(Then([climber] { climber->Loop("hold_on"); }));
 }
 
 // From past the left edge of the widest screen, on the grass in front of the ladder.
@@ -261,7 +264,7 @@ Vec3 Teeth_Stage_6::WhereTheTopStands() const {
   return _nextLane == kWatchingLane && InStep(Step::Finish) ? place + kWatchingStep : place;
 }
 
-// The one at the top walks along the deck, and waves once it is there.
+// The one at the top walks along the deck, and waits there, waving and looking about.
 void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
   Tween::Kill(_waiting);
   _waiting->Loop("walk");
@@ -269,7 +272,7 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
       .Linear()
       .OnComplete(Then([this] {
         // At the end the one at the top, whose go it was to be, claps the chosen child on from there.
-        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "clap" : "wave_top");
+        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "clap" : "wait_top");
       }));
 }
 
@@ -277,7 +280,7 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
   _waiting->SetSkin(who);
   _waiting->SetLocalPosition(_waitingPlace);
   _waiting->SetActive(true);
-  _waiting->Loop("wave_top");
+  _waiting->Loop("wait_top");
 }
 
 // --- The finish: the chosen child shows how it is done ---

@@ -245,7 +245,8 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     ++playmates;
     EXPECT_GT(figure->position.x - kPlaymateHalfBreadth * figure->scale.x, kScreenLeft) << playmate;
     EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
-    EXPECT_NE(figure->animation, "climb") << playmate << " is left on the ladder";
+    EXPECT_THAT(figure->animation, testing::Not(testing::AnyOf("climb", "hold_on")))
+        << playmate << " is left on the ladder";
   }
   EXPECT_EQ(playmates, 2) << "two of the queue stay to watch";
 }
