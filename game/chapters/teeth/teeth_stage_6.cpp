@@ -25,8 +25,12 @@ constexpr float kOffTheLeft = -8.4f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end: the one at the top steps back to the ladder's end of the deck, the chosen child comes up by the chute.
-constexpr Vec3 kAside{-0.3f, 0.05f};
+// At the end the one at the top watches from the far end of the deck, and those on the ladder climb down and cheer on
+// the grass, one on each side of its foot, clear of the chosen child's chute.
+constexpr int kWatchingLane = 2;
+constexpr Vec3 kWatchingStep{-0.1f, -0.15f};  // a step towards the deck's front, the head well below the close-up's top
+constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};   // from the ladder's foot
+constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
 // Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
 constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
@@ -49,7 +53,9 @@ void Teeth_Stage_6::Init() {
   _waitingPlace = _waiting->LocalPosition();
   _climberPlace = _climbers[0]->LocalPosition();
   _waiting->SetSkin(NameInTurn(0));
+  _waiting->Loop("wait_top");
   _climbers[0]->SetSkin(NameInTurn(1));
+  _climbers[0]->Loop("hold_on");
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
   _charRoot = Find("CharRoot");
@@ -187,7 +193,7 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
     WaveFromTheTop(next);
     up->SetActive(false);
-    WalkOnTheDeck(BesideTheChute(_nextLane));
+    WalkOnTheDeck(WhereTheTopStands());
   }));
   _front = 1 - _front;
   ClimbOnFromTheFoot(after);
@@ -201,7 +207,8 @@ void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
   Tween::SequenceOn(climber)
       .Append(Tween::LocalMove(climber, foot, RunSecondsToTheFoot(climber)).Linear())
       .Call(Then([climber] { climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear());
+      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear())
+      .Call(Then([climber] { climber->Loop("hold_on"); }));
 }
 
 // From past the left edge of the widest screen, on the grass in front of the ladder.
@@ -251,40 +258,53 @@ Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
   return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
 }
 
-// The one at the top walks along the deck, and waves once it is there.
+// By the chute of its go; at the end, when that go is not to come, at the far end of the deck, out of the way.
+Vec3 Teeth_Stage_6::WhereTheTopStands() const {
+  const Vec3 place = BesideTheChute(_nextLane);
+  return _nextLane == kWatchingLane && InStep(Step::Finish) ? place + kWatchingStep : place;
+}
+
+// The one at the top walks along the deck, and waits there, waving and looking about.
 void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
   Tween::Kill(_waiting);
   _waiting->Loop("walk");
   Tween::LocalMove(_waiting, to, Distance(_waiting->LocalPosition(), to) / kDeckWalkSpeed)
       .Linear()
-      .OnComplete(Then([this] { _waiting->Loop("wave_top"); }));
+      .OnComplete(Then([this] {
+        // At the end the one at the top, whose go it was to be, claps the chosen child on from there.
+        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "clap" : "wait_top");
+      }));
 }
 
 void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
   _waiting->SetSkin(who);
   _waiting->SetLocalPosition(_waitingPlace);
   _waiting->SetActive(true);
-  _waiting->Loop("wave_top");
+  _waiting->Loop("wait_top");
 }
 
 // --- The finish: the chosen child shows how it is done ---
 
 // Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
-// steps aside to the ladder's end of the deck and stays there to watch, and the chosen child goes on up the ladder and
-// across the deck to the chute, where it sits down; then the next one runs in to the ladder.
+// steps aside along the deck, and the chosen child goes on up the ladder and across the deck to the chute, where it
+// sits down; then the next one runs in. Nobody climbs on any more: the rest cheer from the deck and the grass.
 void Teeth_Stage_6::Finish() {
   for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
-  const bool climbs = NameInTurn(_turn) != _charName && NameInTurn(_turn + 1) == _charName;
-  _nextLane = kMiddleLane;
-  if (!climbs && NameInTurn(_turn) == _charName && _waiting->IsActiveSelf()) WalkOnTheDeck(BesideTheChute(_nextLane));
+  const bool onTop = NameInTurn(_turn) == _charName;
+  const bool climbs = !onTop && NameInTurn(_turn + 1) == _charName;
+  _nextLane = onTop ? kMiddleLane : kWatchingLane;
+  if (!climbs) {
+    if (_waiting->IsActiveSelf()) WalkOnTheDeck(WhereTheTopStands());
+    StepOffTheLadder();
+  }
   // How long after its turn the chosen child still needs to get to the chute.
   const float late = climbs ? std::max(0.f, MakeRoomAtTheTop() - kChosenChildsTurn) : 0;
-  After(kChosenChildsTurn, [this, climbs, late] {
+  After(kChosenChildsTurn, [this, climbs, onTop, late] {
     _gauge->Out();
     // When the chosen child was in the queue, it comes from there; when its last go is still on its way down, it
     // goes on down from there.
     Ref<Teeth_Stage_6_Character> sliding;
-    if (!climbs && NameInTurn(_turn) != _charName) {
+    if (!climbs && !onTop) {
       for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) {
         if (character->Who() == _charName && character->IsOnTheChute()) sliding = character;
       }
@@ -295,12 +315,62 @@ void Teeth_Stage_6::Finish() {
       After(late, [this] {
         _climbers[_front]->SetActive(false);
         _front = 1 - _front;
-        ClimbOnFromTheFoot(NameInTurn(_turn + 2));
+        StartRunningIn(_climbers[_front], NameInTurn(_turn + 2));
+        CheerOnTheGrass(_climbers[_front], kOnTheGrassLeft);
       });
-    } else if (NameInTurn(_turn) == _charName) {
-      AdvanceQueue(NameInTurn(_turn + 1), NameInTurn(_turn + 2));
+    } else if (onTop) {
+      // It sits down on the chute: the one that comes down it now.
+      Tween::Kill(_waiting);
+      _waiting->SetActive(false);
+      if (const Ref<Skeleton> up = _climbers[1 - _front]; up->SkinName() == _charName) {
+        Tween::Kill(up);
+        up->SetActive(false);
+      }
     }
   });
+}
+
+// Those on the ladder, or running in to it, climb down or stop and cheer on the grass. One that shows the chosen
+// child gives way to the one that comes down the chute, unless it is on its way up to its go at the top.
+void Teeth_Stage_6::StepOffTheLadder() {
+  for (const int climber : {0, 1}) {
+    const Ref<Skeleton> figure = _climbers[climber];
+    if (!figure->IsActiveSelf()) continue;
+    const bool ahead = climber != _front;
+    if (figure->SkinName() == _charName) {
+      if (ahead && !_waiting->IsActiveSelf()) continue;
+      Tween::Kill(figure);
+      figure->SetActive(false);
+      continue;
+    }
+    CheerOnTheGrass(figure, ahead ? kOnTheGrassRight : kOnTheGrassLeft);
+  }
+}
+
+// Down the ladder first if it is on it, then over the grass to a place beside the ladder's foot, and a cheer there.
+void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot) {
+  const Vec3 foot = _climberPlace + kFootOnTheGround;
+  const Vec3 spot = foot + fromTheFoot;
+  const Vec3 at = climber->LocalPosition();
+  const bool onTheLadder = RunSecondsToTheFoot(climber) == 0;
+  Tween::Kill(climber);
+  const auto sequence = Tween::SequenceOn(climber);
+  float seconds = 0;
+  if (onTheLadder) {
+    climber->Loop("climb");
+    seconds = Distance(at, foot) / kClimbSpeed;
+    sequence.Append(Tween::LocalMove(climber, foot, seconds).Linear())
+        .Call(Then([climber] { climber->Loop("walk"); }))
+        .Append(Tween::LocalMove(climber, spot, Distance(foot, spot) / kDeckWalkSpeed).Linear());
+  } else if (at.x < spot.x) {
+    climber->Loop("run");
+    sequence.Append(Tween::LocalMove(climber, spot, Distance(at, spot) / kRunInSpeed).Linear());
+  } else {
+    climber->Loop("walk");
+    sequence.Append(Tween::LocalMove(climber, spot, Distance(at, spot) / kDeckWalkSpeed).Linear());
+  }
+  sequence.Call(Then([climber] { climber->Loop("cheer"); }));
+  Tween::Scale(climber, kClimberScale, std::max(seconds, kAcrossSeconds)).Linear();
 }
 
 // The chosen child is the next but one: the one going up onto the top gets there first and steps aside, and the chosen
@@ -308,7 +378,7 @@ void Teeth_Stage_6::Finish() {
 float Teeth_Stage_6::MakeRoomAtTheTop() {
   const auto stepAside = [this] {
     if (!_waiting->IsActiveSelf()) WaveFromTheTop(NameInTurn(_turn));
-    WalkOnTheDeck(_waitingPlace + kAside);
+    WalkOnTheDeck(WhereTheTopStands());
   };
   const Ref<Skeleton> up = _climbers[1 - _front];
   if (_waiting->IsActiveSelf()) {

@@ -45,6 +45,8 @@ class Teeth_Stage_6 : public GameStage {
   std::string_view NameInTurn(int turn) const;
   void AdvanceQueue(std::string_view next, std::string_view after);
   float MakeRoomAtTheTop();
+  void StepOffTheLadder();
+  void CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot);
   void ClimbOnFromTheFoot(std::string_view who);
   void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
   float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
@@ -52,6 +54,7 @@ class Teeth_Stage_6 : public GameStage {
   Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
   void WaveFromTheTop(std::string_view who);
   Vec3 BesideTheChute(int lane) const;
+  Vec3 WhereTheTopStands() const;
   void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
   void WalkOnTheDeck(Vec3 to);
   int NextLane(int pose, int lane) const;

@@ -12,11 +12,13 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
-// From the end of the chute on along its flat foot to the lip, and a hop from there onto the grass in front of it,
-// clear of it; then a set way along the ground, past the right edge of the widest screen from each chute.
-constexpr Vec3 kToLip{2.5f, -0.2f};
-constexpr Vec3 kStepOff{6, -1.4f};
-constexpr float kHop = 0.8f;
+// From the end of the chute on along its flat foot to the lip, and a low hop from there forward onto the grass, its
+// shoes below the ends of the chutes behind; then a set way along the ground, past the right edge of the widest
+// screen from each chute.
+constexpr Vec3 kToLip{1.9f, -0.15f};
+constexpr Vec3 kStepOff{6.4f, -1.9f};
+constexpr float kLowestGround = -2.7f;  // where the front chute's children land, clear of the screen's bottom
+constexpr float kHop = 0.4f;
 constexpr float kToLipSeconds = 0.25f;
 constexpr float kHopSeconds = 0.35f;
 constexpr float kRunDistance = 11.36f;
@@ -152,6 +154,7 @@ void Teeth_Stage_6_Character::RunOff(Action then) {
 void Teeth_Stage_6_Character::HopOff() {
   const Vec3 lip = LocalPosition() + kToLip;
   _ground = LocalPosition() + kStepOff;
+  _ground.y = std::max(_ground.y, kLowestGround);
   Tween::LocalMove(this, lip, kToLipSeconds).Linear().OnComplete(Then([this] {
     Tween::LocalJump(this, _ground, kHop, kHopSeconds).Linear();
   }));

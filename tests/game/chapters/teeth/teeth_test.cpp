@@ -211,7 +211,8 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
 }
 
 // Nothing floats or is cut off: the found tooth shows only with the glove that holds it, the rinsed tooth stays in its
-// cup held by a glove, and the close-up at the end keeps the children waiting at the slide whole on the screen.
+// cup held by a glove, and the close-up at the end keeps the children waiting at the slide whole on the screen, off
+// the ladder.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
@@ -244,8 +245,10 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     ++playmates;
     EXPECT_GT(figure->position.x - kPlaymateHalfBreadth * figure->scale.x, kScreenLeft) << playmate;
     EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
+    EXPECT_THAT(figure->animation, testing::Not(testing::AnyOf("climb", "hold_on")))
+        << playmate << " is left on the ladder";
   }
-  EXPECT_EQ(playmates, 2) << "one waits at the top and one on the ladder";
+  EXPECT_EQ(playmates, 2) << "two of the queue stay to watch";
 }
 
 // A child who acts as soon as it can still hears each line whole: the props come, the praise is said and the next
