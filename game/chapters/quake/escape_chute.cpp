@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
-constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
+constexpr int kWaitingOrder = kHeldOrder - 1;  // one who is carried to the chute passes in front of those who wait
 constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it

@@ -10,7 +10,7 @@ namespace {
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
 constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
-constexpr int kMumByChuteOrder = 11;               // in front of whoever is carried past her to the chute
+constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
