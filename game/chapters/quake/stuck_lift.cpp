@@ -69,7 +69,10 @@ void Quake_Stage_2::GoToLanding() {
 }
 
 void Quake_Stage_2::HearAlarm() {
-  ShowRunning(false);
+  // The alarm, and then the friends' cries from the stuck lift, worry them both.
+  _character->Loop("10_quake/led_worry");
+  _mum->Loop("lead_worry");
+  UISetter::SetParticleEmission(_charParticle, false);
   Play("quake_7_alarm");
   PopUp(_caution, 0.2f).OnComplete(Then(&Quake_Stage_2::HearFriends));
 }
