@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
-constexpr int kWaitingOrder = kHeldOrder + 1;  // one who is carried to the chute passes behind those who wait
+constexpr int kWaitingOrder = kHeldOrder - 1;  // one who is carried to the chute passes in front of those who wait
 constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
@@ -15,16 +15,19 @@ constexpr float kShrink = 0.8f;
 constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
 constexpr int kLandingEffect = 1;
-// On the balcony's floor in the gap in its front rail, just behind the chute's mouth and left of its middle: no rail
-// stands in front of her there, and the one who hops in lands in front of her.
-constexpr Vec3 kMumInGap{4.f, -2.1f, 0};
+// Mum's way from where she waited in the lobby to the chute: back from the balcony's front edge, behind the corner
+// post, then along the balcony's floor behind the front rail's left part to just left of the chute's mouth.
+constexpr Vec2 kMumBehindCorner{1.2f, -1.95f};
+constexpr Vec2 kMumBesideMouth{2.75f, -1.95f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
-constexpr float kMumToGapSeconds = 0.8f;
-constexpr Vec3 kMumInMouth{0, 0.7f, 0};       // her feet in the middle of the rim, from the chute's middle
-constexpr float kMumIntoMouthSeconds = 0.3f;  // upright, her feet together, no stride over the rim
+constexpr float kMumToMouthSeconds = 0.8f;
+// The last one's cover is below the rim by then: she steps in only when the mouth is empty.
+constexpr float kMumStepsInAfter = 0.48f;
+constexpr Vec3 kMumInMouth{-0.35f, 0.7f, 0};  // her feet in the left of the opening, from the chute's middle
+constexpr float kMumIntoMouthSeconds = 0.2f;  // upright, her feet together, no stride over the rim
 constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
-constexpr float kMumSinkSeconds = 0.3f;
-constexpr float kMumWaitsSeconds = 0.35f;  // for the last one to slide down out of her way
+constexpr float kMumSinkSeconds = 0.25f;
+constexpr float kFoldAfter = 0.95f;  // from the last one's slide out of the mouth; she is down by then
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -101,7 +104,10 @@ void Quake_Stage_2::GoDown(const std::string& name) {
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   EnableWaitingFigures(true);
   _touchGuide->Play(kNextHint);
-  if (_clearCnt == kFigureCount - 1) After(kMumWaitsSeconds, &Quake_Stage_2::MumHopsIn);
+  if (_clearCnt == kFigureCount - 1) {
+    After(kMumStepsInAfter, &Quake_Stage_2::MumHopsIn);
+    After(kFoldAfter, &Quake_Stage_2::FoldChute);
+  }
   slider->SetOrder(kInsideOrder);
   Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
     Tween::Kill(slider);
@@ -111,27 +117,27 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
 }
 
 // Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and
-// waits in the gap in its front rail, just behind the chute's mouth.
+// waits beside the chute's mouth, clear of the one who slides down in it.
 void Quake_Stage_2::FollowIntoChute() {
   _mum->SetTurn(0);
   _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("hurry");
-  Tween::LocalMove(_mum, kMumInGap, kMumToGapSeconds).Linear().OnComplete(Then([this] { _mum->Loop("wait"); }));
+  Tween::LocalPath(_mum, {kMumBehindCorner, kMumBesideMouth}, kMumToMouthSeconds).Linear().OnComplete(Then([this] {
+    _mum->Loop("wait");
+  }));
 }
 
-// Once the last one is sliding down inside the tube, out of her way, she steps from the gap into the middle of the
-// chute's mouth and sinks straight down in it; only then does the chute fold up.
+// Once the last one is down inside the tube, out of sight, she steps from beside the mouth into it and sinks straight
+// down, before the chute folds up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
-  _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("step_in");
   const Vec3 mouth = _ping->Position() + kMumInMouth;
   Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
   Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
     Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
       _mum->SetActive(false);
-      FoldChute();
     }));
   }));
 }

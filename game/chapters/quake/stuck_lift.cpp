@@ -10,7 +10,7 @@ namespace {
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
 constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
-constexpr int kMumByChuteOrder = 11;               // in front of whoever is carried past her to the chute
+constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -18,8 +18,15 @@ constexpr float kTwoThirds = 0.66f;
 constexpr Vec2 kFullGauge{0.38f, 1.69f};
 constexpr float kWidestGap = 0.75f;  // for each half, before the door bursts
 constexpr float kBurstGap = 2.5f;
-constexpr float kAboveScreenY = 5.4f;
-constexpr float kVuvuLeavesX = -4;
+constexpr float kBurstSeconds = 0.3f;
+// As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
+// no higher, for her crest is near the close-up's frame; in her parent's units.
+constexpr float kVuvuHeave = -0.15f;
+// Then she zooms away, up and small, and is gone before she reaches the close-up's frame.
+constexpr float kVuvuRise = 0.2f;
+constexpr float kVuvuFarScale = 0.4f;
+constexpr float kVuvuLeavesSeconds = 0.8f;
+constexpr float kVuvuFadeSeconds = 0.6f;
 constexpr int kBurstEffect = 3;
 constexpr int kTapEffect = 4;
 
@@ -62,7 +69,10 @@ void Quake_Stage_2::GoToLanding() {
 }
 
 void Quake_Stage_2::HearAlarm() {
-  ShowRunning(false);
+  // The alarm, and then the friends' cries from the stuck lift, worry them both.
+  _character->Loop("10_quake/led_worry");
+  _mum->Loop("lead_worry");
+  UISetter::SetParticleEmission(_charParticle, false);
   Play("quake_7_alarm");
   PopUp(_caution, 0.2f).OnComplete(Then(&Quake_Stage_2::HearFriends));
 }
@@ -198,24 +208,24 @@ void Quake_Stage_2::FinishCharging() {
   _doorInput->SetEnabled(false);
   _handGuideTouch->Pause();
   SetDoorShaking(false);
-  // Her strength is given: up and away to the left before the doors uncover the friends behind her.
-  _vuvuParticle->SetActive(false);
-  _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveX(_vuvu, kVuvuLeavesX, 0.8f).Linear();
-  Tween::LocalMoveY(_vuvu, kAboveScreenY, 0.8f).Ease(Ease::OutQuad);
+  // She holds on, still pulling, till the doors burst.
+  if (_vuvu->AnimationName() != "10_quake/power") _vuvu->Loop("10_quake/power");
   Play("gauge_out");
   Tween::Scale(_miniGauge, 0, kPopSeconds).Delay(0.3f).Ease(Ease::InBack).OnComplete(Then(&Quake_Stage_2::BurstDoor));
 }
 
 void Quake_Stage_2::BurstDoor() {
   const auto fling = [](const Ref<Object>& half, float by) {
-    return Tween::LocalMoveX(half, by, 0.3f).Relative().Delay(0.2f).Ease(Ease::OutBack);
+    return Tween::LocalMoveX(half, by, kBurstSeconds).Relative().Delay(0.2f).Ease(Ease::OutBack);
   };
   fling(_popupDoorL, -kBurstGap).OnStart(Then(&Quake_Stage_2::Heave));
   fling(_popupDoorR, kBurstGap).OnComplete(Then(&Quake_Stage_2::Rejoice));
 }
 
 void Quake_Stage_2::Heave() {
+  _vuvuParticle->SetActive(false);
+  _vuvu->Loop("10_quake/grip");
+  Tween::LocalMoveX(_vuvu, kVuvuHeave, kBurstSeconds).Relative().Ease(Ease::OutBack);
   _keyRescuer->Loop("done");
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
@@ -224,6 +234,10 @@ void Quake_Stage_2::Heave() {
 
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
+  _vuvu->Loop("10_quake/fly_up");
+  Tween::LocalMoveY(_vuvu, kVuvuRise, kVuvuLeavesSeconds).Relative();
+  Tween::Scale(_vuvu, kVuvuFarScale * _vuvu->Scale().x, kVuvuLeavesSeconds);
+  Tween::Fade(_vuvu, 0, kVuvuFadeSeconds).Linear();
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);

@@ -133,6 +133,41 @@ TEST_F(QuakeTest, OneWhoIsCarriedIsDrawnHighButHeldWhereTheFingerTookIt) {
   child->Release();
 }
 
+// Mum goes down the chute last: to it along the balcony's floor behind the front rail, into its mouth through the gap
+// in that rail, and only once the last child's picture has slid below the mouth's rim.
+TEST_F(QuakeTest, MumStepsIntoTheChuteThroughTheRailsGapOnceTheLastOneIsDown) {
+  // From the landing's picture, in its own units.
+  constexpr float kSideRailX = 2.f;     // where the lobby's floor meets the balcony's
+  constexpr float kFrontEdgeY = -2.5f;  // of the balcony's floor, where the front rail stands
+  constexpr float kClearOfRail = 0.3f;  // for her shoes
+  constexpr float kGapLeft = 3.14f;     // the gap in the front rail
+  constexpr float kGapRight = 5.66f;
+  constexpr float kRimHalfWidth = 1.18f;
+  constexpr float kCoverBelowRim = -1.4f;  // a slider's height in the chute, from the chute's middle
+  constexpr int kPatienceFrames = 300;
+  PlayUntil(chapter, [&] { return child->Sees("Next/Mum") && See("Next/Mum").animation == "hurry"; });
+  const Vec3 landing = See("Map/Next").position;
+  const Vec3 chute = See("Next/Ping").position;
+  bool inMouth = false;
+  for (int frame = 0; frame < kPatienceFrames && child->Sees("Next/Mum"); ++frame) {
+    const Vec3 mum = See("Next/Mum").position - landing;
+    const bool inGap = mum.x > kGapLeft && mum.x < kGapRight;
+    if (mum.x > kSideRailX && !inGap) {
+      EXPECT_GT(mum.y, kFrontEdgeY + kClearOfRail) << "over the front rail";
+    }
+    if (!inMouth && mum.x > chute.x - landing.x - kRimHalfWidth) {
+      inMouth = true;
+      EXPECT_TRUE(inGap);
+      if (const auto last = child->First("Ping/pinky")) {
+        EXPECT_LT(last->position.y - chute.y, kCoverBelowRim);
+      }
+    }
+    child->WaitFrames(1);
+  }
+  EXPECT_TRUE(inMouth);
+  EXPECT_FALSE(child->Sees("Next/Mum"));
+}
+
 TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
   PlayUntilTouchable("Panel/Doors");
   Game::Wardling::Scripts::Common::GameData::Instance().selectIdx_0 = 7;
