@@ -18,7 +18,7 @@ constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of t
 constexpr float kTakeOffDip = 0.8f;      // a small one before he takes off, not down behind the table
 constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
 constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
-constexpr float kLifterGripY = 0.7f;     // and on its crown
+constexpr float kLifterGripY = 0.6f;     // and on its crown
 constexpr float kGloveAwayY = 10;        // a glove that lets go goes up out of sight
 constexpr float kPourTilt = 100;         // the carton's top turned over the bottle's mouth
 constexpr float kPourReach = 0.55f;      // and moved along so that its spout is above the mouth
