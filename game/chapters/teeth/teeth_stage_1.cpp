@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kIcePackTurn = 45;
 constexpr float kMugOutX = 10;
+constexpr Vec3 kMugHandle{0.68f, 0.3f};  // from the mug's middle, where the glove closes on it
+constexpr Vec3 kArmAway{2.5f, -4.3f};    // along the arm, out of sight below on the right
+constexpr float kGloveReach = 0.5f;      // s, arriving as the child lowers the mug
 
 }  // namespace
 
@@ -18,6 +21,7 @@ void Teeth_Stage_1::Init() {
   _mug = _hand->Find<TouchDragObject>("Mug");
   _kerChief = _hand->Find<TouchDragObject>("KerChief");
   _icePack = _hand->Find<TouchDragObject>("IcePack");
+  _mugGlove = Find("MugGlove");
   _hero = Find<Skeleton>("Mabu");
   Speak(_hero, "narr_safe_20", "talk", "idle");
   Play("narr_safe_50");
@@ -91,6 +95,15 @@ void Teeth_Stage_1::Rinse() {
   _mug->spine->Loop("idle_02");
   Play("tooth_2_drink", Playing("tooth_2_gargle"));
   _char->Play("03_teeth/drink").OnComplete(Then(&Self::PutMugAway));
+  After(_char->Duration("03_teeth/drink") - kGloveReach, &Self::ReachForMug);
+}
+
+// Mabu's glove comes for the mug while it is still in the child's hand, so that it is never left standing in the air.
+void Teeth_Stage_1::ReachForMug() {
+  const Vec3 handle = Util::GetBoneWorldPos(_char, "out_mug") + kMugHandle;
+  _mugGlove->SetPosition(handle + kArmAway);
+  _mugGlove->SetActive(true);
+  Tween::Move(_mugGlove, handle, kGloveReach).Ease(Ease::OutQuad);
 }
 
 void Teeth_Stage_1::PutMugAway() {
@@ -100,8 +113,10 @@ void Teeth_Stage_1::PutMugAway() {
   _mug->SetActive(true);
   _mug->SetScale(1);
   _mug->SetRotation(0);
+  _mugGlove->SetParent(_mug);
   After(0.3f, [this] {
     UISetter::ObjectOut(_mug, kMugOutX, kHorizontal, 0.6f, "tooth_2_cup_out")
+        .Ease(Ease::InQuad)
         .OnComplete(Later(0.5f, &Self::StartStep, Step::KerChief));
   });
 }

@@ -23,6 +23,7 @@ class Teeth_Stage_1 : public GameStage {
   bool IsOnTarget(const Ref<TouchDragObject>& input) const;
 
   void Rinse();
+  void ReachForMug();
   void PutMugAway();
   void BiteKerChief();
   void CoolCheek();
@@ -36,6 +37,7 @@ class Teeth_Stage_1 : public GameStage {
   Ref<TouchDragObject> _mug;
   Ref<TouchDragObject> _kerChief;
   Ref<TouchDragObject> _icePack;
+  Ref<Object> _mugGlove;  // takes the mug away after the rinse
 };
 
 }  // namespace Game::Wardling::Scripts::_03_Teeth

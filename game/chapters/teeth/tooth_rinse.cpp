@@ -11,14 +11,14 @@ constexpr int kDirtPieces = 10;
 constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 constexpr float kCupOutX = 12;
-constexpr float kCupGripX = 0.8f;  // the glove round the cup's right side
-constexpr float kCupLift = 0.35f;  // off the table top as it is carried away
+constexpr Vec3 kCupArmAway{2.5f, -4.3f};  // from the grip along the glove's arm, out of sight below on the right
+constexpr float kCupLift = 0.6f;          // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
 constexpr float kTakeOffDip = 0.8f;      // a small one before he takes off, not down behind the table
 constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
 constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
-constexpr float kLifterGripY = 0.7f;     // and on its crown
+constexpr float kLifterGripY = 0.6f;     // and on its crown
 constexpr float kGloveAwayY = 10;        // a glove that lets go goes up out of sight
 constexpr float kPourTilt = 100;         // the carton's top turned over the bottle's mouth
 constexpr float kPourReach = 0.55f;      // and moved along so that its spout is above the mouth
@@ -110,11 +110,13 @@ void Teeth_Stage_2::RaiseCleanTooth() {
     Play("tooth_6_tooth_shine");
     Spawn(kShine, _handDirtyTooth->Position() + Vec3{-0.5f, 0.4f});
   });
-  // A glove comes in along the table from the right and takes the cup by its side.
+  // A glove reaches up from below on the right, and its fingers close round the cup's side.
   After(1, [this] {
     const Ref<Object> glove = _cupRoot->Find("Glove");
+    const Vec3 grip = glove->LocalPosition();
+    glove->SetLocalPosition(grip + kCupArmAway);
     glove->SetActive(true);
-    Tween::LocalMoveX(glove, kCupGripX, 0.5f).Ease(Ease::OutQuad);
+    Tween::LocalMove(glove, grip, 0.5f).Ease(Ease::OutQuad);
   });
   After(1.6f, &Self::TakeCupAway);
 }

@@ -90,6 +90,7 @@ void Teeth_Stage_2::ShowFoundTooth(const Ref<Teeth_Stage_2_Bug>& block) {
     _magnifier->SetScale(1);
     block->Get<SpriteRenderer>()->SetOrder(8);
     _dirtyTooth->SetActive(false);
+    _dirtyTooth->Parent()->Find("seen")->SetActive(true);
     TakeMagnifierAway();
   });
 }
@@ -122,6 +123,7 @@ void Teeth_Stage_2::LiftTooth() {
   _dirtyTooth->SetParent(_picker);
   _dirtyTooth->SetLocalPosition({});
   _picker->Find("Tooth")->SetActive(true);
+  block->Find("seen")->SetActive(false);
   block->Get<SpriteRenderer>()->EditMaterial().SetFloat("_Speed", 0);
   Tween::MoveY(_picker, 0.5f, 0.3f).Relative();
   UISetter::Jjibu(block).OnComplete(Later(0.3f, [this] {

@@ -210,16 +210,31 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   });
 }
 
-// Nothing floats or is cut off: the found tooth shows only with the glove that holds it, the rinsed tooth stays in its
-// cup held by a glove, and the close-up at the end keeps the children waiting at the slide whole on the screen, off
-// the ladder.
+// Nothing floats or is cut off: the rinsing mug leaves in a glove, the found tooth stays on its pile until the tongs
+// take it and then shows only with the glove that holds it, the rinsed tooth stays in its cup held by a glove, and the
+// close-up at the end keeps the children waiting at the slide whole on the screen, off the ladder.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
   constexpr float kCupHalfHeight = 1.4f;
   constexpr float kPlaymateHeight = 3.2f, kPlaymateHalfBreadth = 1;  // at scale 1
-  bool lifted = false, rinsed = false;
+  constexpr float kMugHandleX = 0.68f;
+  bool mugAway = false, picked = false, lifted = false, rinsed = false;
   PlayUntil(chapter, [&] {
+    // After the rinse the mug is seen only in the glove that takes it away by its handle.
+    if (child->Heard("tooth_2_drink") && child->Sees("Stage_1/Mug")) {
+      mugAway = true;
+      const auto glove = child->First("Mug/MugGlove/Front");
+      EXPECT_TRUE(glove) << "the mug leaves the child's hand alone";
+      if (glove) {
+        EXPECT_NEAR(glove->position.x, See("Stage_1/Mug").position.x + kMugHandleX, 0.2f);
+      }
+    }
+    // Until the tongs hold it, the found tooth lies where it was found.
+    if (child->Sees("Stage_2/Picker") && !child->Sees("Picker/Tooth")) {
+      picked = true;
+      EXPECT_TRUE(child->Sees("Objects/*/seen")) << "the tongs close on nothing";
+    }
     // The hand is lifted out of the way while the quiz's bar leaves.
     if (!lifted && child->Heard("stickerbar_out")) {
       lifted = true;
@@ -237,7 +252,7 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     }
     return child->Heard("tooth_11_prise");
   });
-  EXPECT_TRUE(lifted && rinsed);
+  EXPECT_TRUE(mugAway && picked && lifted && rinsed);
   int playmates = 0;
   for (const char* playmate : {"Stage_6/BG/Climber", "Stage_6/BG/NextClimber", "Stage_6/BG/Waiting"}) {
     const auto figure = child->First(playmate);
