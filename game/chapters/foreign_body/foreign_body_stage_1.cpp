@@ -36,10 +36,11 @@ constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 constexpr float kCupHandInY = -5.44f;
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
+// When she hands it back, his arms stretch out to it further, so that he does not come over her.
+constexpr float kCupArmReachBack = 1.5f;
 constexpr float kCupHandFollow = 20;
 constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
-constexpr float kCupOutX = 10;
 
 }  // namespace
 
@@ -93,6 +94,11 @@ void ForeignBody_Stage_1::HeroHandleEvent(const AnimationEvent& event) {
 }
 
 void ForeignBody_Stage_1::CharacterHandleEvent(const AnimationEvent& event) {
+  // As she lowers the cup from her lips, Mabu's hands come back to it, so that she hands it to him.
+  if (event.name == "give_cup") {
+    _cupCarried = true;
+    _cupArmReach = kCupArmReachBack;
+  }
   if (event.name != "cup") return;
   _cup->SetActive(true);
   _cup->spine->Play("idle_02").SetMix(0);
@@ -271,13 +277,14 @@ void ForeignBody_Stage_1::OfferCup() {
 void ForeignBody_Stage_1::ArmCup() {
   _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   _cupCarried = true;
+  _cupArmReach = kCupArmReach;
   _cup->SetParent(this);
   Arm(_cup, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   Hint(_cup, "gunk_4_cup_guide");
 }
 
-// Mabu stays beside her while the cup is carried to her mouth, so that it is never alone in the air between them, and
-// goes off to the side once she holds it.
+// Mabu stays beside her while the cup is carried to her mouth and while she drinks, so that it is never alone in the
+// air, and takes it away with him when she has done.
 void ForeignBody_Stage_1::TakeCup() {
   Play("gunk_4_cup_select");
   _touchGuide->Pause();
@@ -302,7 +309,6 @@ void ForeignBody_Stage_1::Drink() {
   _cupCarried = false;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
-  UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
 }
 
@@ -315,28 +321,30 @@ void ForeignBody_Stage_1::CarryCup() {
   if (!_cupNet) return;
   const float follow = std::min(1.f, Time::Delta() * kCupHandFollow);
   if (!_cupCarried) {
-    // Once she holds it, his hands come back to his chest and he to his place, on his way out.
+    // While she holds it, his hands come back to his chest, and he waits beside her.
     _cupNet.SetLocalPosition(Lerp(_cupNetRest, _cupNet.LocalPosition(), 1 - follow));
-    _cupMabu->SetLocalPosition(Lerp(_cupMabu->LocalPosition(), _cupMabuHome, follow));
     return;
   }
   const Vec3 home = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   const Vec3 hands = _cup->Position() - _cupFromNet;
   const Vec3 reach = hands - home;
   const float length = reach.Length();
-  if (length > kCupArmReach) {
-    const Vec3 along = reach * ((length - kCupArmReach) / length);
+  if (length > _cupArmReach) {
+    const Vec3 along = reach * ((length - _cupArmReach) / length);
     _cupMabu->SetPosition(_cupMabu->Position() + along * follow);
   }
   const Vec2 want = _cupMabu->ToLocal(hands).XY();
   _cupNet.SetLocalPosition(Lerp(_cupNet.LocalPosition(), want, follow));
 }
 
+// He leaves the way he came, the cup in his hands, as far as he would have without coming along to her.
 void ForeignBody_Stage_1::PutCupAway() {
   Play("gunk_4_{0}_shy");
   _cup->Get<BoneFollower>()->SetEnabled(false);
   _cup->SetRotation(0);
-  UISetter::ObjectOut(_cup, kCupOutX, kHorizontal, 0.6f, "gunk_4_cup_out");
+  _cup->SetParent(_hand_1);
+  const float cameAlong = _cupMabu->LocalPosition().x - _cupMabuHome.x;
+  UISetter::ObjectOut(_hand_1, kCupHandOutX - cameAlong, kHorizontal, 0.6f, "gunk_4_cup_out");
   ClearAfter(2);
 }
 

@@ -71,6 +71,7 @@ class ForeignBody_Stage_1 : public GameStage {
   Vec3 _cupMabuHome;
   Vec3 _cupFromNet;                    // from where his hands hold it to the cup's own place
   bool _cupCarried = false;            // in his hands, or going back to them
+  float _cupArmReach = 0;              // how far his hands go from his chest before he comes along
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
   int _touchCnt = 0;                   // in the present step
