@@ -23,6 +23,9 @@ constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 // back at a blow, and raised higher still before each blow, so that each one is a swing.
 constexpr float kArmReady = 22;
 constexpr float kArmRaised = 32;
+// While he waits for the next place, his raised arm rises and falls a little with his breath.
+constexpr float kArmBreathDegrees = 3;
+constexpr float kArmBreathSeconds = 1.6f;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
@@ -123,7 +126,21 @@ void ForeignBody_Stage_1::ShowBackPoints() {
 void ForeignBody_Stage_1::ArmBackPoints() {
   for (const auto& point : _touch) point->onPress.Add(Then(&Self::OnPress));
   EnableBackPoints(true);
+  WaitWithArm(true);
   PointAt(Util::OneOf(_touch)->Position());
+}
+
+void ForeignBody_Stage_1::WaitWithArm(bool waiting) {
+  _armWaiting = waiting;
+  _armWaitSeconds = 0;
+}
+
+void ForeignBody_Stage_1::BreatheArm() {
+  if (!_armWaiting) return;
+  _armWaitSeconds += Time::Delta();
+  const float breath = std::sin(_armWaitSeconds * 2 * kPi / kArmBreathSeconds);
+  _hand->SetRotation(kArmReady + kArmBreathDegrees * breath);
+  _glove->SetRotation(-kWristGives * _hand->Rotation());
 }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
@@ -134,6 +151,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   const Vec3 place = point->LocalPosition();
   const Vec3 heel = _glove->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
+  WaitWithArm(false);
   _handGuide->Pause();
   point->SetActive(false);
   // Mabu steps along her back until his hand is over the place, and lifts his arm for the first blow.
@@ -180,6 +198,7 @@ void ForeignBody_Stage_1::LandBlow(Vec3 place) {
 
 void ForeignBody_Stage_1::CountBackPoint() {
   EnableBackPoints(true);
+  WaitWithArm(true);
   ++_touchCnt;
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
@@ -313,6 +332,7 @@ void ForeignBody_Stage_1::Drink() {
 }
 
 void ForeignBody_Stage_1::OnFrame() {
+  BreatheArm();
   HoldChest();
   CarryCup();
 }

@@ -25,6 +25,8 @@ class ForeignBody_Stage_1 : public GameStage {
   void ShowBackPoints();
   void ArmBackPoints();
   void EnableBackPoints(bool enabled);
+  void WaitWithArm(bool waiting);
+  void BreatheArm();
   void ReachFor(const Ref<UserInput>& point);
   // Turns the arm at the shoulder, the glove at the wrist with it.
   Tween SwingArm(float degrees, float seconds);
@@ -61,9 +63,11 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _mabuBeside;  // in the close-up
   Ref<Object> _hand;          // his near arm, which strikes the back
   Ref<Object> _glove;         // on it, turning at the wrist
-  Ref<Object> _farArm;        // his other arm, round her to her chest, to the elbow
-  Ref<Object> _farForearm;    // and on from there
-  Ref<Object> _hand_1;        // brings the cup
+  bool _armWaiting = false;   // held up between places
+  float _armWaitSeconds = 0;
+  Ref<Object> _farArm;      // his other arm, round her to her chest, to the elbow
+  Ref<Object> _farForearm;  // and on from there
+  Ref<Object> _hand_1;      // brings the cup
   Ref<TouchDragObject> _cup;
   Ref<Skeleton> _cupMabu;
   platform::Bone _cupNet;  // where his hands hold the cup
