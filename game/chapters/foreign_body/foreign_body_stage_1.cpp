@@ -29,6 +29,8 @@ constexpr float kArmBreathSeconds = 1.6f;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
+// And the fingers stay lifted off her back, so that the heel leads and is what lands.
+constexpr float kFingersLifted = 14;
 constexpr float kStepSeconds = 0.4f;
 constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
 constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
@@ -56,7 +58,7 @@ void ForeignBody_Stage_1::Init() {
   _hand = Find("Popup/Panel/Hand");
   _glove = _hand->Find("Glove");
   _hand->SetRotation(kArmReady);
-  _glove->SetRotation(-kWristGives * kArmReady);
+  _glove->SetRotation(kFingersLifted - kWristGives * kArmReady);
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _farArm = Find("Popup/Panel/FarArm");
   _farForearm = Find("Popup/Panel/FarForearm");
@@ -140,7 +142,7 @@ void ForeignBody_Stage_1::BreatheArm() {
   _armWaitSeconds += Time::Delta();
   const float breath = std::sin(_armWaitSeconds * 2 * kPi / kArmBreathSeconds);
   _hand->SetRotation(kArmReady + kArmBreathDegrees * breath);
-  _glove->SetRotation(-kWristGives * _hand->Rotation());
+  _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
 }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
@@ -185,7 +187,7 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
 
 Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
   return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then([this] {
-    _glove->SetRotation(-kWristGives * _hand->Rotation());
+    _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
   }));
 }
 
