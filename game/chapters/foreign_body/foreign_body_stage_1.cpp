@@ -23,9 +23,14 @@ constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 // back at a blow, and raised higher still before each blow, so that each one is a swing.
 constexpr float kArmReady = 22;
 constexpr float kArmRaised = 32;
+// While he waits for the next place, his raised arm rises and falls a little with his breath.
+constexpr float kArmBreathDegrees = 3;
+constexpr float kArmBreathSeconds = 1.6f;
 // The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
 // to come down heel first; it never turns up into a wave.
 constexpr float kWristGives = 1;
+// And the fingers stay lifted off her back, so that the heel leads and is what lands.
+constexpr float kFingersLifted = 14;
 constexpr float kStepSeconds = 0.4f;
 constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
 constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
@@ -36,10 +41,11 @@ constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 constexpr float kCupHandInY = -5.44f;
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
+// When she hands it back, his arms stretch out to it further, so that he does not come over her.
+constexpr float kCupArmReachBack = 1.5f;
 constexpr float kCupHandFollow = 20;
 constexpr float kCupHandOutX = -12;  // far enough that Mabu leaves whole by the side
 constexpr float kMabuOutY = 6;
-constexpr float kCupOutX = 10;
 
 }  // namespace
 
@@ -52,7 +58,7 @@ void ForeignBody_Stage_1::Init() {
   _hand = Find("Popup/Panel/Hand");
   _glove = _hand->Find("Glove");
   _hand->SetRotation(kArmReady);
-  _glove->SetRotation(-kWristGives * kArmReady);
+  _glove->SetRotation(kFingersLifted - kWristGives * kArmReady);
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _farArm = Find("Popup/Panel/FarArm");
   _farForearm = Find("Popup/Panel/FarForearm");
@@ -93,6 +99,11 @@ void ForeignBody_Stage_1::HeroHandleEvent(const AnimationEvent& event) {
 }
 
 void ForeignBody_Stage_1::CharacterHandleEvent(const AnimationEvent& event) {
+  // As she lowers the cup from her lips, Mabu's hands come back to it, so that she hands it to him.
+  if (event.name == "give_cup") {
+    _cupCarried = true;
+    _cupArmReach = kCupArmReachBack;
+  }
   if (event.name != "cup") return;
   _cup->SetActive(true);
   _cup->spine->Play("idle_02").SetMix(0);
@@ -117,7 +128,21 @@ void ForeignBody_Stage_1::ShowBackPoints() {
 void ForeignBody_Stage_1::ArmBackPoints() {
   for (const auto& point : _touch) point->onPress.Add(Then(&Self::OnPress));
   EnableBackPoints(true);
+  WaitWithArm(true);
   PointAt(Util::OneOf(_touch)->Position());
+}
+
+void ForeignBody_Stage_1::WaitWithArm(bool waiting) {
+  _armWaiting = waiting;
+  _armWaitSeconds = 0;
+}
+
+void ForeignBody_Stage_1::BreatheArm() {
+  if (!_armWaiting) return;
+  _armWaitSeconds += Time::Delta();
+  const float breath = std::sin(_armWaitSeconds * 2 * kPi / kArmBreathSeconds);
+  _hand->SetRotation(kArmReady + kArmBreathDegrees * breath);
+  _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
 }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
@@ -128,6 +153,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   const Vec3 place = point->LocalPosition();
   const Vec3 heel = _glove->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
+  WaitWithArm(false);
   _handGuide->Pause();
   point->SetActive(false);
   // Mabu steps along her back until his hand is over the place, and lifts his arm for the first blow.
@@ -161,7 +187,7 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
 
 Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
   return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then([this] {
-    _glove->SetRotation(-kWristGives * _hand->Rotation());
+    _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
   }));
 }
 
@@ -174,6 +200,7 @@ void ForeignBody_Stage_1::LandBlow(Vec3 place) {
 
 void ForeignBody_Stage_1::CountBackPoint() {
   EnableBackPoints(true);
+  WaitWithArm(true);
   ++_touchCnt;
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
@@ -271,13 +298,14 @@ void ForeignBody_Stage_1::OfferCup() {
 void ForeignBody_Stage_1::ArmCup() {
   _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   _cupCarried = true;
+  _cupArmReach = kCupArmReach;
   _cup->SetParent(this);
   Arm(_cup, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   Hint(_cup, "gunk_4_cup_guide");
 }
 
-// Mabu stays beside her while the cup is carried to her mouth, so that it is never alone in the air between them, and
-// goes off to the side once she holds it.
+// Mabu stays beside her while the cup is carried to her mouth and while she drinks, so that it is never alone in the
+// air, and takes it away with him when she has done.
 void ForeignBody_Stage_1::TakeCup() {
   Play("gunk_4_cup_select");
   _touchGuide->Pause();
@@ -302,11 +330,11 @@ void ForeignBody_Stage_1::Drink() {
   _cupCarried = false;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
-  UISetter::HandOut(_hand_1, kCupHandOutX, kHorizontal, 0.6f);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
 }
 
 void ForeignBody_Stage_1::OnFrame() {
+  BreatheArm();
   HoldChest();
   CarryCup();
 }
@@ -315,28 +343,30 @@ void ForeignBody_Stage_1::CarryCup() {
   if (!_cupNet) return;
   const float follow = std::min(1.f, Time::Delta() * kCupHandFollow);
   if (!_cupCarried) {
-    // Once she holds it, his hands come back to his chest and he to his place, on his way out.
+    // While she holds it, his hands come back to his chest, and he waits beside her.
     _cupNet.SetLocalPosition(Lerp(_cupNetRest, _cupNet.LocalPosition(), 1 - follow));
-    _cupMabu->SetLocalPosition(Lerp(_cupMabu->LocalPosition(), _cupMabuHome, follow));
     return;
   }
   const Vec3 home = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   const Vec3 hands = _cup->Position() - _cupFromNet;
   const Vec3 reach = hands - home;
   const float length = reach.Length();
-  if (length > kCupArmReach) {
-    const Vec3 along = reach * ((length - kCupArmReach) / length);
+  if (length > _cupArmReach) {
+    const Vec3 along = reach * ((length - _cupArmReach) / length);
     _cupMabu->SetPosition(_cupMabu->Position() + along * follow);
   }
   const Vec2 want = _cupMabu->ToLocal(hands).XY();
   _cupNet.SetLocalPosition(Lerp(_cupNet.LocalPosition(), want, follow));
 }
 
+// He leaves the way he came, the cup in his hands, as far as he would have without coming along to her.
 void ForeignBody_Stage_1::PutCupAway() {
   Play("gunk_4_{0}_shy");
   _cup->Get<BoneFollower>()->SetEnabled(false);
   _cup->SetRotation(0);
-  UISetter::ObjectOut(_cup, kCupOutX, kHorizontal, 0.6f, "gunk_4_cup_out");
+  _cup->SetParent(_hand_1);
+  const float cameAlong = _cupMabu->LocalPosition().x - _cupMabuHome.x;
+  UISetter::ObjectOut(_hand_1, kCupHandOutX - cameAlong, kHorizontal, 0.6f, "gunk_4_cup_out");
   ClearAfter(2);
 }
 

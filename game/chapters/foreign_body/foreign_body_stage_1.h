@@ -25,6 +25,8 @@ class ForeignBody_Stage_1 : public GameStage {
   void ShowBackPoints();
   void ArmBackPoints();
   void EnableBackPoints(bool enabled);
+  void WaitWithArm(bool waiting);
+  void BreatheArm();
   void ReachFor(const Ref<UserInput>& point);
   // Turns the arm at the shoulder, the glove at the wrist with it.
   Tween SwingArm(float degrees, float seconds);
@@ -61,9 +63,11 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _mabuBeside;  // in the close-up
   Ref<Object> _hand;          // his near arm, which strikes the back
   Ref<Object> _glove;         // on it, turning at the wrist
-  Ref<Object> _farArm;        // his other arm, round her to her chest, to the elbow
-  Ref<Object> _farForearm;    // and on from there
-  Ref<Object> _hand_1;        // brings the cup
+  bool _armWaiting = false;   // held up between places
+  float _armWaitSeconds = 0;
+  Ref<Object> _farArm;      // his other arm, round her to her chest, to the elbow
+  Ref<Object> _farForearm;  // and on from there
+  Ref<Object> _hand_1;      // brings the cup
   Ref<TouchDragObject> _cup;
   Ref<Skeleton> _cupMabu;
   platform::Bone _cupNet;  // where his hands hold the cup
@@ -71,6 +75,7 @@ class ForeignBody_Stage_1 : public GameStage {
   Vec3 _cupMabuHome;
   Vec3 _cupFromNet;                    // from where his hands hold it to the cup's own place
   bool _cupCarried = false;            // in his hands, or going back to them
+  float _cupArmReach = 0;              // how far his hands go from his chest before he comes along
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
   int _touchCnt = 0;                   // in the present step

@@ -1,6 +1,7 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
 
+#include "platform/skeleton/skeleton.h"
 #include "platform/store/store.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
@@ -47,6 +48,32 @@ TEST_F(ForeignBodyTest, EachBlowLandsTheHeelOfTheHandOnThePlaceTouched) {
       EXPECT_LT(Distance(heel->Position(), (*touched)->Position()), 0.02f) << "blow " << blow;
     }
   }
+}
+
+// From her first sip until it has left, the cup is in her hand or in Mabu's, never alone in the air.
+TEST_F(ForeignBodyTest, TheCupIsAlwaysInAHandFromTheDrinkUntilMabuTakesItAway) {
+  constexpr float kInHand = 1.25f;  // from the hand bone to the middle of a cup held in it, with a frame's lag
+  PlayUntilTouchable("Cup");
+  const Ref<Object> cup = Find("Scene/Root/Stage_1/Cup");
+  const Ref<Skeleton> her = Find<Skeleton>("Scene/Root/Stage_1/Moveable/Spine/ForeignBody_1_elon");
+  const Ref<Skeleton> mabu = Find<Skeleton>("Scene/Root/Stage_1/Hand_1/Mabu");
+  PlayUntilHeard("gunk_4_cup_drink");
+  float farthest = 0;
+  const auto nearestHand = [&] {
+    float nearest = Distance(cup->Position().XY(), her->FindBone("hand_r").WorldPosition().XY());
+    if (!mabu->IsActive()) return nearest;
+    for (const char* hand : {"hand_l", "hand_r"}) {
+      nearest = std::min(nearest, Distance(cup->Position().XY(), mabu->FindBone(hand).WorldPosition().XY()));
+    }
+    return nearest;
+  };
+  ASSERT_TRUE(child->WaitUntil(
+      [&] {
+        if (cup->IsActive()) farthest = std::max(farthest, nearestHand());
+        return !cup->IsActive() && TimesHeard("gunk_4_cup_out") == 1;
+      },
+      10));
+  EXPECT_LT(farthest, kInHand);
 }
 
 TEST_F(ForeignBodyTest, ADropCountsOnlyWhileTheDropperStaysAndAnEyeTakesThree) {
