@@ -55,7 +55,7 @@ void Fire_Stage_1::MoveBottle(Ref<TouchDragObject> bottle) {
 
 void Fire_Stage_1::Pour() {
   Play("fire_5_bottle_pour");
-  _bottle->Play("wet");
+  PlayThenLoop(_bottle, "wet", "poured");  // still in her paw as she takes it away
   const auto towel = _towelPopup->popupBack->Find<Skeleton>("Towel");
   towel->Play("wet").OnComplete(Then([this, towel] {
     Play("fire_5_bottle_particle");
