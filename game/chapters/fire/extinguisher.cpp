@@ -15,8 +15,8 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kClearOfChild = 0.25f;  // world units between Ruwa's figure and the child's hands and hair
-constexpr float kJetReach = 1.8f;       // from where it starts, about as far as its drops fly
+constexpr float kClearOfChild = 0.1f;  // world units between Ruwa's figure and the child's hands and hair
+constexpr float kJetReach = 1.8f;      // from where it starts, about as far as its drops fly
 constexpr float kJetStep = 0.25f;
 
 }  // namespace
