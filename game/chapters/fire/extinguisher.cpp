@@ -15,7 +15,8 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kJetReach = 1.8f;  // from where it starts, about as far as its drops fly
+constexpr float kClearOfChild = 0.1f;  // world units between Ruwa's figure and the child's hands and hair
+constexpr float kJetReach = 1.8f;      // from where it starts, about as far as its drops fly
 constexpr float kJetStep = 0.25f;
 
 }  // namespace
@@ -73,13 +74,17 @@ void Fire_Stage_1::ArmNozzle() {
 }
 
 // Ruwa's figure reaches past the nozzle in her paw: the nozzle stays so far left and low that she never flies over
-// the child waiting by the door, nor out of the top of the screen, and out of the right part of the screen.
+// the child waiting by the door, nor touches his hands or hair, nor out of the top of the screen, and out of the right
+// part of the screen.
 void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 half = ResolutionManager::Instance().GameRealSize();
   const Rect figure = _extinguisher->LocalBounds();
   const Vec2 scale = _extinguisher->WorldScale();
   const Vec2 past = _extinguisher->Position().XY() + figure.max * scale - _nozzleBone.WorldPosition().XY();
-  const float rightmost = _character->Get<Collider>()->GetBounds().min.x - past.x;
+  const Rect child = _character->LocalBounds();
+  const float childLeft = std::min(_character->Get<Collider>()->GetBounds().min.x,
+                                   _character->Position().x + child.min.x * _character->WorldScale().x);
+  const float rightmost = childLeft - kClearOfChild - past.x;
   // The drag adds the reach of the nozzle's own touch circle to each padding.
   const Vec2 reach = _nozzle->TouchCollider()->GetBounds().XY().max - _nozzle->Position().XY();
   _nozzle->customPaddingRight = std::max(half.x - kDesignHalfWidth + kNozzleRightMargin, half.x - rightmost - reach.x);

@@ -29,9 +29,20 @@ void Fire_Stage_1::OpenBottle() {
   Hint(bottle);
 }
 
-void Fire_Stage_1::TakeTool() { TakeFromHand(_hand); }
+// Ruwa's paw goes with what the finger takes from her, and lets go of it when it is back on her paws.
+void Fire_Stage_1::TakeTool() {
+  TakeFromHand(_hand);
+  (_towel->IsActive() ? _towel : _bottle)->Loop("held");
+}
 
-void Fire_Stage_1::DropTool(Ref<TouchDragObject> tool) { GiveBackToHand(tool, _hand); }
+void Fire_Stage_1::DropTool(Ref<TouchDragObject> tool) {
+  GiveBackToHand(tool, _hand);
+  if (_towel->IsActive()) {
+    _towel->Loop("idle");
+  } else {
+    _bottle->Loop("idle_02");
+  }
+}
 
 void Fire_Stage_1::MoveBottle(Ref<TouchDragObject> bottle) {
   if (!Util::IsIntersects(bottle->TouchCollider(), _collider)) return;
@@ -44,7 +55,7 @@ void Fire_Stage_1::MoveBottle(Ref<TouchDragObject> bottle) {
 
 void Fire_Stage_1::Pour() {
   Play("fire_5_bottle_pour");
-  _bottle->Play("wet");
+  PlayThenLoop(_bottle, "wet", "poured");  // still in her paw as she takes it away
   const auto towel = _towelPopup->popupBack->Find<Skeleton>("Towel");
   towel->Play("wet").OnComplete(Then([this, towel] {
     Play("fire_5_bottle_particle");
