@@ -21,7 +21,7 @@ constexpr int kLandingEffect = 1;
 // Mum's way from where she waited in the lobby to the chute: back from the balcony's front edge, behind the corner
 // post, then along the balcony's floor behind the front rail's left part to just left of the chute's mouth.
 constexpr Vec2 kMumBehindCorner{1.2f, -1.95f};
-constexpr Vec2 kMumBesideMouth{2.75f, -1.95f};
+constexpr Vec2 kMumBesideMouth{2.75f, -1.8f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
 constexpr float kMumToMouthSeconds = 0.8f;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
