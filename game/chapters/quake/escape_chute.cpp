@@ -12,13 +12,16 @@ constexpr float kLift = 2.f;  // how far above its feet one who is carried is dr
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
-constexpr float kMouthY = 0.1f;  // in the chute
 constexpr float kBottomY = -2.6f;
+// One who lands in the mouth sinks out of sight below the rim before the next can be taken, however quick the finger:
+// the mouth is empty whenever one hops in. It is slow to start, so that the landing shows.
+constexpr float kSinkSeconds = 0.4f;
+constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
 // Mum's way from where she waited in the lobby to the chute: back from the balcony's front edge, behind the corner
 // post, then along the balcony's floor behind the front rail's left part to just left of the chute's mouth.
 constexpr Vec2 kMumBehindCorner{1.2f, -1.95f};
-constexpr Vec2 kMumBesideMouth{2.75f, -1.95f};
+constexpr Vec2 kMumBesideMouth{2.75f, -1.8f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
 constexpr float kMumToMouthSeconds = 0.8f;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
@@ -98,7 +101,9 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   rocking.Loops(Tween::kEndless);
   Spawn(kLandingEffect, slider->Position() + Vec3{0, 1});
   Tween::Scale(slider, kShrink, 1).Linear();
-  Tween::LocalMoveY(slider, kMouthY, 0.4f).Linear().OnComplete(Then(&Quake_Stage_2::SlideThrough, slider));
+  Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
+      .Ease(Ease::InQuad)
+      .OnComplete(Then(&Quake_Stage_2::SlideThrough, slider));
 }
 
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
@@ -109,11 +114,11 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
     After(kFoldAfter, &Quake_Stage_2::FoldChute);
   }
   slider->SetOrder(kInsideOrder);
-  Tween::LocalMoveY(slider, kBottomY, 0.8f).Linear().OnComplete(Then([this, slider] {
+  After(kDownSeconds, [this, slider] {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
     if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
-  }));
+  });
 }
 
 // Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game/common/game_data.h"
 #include "platform/render/camera.h"
@@ -166,6 +167,56 @@ TEST_F(QuakeTest, MumStepsIntoTheChuteThroughTheRailsGapOnceTheLastOneIsDown) {
   }
   EXPECT_TRUE(inMouth);
   EXPECT_FALSE(child->Sees("Next/Mum"));
+}
+
+// However quick the finger, one who hops into the chute's mouth never comes down on one still in it: the one before has
+// sunk below the rim by then.
+TEST_F(QuakeTest, NoOneHopsIntoTheChuteOntoOneStillInItsMouth) {
+  constexpr float kRimHalfWidth = 1.18f;
+  constexpr float kCoverBelowRim = -1.4f;  // a slider's height in the chute, from the chute's middle
+  constexpr int kPatienceFrames = 900;
+  PlayUntilTouchable("Elevator/Friends/Elon");
+  const Vec3 chute = See("Next/Ping").position;
+  const Vec2 mouth = Camera::Main()->WorldToScreen(chute.XY());
+  const auto figures = [&] {
+    std::vector<ObjectReport> all = child->All("Elevator/Friends/*");
+    std::ranges::copy(child->All("Map/Char/*"), std::back_inserter(all));
+    return all;
+  };
+  const auto nameOf = [](const ObjectReport& figure) { return figure.path.substr(figure.path.rfind('/') + 1); };
+  std::string held;
+  std::set<std::string> hopped;
+  bool sliding = false;
+  for (int frame = 0; frame < kPatienceFrames && (hopped.size() < 4 || sliding); ++frame) {
+    int inMouth = 0;
+    sliding = false;
+    for (const auto& slider : child->All("Ping/*")) {
+      if (slider.animation != "slide") continue;
+      sliding = true;
+      if (slider.position.y - chute.y > kCoverBelowRim) ++inMouth;
+    }
+    for (const auto& figure : figures()) {
+      if (figure.animation != "10_quake/hop_in") continue;
+      hopped.insert(nameOf(figure));
+      if (std::abs(figure.position.x - chute.x) < kRimHalfWidth) ++inMouth;
+    }
+    ASSERT_LE(inMouth, 1) << "at frame " << frame;
+    if (held.empty()) {
+      for (const auto& figure : figures()) {
+        if (!figure.touch || hopped.contains(nameOf(figure))) continue;
+        driver->Down(figure.touch->Center());
+        held = nameOf(figure);
+        break;
+      }
+    } else if (hopped.contains(held)) {
+      driver->Up();
+      held.clear();
+    } else {
+      driver->Move({mouth.x, static_cast<float>(launch.options.height) - mouth.y});
+    }
+    child->WaitFrames(1);
+  }
+  EXPECT_EQ(hopped.size(), 4);
 }
 
 TEST_F(QuakeTest, TheStreetCopesWithAnUnknownShieldAStrangerInTheZoneAndAnEarlyTap) {
