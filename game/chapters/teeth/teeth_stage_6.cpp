@@ -271,8 +271,8 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
   Tween::LocalMove(_waiting, to, Distance(_waiting->LocalPosition(), to) / kDeckWalkSpeed)
       .Linear()
       .OnComplete(Then([this] {
-        // At the end the one at the top, whose go it was to be, claps the chosen child on from there.
-        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "clap" : "wait_top");
+        // At the end the one at the top, whose go it was to be, cheers the chosen child on from there.
+        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "cheer_top" : "wait_top");
       }));
 }
 

@@ -110,7 +110,7 @@ void Teeth_Stage_2::RaiseCleanTooth() {
     Play("tooth_6_tooth_shine");
     Spawn(kShine, _handDirtyTooth->Position() + Vec3{-0.5f, 0.4f});
   });
-  // A glove reaches up from below on the right, and its fingers close round the cup's side.
+  // A glove reaches up from below on the right, and its fingers close across the front of the cup.
   After(1, [this] {
     const Ref<Object> glove = _cupRoot->Find("Glove");
     const Vec3 grip = glove->LocalPosition();
