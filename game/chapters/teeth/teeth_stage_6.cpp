@@ -133,15 +133,9 @@ void Teeth_Stage_6::StartGame() {
 // No pose and no lane comes twice in a row; the templates take turns in their shuffled order.
 Routine Teeth_Stage_6::RunRoutine() {
   int count = 0;
-  int previousPose = -1;
   int pose = 1;
-  int previousLane = -1;
   int lane = 0;
   while (_clearCnt < MaxCnt) {
-    while (pose == previousPose) pose = _draws.Range(1, kPoses + 1);
-    previousPose = pose;
-    while (lane == previousLane) lane = _draws.Range(0, static_cast<int>(_starPos.size()));
-    previousLane = lane;
     const auto character = Copy(_characters[count % _characters.size()]);
     character->Create(LaneTop(lane), pose, 7 - lane);
     character->calback = Then(&Self::PressCharacter);
@@ -149,18 +143,17 @@ Routine Teeth_Stage_6::RunRoutine() {
     ++count;
     _turn = count;
     const float interval = Util::OneOf(kSlideIntervals, _draws);
-    _nextLane = NextLane(pose, lane);
+    // The next one's pose and lane are drawn before the wait, so that the one at the top goes to that chute meanwhile.
+    pose = OtherThan(pose, 1, kPoses + 1);
+    lane = OtherThan(lane, 0, static_cast<int>(_starPos.size()));
+    _nextLane = lane;
     co_await Wait::Seconds(interval);
   }
 }
 
-// The lane that the next turn will draw, found on a copy of the draws, which are left as they are: the one at the top
-// goes to that chute while it waits.
-int Teeth_Stage_6::NextLane(int pose, int lane) const {
-  platform::RandomStream ahead = _draws;
-  for (int next = pose; next == pose;) next = ahead.Range(1, kPoses + 1);
-  int next = lane;
-  while (next == lane) next = ahead.Range(0, static_cast<int>(_starPos.size()));
+int Teeth_Stage_6::OtherThan(int last, int from, int to) {
+  int next = last;
+  while (next == last) next = _draws.Range(from, to);
   return next;
 }
 

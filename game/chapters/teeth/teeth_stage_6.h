@@ -57,7 +57,7 @@ class Teeth_Stage_6 : public GameStage {
   Vec3 WhereTheTopStands() const;
   void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
   void WalkOnTheDeck(Vec3 to);
-  int NextLane(int pose, int lane) const;
+  int OtherThan(int last, int from, int to);  // a draw from `from` to `to` (not included) other than `last`
 
   Ref<Tutorial> _tutorial;
   std::vector<Ref<Teeth_Stage_6_Character>> _characters;  // the templates, shuffled
