@@ -38,7 +38,6 @@ constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove
 constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
 constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
-constexpr float kCupHandInY = -5.44f;
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
 // When she hands it back, his arms stretch out to it further, so that he does not come over her.
@@ -58,10 +57,13 @@ void ForeignBody_Stage_1::Init() {
   _hand = Find("Popup/Panel/Hand");
   _glove = _hand->Find("Glove");
   _hand->SetRotation(kArmReady);
-  _glove->SetRotation(kFingersLifted - kWristGives * kArmReady);
+  BendWrist();
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _farArm = Find("Popup/Panel/FarArm");
   _farForearm = Find("Popup/Panel/FarForearm");
+  _farShoulder = _mabuBeside->FindBone("arm_r");
+  _farElbow = _characterBack->FindBone("elbow");
+  _farWrist = _characterBack->FindBone("hold");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
   _cupMabu = _hand_1->Find<Skeleton>("Mabu");
@@ -142,8 +144,10 @@ void ForeignBody_Stage_1::BreatheArm() {
   _armWaitSeconds += Time::Delta();
   const float breath = std::sin(_armWaitSeconds * 2 * kPi / kArmBreathSeconds);
   _hand->SetRotation(kArmReady + kArmBreathDegrees * breath);
-  _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
+  BendWrist();
 }
+
+void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation()); }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
   for (const auto& point : _touch) point->SetEnabled(enabled);
@@ -186,9 +190,7 @@ void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
 }
 
 Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
-  return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then([this] {
-    _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation());
-  }));
+  return Tween::Rotate(_hand, degrees, seconds).OnUpdate(Then(&Self::BendWrist));
 }
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
@@ -211,9 +213,9 @@ void ForeignBody_Stage_1::CountBackPoint() {
 void ForeignBody_Stage_1::HoldChest() {
   if (!_characterBack->IsActive()) return;
   const Ref<Object> panel = _farArm->Parent();
-  const Vec3 shoulder = panel->ToLocal(_mabuBeside->FindBone("arm_r").WorldPosition());
-  const Vec3 elbow = panel->ToLocal(_characterBack->FindBone("elbow").WorldPosition());
-  const Vec3 wrist = panel->ToLocal(_characterBack->FindBone("hold").WorldPosition());
+  const Vec3 shoulder = panel->ToLocal(_farShoulder.WorldPosition());
+  const Vec3 elbow = panel->ToLocal(_farElbow.WorldPosition());
+  const Vec3 wrist = panel->ToLocal(_farWrist.WorldPosition());
   LaySleeve(_farArm, shoulder, elbow, 0);
   LaySleeve(_farForearm, elbow, wrist, kSleeveShortOfWrist);
 }
@@ -314,7 +316,7 @@ void ForeignBody_Stage_1::TakeCup() {
 void ForeignBody_Stage_1::OnRelease() {
   Play("gunk_4_cup_put");
   ReturnHome(_cup);
-  UISetter::HandIn(_hand_1, kCupHandInY, kVertical, 0.3f);
+  UISetter::HandIn(_hand_1, kCupHandInX, kHorizontal, 0.3f);
 }
 
 void ForeignBody_Stage_1::OnDrag() {

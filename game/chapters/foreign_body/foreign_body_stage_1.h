@@ -27,6 +27,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void EnableBackPoints(bool enabled);
   void WaitWithArm(bool waiting);
   void BreatheArm();
+  void BendWrist();
   void ReachFor(const Ref<UserInput>& point);
   // Turns the arm at the shoulder, the glove at the wrist with it.
   Tween SwingArm(float degrees, float seconds);
@@ -65,9 +66,10 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Object> _glove;         // on it, turning at the wrist
   bool _armWaiting = false;   // held up between places
   float _armWaitSeconds = 0;
-  Ref<Object> _farArm;      // his other arm, round her to her chest, to the elbow
-  Ref<Object> _farForearm;  // and on from there
-  Ref<Object> _hand_1;      // brings the cup
+  Ref<Object> _farArm;                                // his other arm, round her to her chest, to the elbow
+  Ref<Object> _farForearm;                            // and on from there
+  platform::Bone _farShoulder, _farElbow, _farWrist;  // where that arm runs from, bends and holds her chest
+  Ref<Object> _hand_1;                                // brings the cup
   Ref<TouchDragObject> _cup;
   Ref<Skeleton> _cupMabu;
   platform::Bone _cupNet;  // where his hands hold the cup
