@@ -52,6 +52,8 @@ void Teeth_Stage_6::Init() {
   _climbers = {Find<Skeleton>("BG/Climber"), Find<Skeleton>("BG/NextClimber")};
   _waitingPlace = _waiting->LocalPosition();
   _climberPlace = _climbers[0]->LocalPosition();
+  _ladderFoot = _climberPlace + kFootOnTheGround;
+  _ladderTop = _climberPlace + kOntoTheTop;
   _waiting->SetSkin(NameInTurn(0));
   _waiting->Loop("wait_top");
   _climbers[0]->SetSkin(NameInTurn(1));
@@ -196,12 +198,17 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
 void Teeth_Stage_6::ClimbOnFromTheFoot(std::string_view who) {
   const Ref<Skeleton> climber = _climbers[_front];
   StartRunningIn(climber, who);
-  const Vec3 foot = _climberPlace + kFootOnTheGround;
-  Tween::SequenceOn(climber)
-      .Append(Tween::LocalMove(climber, foot, RunSecondsToTheFoot(climber)).Linear())
-      .Call(Then([climber] { climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(climber, _climberPlace, Distance(foot, _climberPlace) / kClimbSpeed).Linear())
+  RunAndClimb(climber, _climberPlace, RunSecondsToTheFoot(climber), Distance(_ladderFoot, _climberPlace) / kClimbSpeed)
       .Call(Then([climber] { climber->Loop("hold_on"); }));
+}
+
+// Over the grass to the ladder's foot, then up it.
+platform::Sequence Teeth_Stage_6::RunAndClimb(const Ref<Skeleton>& climber, Vec3 to, float runSeconds,
+                                              float climbSeconds) {
+  return Tween::SequenceOn(climber)
+      .Append(Tween::LocalMove(climber, _ladderFoot, runSeconds).Linear())
+      .Call(Then([climber] { climber->Loop("climb"); }))
+      .Append(Tween::LocalMove(climber, to, climbSeconds).Linear());
 }
 
 // From past the left edge of the widest screen, on the grass in front of the ladder.
@@ -209,23 +216,20 @@ void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_vie
   Tween::Kill(climber);
   climber->SetSkin(who);
   climber->SetScale(kClimberScale);
-  climber->SetLocalPosition({kOffTheLeft, _climberPlace.y + kFootOnTheGround.y});
+  climber->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
   climber->SetActive(true);
   climber->Loop("run");
 }
 
 float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
-  const Vec3 foot = _climberPlace + kFootOnTheGround;
   const Vec3 at = climber->LocalPosition();
   constexpr float kOnTheLadder = 0.01f;  // from its foot, however the move there ended
-  return at.x > foot.x - kOnTheLadder ? 0 : Distance(at, foot) / kRunInSpeed;
+  return at.x > _ladderFoot.x - kOnTheLadder ? 0 : Distance(at, _ladderFoot) / kRunInSpeed;
 }
 
 float Teeth_Stage_6::SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const {
-  const Vec3 foot = _climberPlace + kFootOnTheGround;
-  const Vec3 top = _climberPlace + kOntoTheTop;
   const float run = RunSecondsToTheFoot(climber);
-  return run + Distance(run > 0 ? foot : climber->LocalPosition(), top) / climbSpeed;
+  return run + Distance(run > 0 ? _ladderFoot : climber->LocalPosition(), _ladderTop) / climbSpeed;
 }
 
 // A climber goes on up from wherever it is onto the top, growing to the size of the one waiting there; one still on
@@ -233,18 +237,14 @@ float Teeth_Stage_6::SecondsToTheTop(const Ref<Skeleton>& climber, float climbSp
 Tween Teeth_Stage_6::ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed) {
   const float run = RunSecondsToTheFoot(climber);
   const float seconds = SecondsToTheTop(climber, climbSpeed);
-  const Vec3 top = _climberPlace + kOntoTheTop;
   Tween::Kill(climber);
   Tween::Scale(climber, kWaitingScale, seconds).Linear();
   if (run == 0) {
     climber->Loop("climb");
-    return Tween::LocalMove(climber, top, seconds).Linear();
+    return Tween::LocalMove(climber, _ladderTop, seconds).Linear();
   }
   climber->Loop("run");
-  return Tween::SequenceOn(climber)
-      .Append(Tween::LocalMove(climber, _climberPlace + kFootOnTheGround, run).Linear())
-      .Call(Then([climber] { climber->Loop("climb"); }))
-      .Append(Tween::LocalMove(climber, top, seconds - run).Linear());
+  return RunAndClimb(climber, _ladderTop, run, seconds - run);
 }
 
 Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
@@ -342,8 +342,7 @@ void Teeth_Stage_6::StepOffTheLadder() {
 
 // Down the ladder first if it is on it, then over the grass to a place beside the ladder's foot, and a cheer there.
 void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot) {
-  const Vec3 foot = _climberPlace + kFootOnTheGround;
-  const Vec3 spot = foot + fromTheFoot;
+  const Vec3 spot = _ladderFoot + fromTheFoot;
   const Vec3 at = climber->LocalPosition();
   const bool onTheLadder = RunSecondsToTheFoot(climber) == 0;
   Tween::Kill(climber);
@@ -351,10 +350,10 @@ void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFo
   float seconds = 0;
   if (onTheLadder) {
     climber->Loop("climb");
-    seconds = Distance(at, foot) / kClimbSpeed;
-    sequence.Append(Tween::LocalMove(climber, foot, seconds).Linear())
+    seconds = Distance(at, _ladderFoot) / kClimbSpeed;
+    sequence.Append(Tween::LocalMove(climber, _ladderFoot, seconds).Linear())
         .Call(Then([climber] { climber->Loop("walk"); }))
-        .Append(Tween::LocalMove(climber, spot, Distance(foot, spot) / kDeckWalkSpeed).Linear());
+        .Append(Tween::LocalMove(climber, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear());
   } else if (at.x < spot.x) {
     climber->Loop("run");
     sequence.Append(Tween::LocalMove(climber, spot, Distance(at, spot) / kRunInSpeed).Linear());

@@ -48,6 +48,7 @@ class Teeth_Stage_6 : public GameStage {
   void StepOffTheLadder();
   void CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot);
   void ClimbOnFromTheFoot(std::string_view who);
+  platform::Sequence RunAndClimb(const Ref<Skeleton>& climber, Vec3 to, float runSeconds, float climbSeconds);
   void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
   float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
   float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
@@ -73,7 +74,8 @@ class Teeth_Stage_6 : public GameStage {
   int _nextLane = 0;  // of the one at the top
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
-  int _turn = 0;  // of the one waiting at the top
+  Vec3 _ladderFoot, _ladderTop;  // on the grass at its foot, and on the top beside the chutes
+  int _turn = 0;                 // of the one waiting at the top
   // The order, the lanes, the poses and the speeds come from a stream of the game's seed alone, so that what the
   // earlier stages drew leaves them as they are.
   platform::RandomStream _draws = platform::Random::Stream(kSlideGameDraws);
