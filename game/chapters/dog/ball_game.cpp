@@ -1,6 +1,4 @@
 // The game of catch with the dog: the serve from the child's hands, the throw, the catch and the throw back.
-#include <algorithm>
-
 #include "game/chapters/dog/dog_stage_5.h"
 #include "game/common/stage_kit.h"
 
@@ -111,7 +109,7 @@ Vec3 Dog_Stage_5::HoldPoint() const {
 void Dog_Stage_5::PlaceBall() {
   if (!_inHands) return;
   const float rise = InverseLerp(_hands->startPos.y, _hands->destPos.y, _hands->LocalPosition().y);
-  _ball->SetPosition(Lerp(_servedFrom, HoldPoint(), std::clamp(rise, 0.0f, 1.0f)));
+  _ball->SetPosition(Lerp(_servedFrom, HoldPoint(), rise));
 }
 
 void Dog_Stage_5::OnLateFrame() {

@@ -481,7 +481,7 @@ void Dog_Stage_3::StickBand() {
 float Dog_Stage_3::LimbAngle() const {
   const Vec3 from = _character->FindBone("forearm_r").WorldPosition();
   const Vec3 to = _character->FindBone("hand_r").WorldPosition();
-  float angle = std::atan2(to.y - from.y, to.x - from.x) / kDegreesToRadians;
+  float angle = (to - from).XY().Angle();
   if (angle > 90) angle -= 180;
   if (angle <= -90) angle += 180;
   return angle;

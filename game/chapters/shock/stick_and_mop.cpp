@@ -78,11 +78,11 @@ void Shock_Stage_2::FlingPlug(const Ref<Skeleton>& plug) {
   const Ref<LineRenderer> cable = Find<LineRenderer>("Cable");
   const std::vector<Vec2> from = cable->Points();
   const std::vector<Vec2> to = cable->Find<LineRenderer>("Lying")->Points();
-  Tween::Value(this, 0, 1, kPlugFlightSeconds, [plug, cable, from, to](float t) {
+  const platform::Bone body = plug->FindBone("body");
+  Tween::Value(this, 0, 1, kPlugFlightSeconds, [body, cable, from, to](float t) {
     std::vector<Vec2> points(from.size());
-    for (size_t i = 0; i < points.size(); ++i) points[i] = from[i] + (to[i] - from[i]) * t;
-    const Vec3 middle = Util::GetBoneWorldPos(plug, "body");
-    points.front() = {middle.x, middle.y};
+    for (size_t i = 0; i < points.size(); ++i) points[i] = Lerp(from[i], to[i], t);
+    points.front() = body.WorldPosition().XY();
     cable->SetPoints(std::move(points));
   }).Linear();
 }
