@@ -1,5 +1,7 @@
 #include "game/chapters/shock/shock_stage_4_character.h"
 
+#include <cmath>
+
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_08_Shock {
@@ -7,7 +9,9 @@ namespace {
 
 constexpr float kSecondsToStopIt = 2;
 constexpr Vec3 kToChest{0, 1.1f};
-constexpr Vec3 kToAboveHead{0, 1.3f};
+// The shout of stop stands beside the head, on the side away from the socket: towards the middle of the table.
+constexpr Vec3 kToBesideHead{2.15f, 0.35f};
+constexpr float kSeenShare = 0.3f;   // of a walk to or from the table, in which it fades
 constexpr int kLaneFacingFront = 2;  // the others are turned to face the other way
 
 }  // namespace
@@ -24,7 +28,26 @@ void Shock_Stage_4_Character::Place(int line) {
   _spine->SetTurn(line == kLaneFacingFront ? 0.f : 180.f);
 }
 
-Tween Shock_Stage_4_Character::WalkTo(float y) { return Tween::MoveY(this, y, SPEED).SpeedBased().Linear(); }
+// It comes up from behind the table and goes back down behind it, and is seen only while most of it shows above the
+// table top: it fades in over the end of the walk up and out over the start of the walk down, so that no bare tuft
+// of hair is left peeking over the table.
+Tween Shock_Stage_4_Character::WalkTo(float y) {
+  const float seconds = std::abs(y - Position().y) / SPEED;
+  const bool comingUp = y == kTableY;
+  for (const Ref<Skeleton>& figure : {_spine, _arm}) {
+    Tween::KillOwnedBy(figure);
+    if (comingUp) figure->SetAlpha(0);
+    Tween::Fade(figure, comingUp ? 1.f : 0.f, kSeenShare * seconds)
+        .Delay(comingUp ? (1 - kSeenShare) * seconds : 0)
+        .Linear();
+  }
+  return Tween::MoveY(this, y, SPEED).SpeedBased().Linear();
+}
+
+Vec3 Shock_Stage_4_Character::BesideHead() const {
+  const float side = lineIdx == kLaneFacingFront ? -1.f : 1.f;
+  return _spine->Position() + Vec3{side * kToBesideHead.x, kToBesideHead.y};
+}
 
 void Shock_Stage_4_Character::Entry(int line, int badIdx, Ref<Skeleton> spark, bool last, Action tutorialCallback) {
   Place(line);
@@ -56,7 +79,7 @@ void Shock_Stage_4_Character::OnPress() {
   Sound::Play("shock_11_touch");
   Sound::Play(Key("shock_11_{0}_joy_01"));
   Spawn(kSignBurst, _caution->Position());
-  Spawn(kStopped, _spine->Position() + kToAboveHead);
+  Spawn(kStopped, BesideHead());
   clearCallback();
   Loop("08_shock_safety/yes");
   Tween::Timer(this, 1, Then([this] {
