@@ -56,6 +56,7 @@ class Burn_Stage_1 : public GameStage {
   void ArmShower();
   void TakeShower();
   void Shower();
+  void EaseJewelleryOff(float share);
   void PutShowerDown();
   void FinishShower();
 
@@ -98,7 +99,13 @@ class Burn_Stage_1 : public GameStage {
   Ref<InOutObject> _charHandRoot;
   Ref<Skeleton> _charHand;
   Slot _burnPatch, _ringHeat, _braceletHeat;  // on the hand, fading as it cools
-  Ref<Skeleton> _face;                        // the child's head in a round window beside the arm
+  struct WornJewel {
+    Bone bone;
+    Vec2 worn;    // where it sits on the hand at first
+    float slide;  // how far along the hand it is eased off
+  };
+  std::vector<WornJewel> _jewellery;  // the ring and the bracelet, each with its glow of heat
+  Ref<Skeleton> _face;                // the child's head in a round window beside the arm
   Ref<TouchDragObject> _charHandTouch;
   Ref<SpriteRenderer> _cutLine;
   Ref<Collider> _cutCollider;

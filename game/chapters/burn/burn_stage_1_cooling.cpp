@@ -12,6 +12,10 @@ constexpr float kSlide = 0.6f;
 constexpr Vec3 kTrayHand{4.19f, 0};  // x only; the hand keeps its own start height
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
+// How far the ring and the bracelet are slid along the hand while the water runs, in world units: the ring to the
+// tip of its finger, the bracelet off the wrist onto the palm. They go most of the way at first.
+constexpr float kRingSlide = 0.3f;
+constexpr float kBraceletSlide = 0.72f;
 
 }  // namespace
 
@@ -61,7 +65,24 @@ void Burn_Stage_1::Shower() {
   _ringHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
   _braceletHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
   _burnPatch.SetAlpha(1 - (1 - kBurnShown) * std::min(share, 1.f));
+  EaseJewelleryOff(std::min(share, 1.f));
   if (_dragTime >= MAX_WATER_TIME) FinishShower();
+}
+
+// Rings come off at once, before the hand swells: a grown-up eases them towards the fingertips while the water
+// runs, each with its fading glow of heat, and the tray takes them the rest of the way.
+void Burn_Stage_1::EaseJewelleryOff(float share) {
+  if (_jewellery.empty()) {
+    for (const auto& [name, slide] :
+         {std::pair{"ring_0", kRingSlide}, std::pair{"ring_1", kRingSlide}, std::pair{"bracelet_0", kBraceletSlide},
+          std::pair{"bracelet_1", kBraceletSlide}}) {
+      const Bone bone = _charHand->FindBone(name);
+      _jewellery.push_back({bone, bone.LocalPosition(), slide});
+    }
+  }
+  const float eased = 1 - (1 - share) * (1 - share);
+  for (const WornJewel& jewel : _jewellery)
+    jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide * eased, jewel.worn.y});
 }
 
 void Burn_Stage_1::PutShowerDown() {
@@ -99,6 +120,7 @@ void Burn_Stage_1::ArmJewellery() {
   Play("burn_6_blink");
   UISetter::BlinkOutlines(_handBlink);
   for (const Ref<TouchDragObject>& jewel : {_ring, _bracelet}) {
+    jewel->SetPosition(Util::GetBoneWorldPos(_charHand, jewel == _ring ? "ring_0" : "bracelet_0"));
     jewel->SetParent(this);
     Arm(jewel, {.press = Then(&Burn_Stage_1::TakeJewel),
                 .release = Then(&Burn_Stage_1::ReturnJewel),
