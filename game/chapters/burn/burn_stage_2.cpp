@@ -15,7 +15,7 @@ constexpr float kBackgroundZoom = 4.6f;
 constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
-constexpr float kIceBagSunk = 0.69f;
+constexpr float kIceBagSunk = 0.5f;  // where the ice bag settles as it cools, over the whole swelling
 // Up close the tray comes up by the right edge, a little smaller, clear of the good foot.
 constexpr Vec3 kTrayByEdge{5.25f, 0};  // x only
 constexpr float kTrayScale = 0.92f;
@@ -264,7 +264,7 @@ void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
   // The swelling goes down towards the shin's edge but stays, under the splint and the bandage, until the room is seen
   // again.
-  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 1}, 4).Linear();
+  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 0.75f}, 4).Linear();
   Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
