@@ -14,6 +14,9 @@ constexpr float kForthShare = 0.7f;
 // How high the ball's flights rise over a straight line: low enough that the ball stays whole on the screen.
 constexpr float kForthHeight = 1;
 constexpr float kBackHeight = 1;
+// Where the ball coming back meets her outstretched hand, out from where she holds it, on the dog's side.
+constexpr Vec3 kCatchFromHold{0.7f, 0.45f};
+constexpr float kDropHeight = 0.2f;  // over the straight line from her hand down to the grass
 // The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
 // heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
 constexpr float kReadyGoBelowTop = 0.74f;
@@ -179,10 +182,19 @@ void Dog_Stage_5::BallBack() {
     if (_preBallPosIdx >= 0 && index >= _preBallPosIdx) ++index;
   }
   _preBallPosIdx = index;
-  currentSequence =
-      Tween::Sequence(this)
-          .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), kBackHeight, flightDuration).Linear())
-          .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
+  const Vec3 landing = _ballPostions[index]->Position();
+  const Sequence flight = Tween::Sequence(this);
+  if (_isClear || (InStep(Step::Practice) && _clearCnt >= 2)) {
+    // Nobody may hit this one: it comes down on the grass by her feet and lies there.
+    flight.Append(Tween::Jump(_ball, landing, kBackHeight, flightDuration).Linear());
+  } else {
+    // It reaches her hand just as she may hit it, and if she does not, drops from there onto the grass.
+    const float window = _backProgress - kWindowBeforeLanding;
+    flight.Append(Tween::Jump(_ball, HoldPoint() + kCatchFromHold, kBackHeight, flightDuration * window).Linear())
+        .Append(Tween::Jump(_ball, landing, kDropHeight, flightDuration * (1 - window)).Ease(Ease::InQuad));
+    ReachForBall();
+  }
+  currentSequence = flight.Insert(0, Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (!_isWindowOpen && returnProgress >= _backProgress - kWindowBeforeLanding) OpenHitWindow();
@@ -198,10 +210,8 @@ void Dog_Stage_5::OpenHitWindow() {
     FadeBall();
   }
   canHit = true;
-  const bool lastOfPractice = InStep(Step::Practice) && _clearCnt >= 2;
-  if (!_isClear && !lastOfPractice) ReachForBall();
   if (!InStep(Step::Practice)) return;
-  if (lastOfPractice) {
+  if (_clearCnt >= 2) {
     _ball->SetEnabled(false);
     return FadeBall();
   }
