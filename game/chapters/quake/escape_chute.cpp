@@ -18,10 +18,11 @@ constexpr float kBottomY = -2.6f;
 constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
-// Mum's way from where she waited in the lobby to the chute: back from the balcony's front edge, behind the corner
-// post, then along the balcony's floor behind the front rail's left part to just left of the chute's mouth.
-constexpr Vec2 kMumBehindCorner{1.2f, -1.95f};
-constexpr Vec2 kMumBesideMouth{2.75f, -1.8f};
+// Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
+// then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
+// none of the rail is drawn across her.
+constexpr Vec2 kMumBehindCorner{1.4f, -1.46f};
+constexpr Vec2 kMumBesideMouth{2.7f, -1.38f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
 constexpr float kMumToMouthSeconds = 0.8f;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
