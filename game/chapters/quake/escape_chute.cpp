@@ -8,7 +8,7 @@ namespace {
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
 constexpr int kWaitingOrder = kHeldOrder - 1;  // one who is carried to the chute passes in front of those who wait
-constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
+constexpr float kLift = .7f;  // how far above its feet one who is carried is drawn, at its own scale: just off them
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
@@ -54,7 +54,7 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-// One that is carried to the chute is lifted high off its feet, and stays off them as it hops in.
+// One that is carried to the chute is lifted just off its feet, and stays off them as it hops in.
 void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");

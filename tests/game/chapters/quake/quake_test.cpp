@@ -118,9 +118,9 @@ TEST_F(QuakeTest, TheRescuerTurnsHisKeyWhileTheDoorsOpen) {
   EXPECT_TRUE(child->Sees("Next/Rescuer"));
 }
 
-// One who is carried to the chute is drawn high over the heads of those who wait, but is still held where the finger
-// took it, at the size that every held thing has.
-TEST_F(QuakeTest, OneWhoIsCarriedIsDrawnHighButHeldWhereTheFingerTookIt) {
+// One who is carried to the chute is drawn lifted off its feet, but is still held where the finger took it, at the size
+// that every held thing has.
+TEST_F(QuakeTest, OneWhoIsCarriedIsLiftedButHeldWhereTheFingerTookIt) {
   PlayUntilTouchable("Elevator/Friends/Elon");
   const Rect resting = See("Elevator/Friends/Elon").touch.value();
   ASSERT_TRUE(child->Grab("Elevator/Friends/Elon"));
