@@ -7,8 +7,10 @@ namespace {
 
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
-constexpr int kWaitingOrder = kHeldOrder - 1;  // one who is carried to the chute passes in front of those who wait
-constexpr float kLift = .7f;  // how far above its feet one who is carried is drawn, at its own scale: just off them
+// One who is carried to the chute passes behind the children who wait, its face above their heads and theirs in
+// front of its body, and in front of Mum.
+constexpr int kWaitingOrder = kHeldOrder + 1;
+constexpr float kLift = .85f;  // how far above its feet one who is carried is drawn, at its own scale
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
