@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
-constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
+constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};      // where she let go, back by the wall, clear of the way to the chute
 constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
@@ -243,8 +243,8 @@ void Quake_Stage_2::Rejoice() {
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
-// While the close-up covers the landing she lets go and stays where she stood, between the friends and the child and
-// out of the way to the chute, to see every child into it before her.
+// While the close-up covers the landing she lets go and steps back to the wall, between the friends and the child and
+// out of the way to the chute, her face above whoever is carried past her, to see every child into it before her.
 void Quake_Stage_2::LetGoOfMum() {
   _led = false;
   ShowRunning(false);
