@@ -18,10 +18,13 @@ constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
 // The queue: as one goes on up from the ladder's rung onto the top, the next one runs in over the grass from past the
-// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other.
+// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other. It comes
+// into sight from behind the bush at the left, never through an edge of the screen.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
 constexpr Vec3 kFootOnTheGround{0, -2.03f};
 constexpr float kOffTheLeft = -8.4f;
+constexpr float kBehindTheBush = -6.6f;  // on the way in: from here to the bush's right end it hides the whole child
+constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
@@ -220,6 +223,8 @@ void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_vie
   climber->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
   climber->SetActive(true);
   climber->Loop("run");
+  climber->SetAlpha(0);
+  Tween::Fade(climber, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kRunInSpeed);
 }
 
 float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
