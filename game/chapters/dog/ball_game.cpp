@@ -1,4 +1,6 @@
 // The game of catch with the dog: the serve from the child's hands, the throw, the catch and the throw back.
+#include <utility>
+
 #include "game/chapters/dog/dog_stage_5.h"
 #include "game/common/stage_kit.h"
 
@@ -14,6 +16,16 @@ constexpr float kForthShare = 0.7f;
 // How high the ball's flights rise over a straight line: low enough that the ball stays whole on the screen.
 constexpr float kForthHeight = 1;
 constexpr float kBackHeight = 1;
+// Where the ball coming back meets her outstretched hand, out from where she holds it, on the dog's side.
+constexpr Vec3 kCatchFromHold{0.7f, 0.45f};
+constexpr float kDropHeight = 0.2f;  // over the straight line from her hand down to the grass
+// The last ball of the practice and of the game bounces on the grass at the end of its flight, away from her feet.
+constexpr float kBounceShare = 0.2f;  // of the flight
+constexpr float kBounceHeight = 0.15f;
+constexpr Vec3 kBounceOn{0.3f, -0.1f};
+constexpr Vec3 kRollsAway{1.9f, 0.1f};
+constexpr float kRollSeconds = 1.2f;
+constexpr float kRollTurn = 250;  // degrees, for a ball of its size rolling that far
 // The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
 // heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
 constexpr float kReadyGoBelowTop = 0.74f;
@@ -49,10 +61,12 @@ void Dog_Stage_5::StartGame() {
   }));
 }
 
-// The child picks the ball up off the grass the first time, and after that brings it in from where she caught it.
+// The child picks the ball up off the grass the first time, where the practice left it or by her feet, and after
+// that brings it in from where she caught it.
 void Dog_Stage_5::HandsIn(bool first) {
   canHit = false;
-  _servedFrom = first ? _character->Position() + kBallOnTheGrass : _ball->Position();
+  const bool lying = std::exchange(_onTheGrass, false);
+  _servedFrom = first && !lying ? _character->Position() + kBallOnTheGrass : _ball->Position();
   _ball->SetParent(this);
   _ball->SetActive(true);
   _ball->SetEnabled(false);
@@ -179,10 +193,20 @@ void Dog_Stage_5::BallBack() {
     if (_preBallPosIdx >= 0 && index >= _preBallPosIdx) ++index;
   }
   _preBallPosIdx = index;
-  currentSequence =
-      Tween::Sequence(this)
-          .Append(Tween::Jump(_ball, _ballPostions[index]->Position(), kBackHeight, flightDuration).Linear())
-          .Join(Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
+  const Vec3 landing = _ballPostions[index]->Position();
+  const Sequence flight = Tween::Sequence(this);
+  if (_isClear || (InStep(Step::Practice) && _clearCnt >= 2)) {
+    // Nobody may hit this one: it comes down on the grass beside her, bounces once and lies there.
+    flight.Append(Tween::Jump(_ball, landing, kBackHeight, flightDuration * (1 - kBounceShare)).Linear())
+        .Append(Tween::Jump(_ball, landing + kBounceOn, kBounceHeight, flightDuration * kBounceShare).Linear());
+  } else {
+    // It reaches her hand just as she may hit it, and if she does not, drops from there onto the grass.
+    const float window = _backProgress - kWindowBeforeLanding;
+    flight.Append(Tween::Jump(_ball, HoldPoint() + kCatchFromHold, kBackHeight, flightDuration * window).Linear())
+        .Append(Tween::Jump(_ball, landing, kDropHeight, flightDuration * (1 - window)).Ease(Ease::InQuad));
+    ReachForBall();
+  }
+  currentSequence = flight.Insert(0, Tween::Scale(_ball, maxScale, flightDuration).Ease(Ease::OutQuad));
   currentSequence.OnUpdate(Then([this] {
     returnProgress = currentSequence.Progress();
     if (!_isWindowOpen && returnProgress >= _backProgress - kWindowBeforeLanding) OpenHitWindow();
@@ -195,15 +219,13 @@ void Dog_Stage_5::OpenHitWindow() {
   if (_isClear) {
     _ball->SetEnabled(false);
     _gauge->Out();
-    FadeBall();
+    UISetter::SetParticleEmission(_tailParticle, false);
   }
   canHit = true;
-  const bool lastOfPractice = InStep(Step::Practice) && _clearCnt >= 2;
-  if (!_isClear && !lastOfPractice) ReachForBall();
   if (!InStep(Step::Practice)) return;
-  if (lastOfPractice) {
+  if (_clearCnt >= 2) {
     _ball->SetEnabled(false);
-    return FadeBall();
+    return UISetter::SetParticleEmission(_tailParticle, false);
   }
   // The first throw back stops in the air under the tutorial, for the second tap.
   currentSequence.Pause();
@@ -213,23 +235,31 @@ void Dog_Stage_5::OpenHitWindow() {
   _backProgress = kPracticeWindow;
 }
 
-void Dog_Stage_5::FadeBall() {
-  Tween::Fade(_ball->Get<SpriteRenderer>(), 0, 0.5f);
-  UISetter::SetParticleEmission(_tailParticle, false);
+// The last ball lies still on the grass where it came down, out of play, until she picks it up for the game.
+void Dog_Stage_5::LayBallDown() {
+  _ball->SetEnabled(false);
+  _rotateTween.Kill();
+  _rotateTween = {};
+  _tailParticle->SetActive(false);
+  _onTheGrass = true;
+}
+
+// After the last catch it rolls on over the path, clear of the place where the dog comes to sit beside her.
+void Dog_Stage_5::RollBallAway() {
+  Tween::Move(_ball, _ball->Position() + kRollsAway, kRollSeconds).Ease(Ease::OutQuad);
+  Tween::Spin(_ball, -kRollTurn, kRollSeconds).Relative().Ease(Ease::OutQuad);
 }
 
 void Dog_Stage_5::BallLanded() {
   canHit = false;
   _reaching = false;
   if (_isClear) {
-    _ball->SetActive(false);
-    _ball->SetEnabled(false);
+    LayBallDown();
+    RollBallAway();
     return StartStep(Step::Finale);
   }
   if (InStep(Step::Game)) return HandsIn(false);
-  _ball->SetActive(false);
-  _ball->SetEnabled(false);
-  _ball->Get<SpriteRenderer>()->SetAlpha(1);
+  LayBallDown();
   UISetter::SetParticleEmission(_tailParticle, true);
   FinishTutorial(0);
   StartStep(Step::Game);

@@ -56,7 +56,8 @@ class Dog_Stage_5 : public GameStage {
   void BallBack();
   void OpenHitWindow();
   void BallLanded();
-  void FadeBall();
+  void LayBallDown();
+  void RollBallAway();
   Vec3 HoldPoint() const;
   void PlaceBall();
   void ReachForBall();
@@ -87,6 +88,7 @@ class Dog_Stage_5 : public GameStage {
   Vec3 _servedFrom;
   // Her hands go with the ball while she has it, and reach for it as it comes back to her.
   bool _reaching = false;
+  bool _onTheGrass = false;  // the last ball, lying where it came down, until she picks it up
   int _correctIdx = 0;
   int _count = 0;
   // Asks the lines of the question on show; once it is answered, one of them still waiting for the voice is left out.

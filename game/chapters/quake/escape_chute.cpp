@@ -7,8 +7,10 @@ namespace {
 
 constexpr int kFigureCount = 4;
 constexpr int kHeldOrder = 10;
-constexpr int kWaitingOrder = kHeldOrder - 1;  // one who is carried to the chute passes in front of those who wait
-constexpr float kLift = 2.f;  // how far above its feet one who is carried is drawn, at its own scale: over their heads
+// One who is carried to the chute passes behind the children who wait, its face above their heads and theirs in
+// front of its body, and in front of Mum.
+constexpr int kWaitingOrder = kHeldOrder + 1;
+constexpr float kLift = .85f;  // how far above its feet one who is carried is drawn, at its own scale
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
@@ -18,10 +20,11 @@ constexpr float kBottomY = -2.6f;
 constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
-// Mum's way from where she waited in the lobby to the chute: back from the balcony's front edge, behind the corner
-// post, then along the balcony's floor behind the front rail's left part to just left of the chute's mouth.
-constexpr Vec2 kMumBehindCorner{1.2f, -1.95f};
-constexpr Vec2 kMumBesideMouth{2.75f, -1.8f};
+// Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
+// then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
+// none of the rail is drawn across her.
+constexpr Vec2 kMumBehindCorner{1.4f, -1.46f};
+constexpr Vec2 kMumBesideMouth{2.7f, -1.38f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
 constexpr float kMumToMouthSeconds = 0.8f;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
@@ -53,7 +56,7 @@ void Quake_Stage_2::UnfoldChute() {
   }
 }
 
-// One that is carried to the chute is lifted high off its feet, and stays off them as it hops in.
+// One that is carried to the chute is lifted just off its feet, and stays off them as it hops in.
 void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");

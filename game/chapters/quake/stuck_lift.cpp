@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLandingX = 15.6f;                 // in the map
 constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
-constexpr Vec3 kMumByChute{-0.3f, -2.42f, 0};      // where she let go, clear of the way to the chute
+constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};      // where she let go, back by the wall, clear of the way to the chute
 constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
@@ -22,12 +22,14 @@ constexpr float kBurstSeconds = 0.3f;
 // As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
 // no higher, for her crest is near the close-up's frame; in her parent's units.
 constexpr float kVuvuHeave = -0.15f;
-// Then she zooms away, up and small, and is gone before she reaches the close-up's frame.
-constexpr float kVuvuRise = 0.2f;
-constexpr float kVuvuFarScale = 0.4f;
+// Then she flies straight up and away off the top of the screen, the way heroes leave.
+constexpr float kVuvuGoneY = 5.4f;
 constexpr float kVuvuLeavesSeconds = 0.8f;
-constexpr float kVuvuFadeSeconds = 0.6f;
 constexpr int kBurstEffect = 3;
+// The burst shines along the top of the doors as they fly apart, above the friends' heads and small enough to leave
+// their faces clear; in the doors' units.
+constexpr Vec3 kBurstAboveHeads{0, 2.15f, 0};
+constexpr float kBurstScale = 0.5f;
 constexpr int kTapEffect = 4;
 
 }  // namespace
@@ -229,22 +231,20 @@ void Quake_Stage_2::Heave() {
   _keyRescuer->Loop("done");
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
-  Spawn(kBurstEffect, _popupDoor->Position() + Vec3{0, 0.8f});
+  Spawn(kBurstEffect, _popupDoor->Position() + kBurstAboveHeads * _popupDoor->WorldScale().y)->SetScale(kBurstScale);
 }
 
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveY(_vuvu, kVuvuRise, kVuvuLeavesSeconds).Relative();
-  Tween::Scale(_vuvu, kVuvuFarScale * _vuvu->Scale().x, kVuvuLeavesSeconds);
-  Tween::Fade(_vuvu, 0, kVuvuFadeSeconds).Linear();
+  Tween::LocalMoveY(_vuvu, kVuvuGoneY, kVuvuLeavesSeconds).Ease(Ease::InQuad);
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
-// While the close-up covers the landing she lets go and stays where she stood, between the friends and the child and
-// out of the way to the chute, to see every child into it before her.
+// While the close-up covers the landing she lets go and steps back to the wall, between the friends and the child and
+// out of the way to the chute, her face above whoever is carried past her, to see every child into it before her.
 void Quake_Stage_2::LetGoOfMum() {
   _led = false;
   ShowRunning(false);

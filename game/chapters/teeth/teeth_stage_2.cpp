@@ -83,6 +83,7 @@ void Teeth_Stage_2::StartStep(Step step) {
 // The magnifier trails the finger a little, which makes it feel heavy. Its handle turns to point at Mabu's shoulder,
 // beyond the lower right corner, so that the arm holding it always reaches in from there.
 void Teeth_Stage_2::OnLateFrame() {
+  if (InStep(Step::Rinse)) KeepToothInCup();
   if (!_isMagnifierGrabStart) return;
   const Vec3 from = _magnifier->Position();
   const float share = std::clamp(Time::Delta() * 5, 0.f, 1.f);

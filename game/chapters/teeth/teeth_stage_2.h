@@ -29,6 +29,7 @@ class Teeth_Stage_2 : public GameStage {
   void PlaceBlocks();
   void StartStep(Step step);
   void OnLateFrame() override;
+  void KeepToothInCup();
 
   void OnPress(const Ref<TouchDragObject>& input);
   void OnRelease(const Ref<TouchDragObject>& input);

@@ -18,10 +18,13 @@ constexpr Vec3 kFinishView{-1.3f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
 // The queue: as one goes on up from the ladder's rung onto the top, the next one runs in over the grass from past the
-// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other.
+// left edge of the widest screen to the foot of the ladder, and climbs it to the rung, one behind the other. It comes
+// into sight from behind the bush at the left, never through an edge of the screen.
 constexpr Vec3 kOntoTheTop{-0.07f, 1.35f};
 constexpr Vec3 kFootOnTheGround{0, -2.03f};
 constexpr float kOffTheLeft = -8.4f;
+constexpr float kBehindTheBush = -6.6f;  // on the way in: from here to the bush's right end it hides the whole child
+constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
@@ -31,6 +34,7 @@ constexpr int kWatchingLane = 2;
 constexpr Vec3 kWatchingStep{-0.1f, -0.15f};  // a step towards the deck's front, the head well below the close-up's top
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};   // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
+constexpr Vec3 kOnTheGrassFarLeft{-1.9f, -0.15f};  // for the one from the top, when the right is taken
 // Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
 constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
@@ -219,6 +223,8 @@ void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_vie
   climber->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
   climber->SetActive(true);
   climber->Loop("run");
+  climber->SetAlpha(0);
+  Tween::Fade(climber, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kRunInSpeed);
 }
 
 float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
@@ -337,6 +343,7 @@ void Teeth_Stage_6::StepOffTheLadder() {
       continue;
     }
     CheerOnTheGrass(figure, ahead ? kOnTheGrassRight : kOnTheGrassLeft);
+    if (ahead) _rightOfTheFootTaken = true;
   }
 }
 
@@ -390,7 +397,28 @@ float Teeth_Stage_6::MakeRoomAtTheTop() {
   return seconds + kAcrossSeconds;
 }
 
+// When the chosen child is down, the one left on the top walks back to the ladder, climbs down it and joins the
+// cheer on the grass: nobody is left up there at the end.
+void Teeth_Stage_6::ComeDownFromTheTop() {
+  if (!_waiting->IsActiveSelf() || _waiting->SkinName() == _charName) return;
+  const Ref<Skeleton> figure = _waiting;
+  const Vec3 spot = _ladderFoot + (_rightOfTheFootTaken ? kOnTheGrassFarLeft : kOnTheGrassRight);
+  const float across = Distance(figure->LocalPosition(), _ladderTop) / kDeckWalkSpeed;
+  const float down = Distance(_ladderTop, _ladderFoot) / kClimbSpeed;
+  Tween::Kill(figure);
+  figure->Loop("walk");
+  Tween::SequenceOn(figure)
+      .Append(Tween::LocalMove(figure, _ladderTop, across).Linear())
+      .Call(Then([figure] { figure->Loop("climb"); }))
+      .Append(Tween::LocalMove(figure, _ladderFoot, down).Linear())
+      .Call(Then([figure] { figure->Loop("walk"); }))
+      .Append(Tween::LocalMove(figure, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear())
+      .Call(Then([figure] { figure->Loop("cheer"); }));
+  Tween::Scale(figure, kClimberScale, down).Linear().Delay(across);
+}
+
 void Teeth_Stage_6::Celebrate() {
+  ComeDownFromTheTop();
   Tween::Move(this, kFinishView, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Tween::Scale(this, kFinishZoom, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Play("tooth_11_particle");

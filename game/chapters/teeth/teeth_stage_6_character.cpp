@@ -13,10 +13,12 @@ enum Effect { kTapEffect, kCrashEffect, kSafeEffect };
 // In the frame of the copy's parent, which the scene scales to the slide's picture.
 constexpr Vec3 kSlide{6.435f, -7.66f};
 // From the end of the chute on along its flat foot to the lip, and a low hop from there forward onto the grass, its
-// shoes below the ends of the chutes behind; then a set way along the ground, past the right edge of the widest
-// screen from each chute.
+// shoes below the ends of the chutes behind, clear of the bush at the right; then a set way along the ground, in behind
+// that bush, where it goes out of sight, and on past the right edge of the widest screen.
 constexpr Vec3 kToLip{1.9f, -0.15f};
-constexpr Vec3 kStepOff{6.4f, -1.9f};
+constexpr Vec3 kStepOff{3.6f, -1.9f};
+constexpr float kOutOfSight = 11.7f;  // along the ground: from here on the bush hides the whole child
+constexpr float kFadeSeconds = 0.2f;
 constexpr float kLowestGround = -2.7f;  // where the front chute's children land, clear of the screen's bottom
 constexpr float kHop = 0.4f;
 constexpr float kToLipSeconds = 0.25f;
@@ -163,6 +165,7 @@ void Teeth_Stage_6_Character::HopOff() {
 void Teeth_Stage_6_Character::RunAlong() {
   Get<SortingGroup>()->SetOrder(kRunOrder);
   _spine->Loop(_isSuccess ? "03_teeth_safety/run" : "03_teeth_safety/run_sore");
+  Tween::Fade(_spine, 0, kFadeSeconds).Delay(std::max(0.f, (kOutOfSight - _ground.x) / kRunSpeed));
   Tween::LocalMove(this, {_ground.x + kRunDistance, _ground.y}, kRunSpeed)
       .SpeedBased()
       .Linear()

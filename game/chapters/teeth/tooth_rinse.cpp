@@ -10,16 +10,20 @@ constexpr float kSecondsForEachPiece = 0.3f;
 constexpr int kDirtPieces = 10;
 constexpr float kCupTiltPerUnit = -15 / 2.7f;  // degrees for each unit off the middle
 constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
+// From the middle of the glass, the farthest the tooth goes: the inside is 1.15 each way, the tooth 0.65, and it keeps
+// clear of the wall and its shine.
+constexpr float kToothRoomInCup = 0.35f;
 constexpr float kCupOutX = 12;
 constexpr Vec3 kCupArmAway{2.5f, -4.3f};  // from the grip along the glove's arm, out of sight below on the right
 constexpr float kCupLift = 0.6f;          // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};          // up and away to the right, clear of the back button
-constexpr float kTakeOffDip = 0.8f;      // a small one before he takes off, not down behind the table
-constexpr float kRisenToothY = 0.8f;     // the crown out of the water, the root still in the cup that holds it
-constexpr float kLifterHighY = 7;        // the lifting glove, out of sight above the tooth
-constexpr float kLifterGripY = 0.6f;     // and on its crown
-constexpr float kGloveAwayY = 10;        // a glove that lets go goes up out of sight
+constexpr Vec3 kHeroExit{9, 6};       // up and away to the right, clear of the back button
+constexpr float kTakeOffDip = 0.8f;   // a small one before he takes off, not down behind the table
+constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
+constexpr float kLifterHighY = 7;     // the lifting glove, out of sight above the tooth
+constexpr float kLifterGripY = 0.6f;  // and on its crown
+constexpr float kGloveAwayY = 10;     // a glove that lets go goes up out of sight
+constexpr float kAwaySeconds = 0.6f;
 constexpr float kPourTilt = 100;         // the carton's top turned over the bottle's mouth
 constexpr float kPourReach = 0.55f;      // and moved along so that its spout is above the mouth
 constexpr int kPouringCartonOrder = 22;  // over the creatures and the table, under the bottle
@@ -72,6 +76,14 @@ void Teeth_Stage_2::LoosenDirt() {
   Tween::Rotate(_cupMiddle, 0, 0.3f).OnComplete(Then(&Self::EndRinse));
 }
 
+// The glass is shaken faster than the water moves the tooth: it is kept between the walls, never seen in them.
+void Teeth_Stage_2::KeepToothInCup() {
+  if (!_handDirtyTooth->Get<Body>()->IsEnabled()) return;
+  const Vec3 inCup = _cupRoot->ToLocal(_handDirtyTooth->Position());
+  const float kept = std::clamp(inCup.x, -kToothRoomInCup, kToothRoomInCup);
+  if (kept != inCup.x) _handDirtyTooth->SetPosition(_cupRoot->ToWorld({kept, inCup.y, inCup.z}));
+}
+
 // What has come off stays off, and the time shaken still counts.
 void Teeth_Stage_2::CupLetGo() {
   Stop("tooth_6_cup_shake");
@@ -121,10 +133,12 @@ void Teeth_Stage_2::RaiseCleanTooth() {
   After(1.6f, &Self::TakeCupAway);
 }
 
-// The glove carries the clean tooth up and away while the other lifts the cup, with the dirt, off the table and
-// carries it away to the right, towards its arm: no swing back first, which would push it.
+// The glove carries the clean tooth away to the left, its arm reaching down from above, while the other lifts the cup,
+// with the dirt, off the table and carries it away to the right, towards its arm: no swing back first, which would
+// push it. Neither leaves through the top, where the tooth would be seen last, below its glove.
 void Teeth_Stage_2::TakeCupAway() {
-  RiseAway(_handDirtyTooth);
+  _handDirtyTooth->SetParent(this);
+  Tween::MoveX(_handDirtyTooth, -kCupOutX, kAwaySeconds).Ease(Ease::InQuad);
   _teethRoot->SetParent(_cupRoot);
   UISetter::ObjectOut(_cupRoot, kCupOutX, kHorizontal, 0.6f, "tooth_6_cup_out")
       .Ease(Ease::InQuad)
@@ -135,7 +149,7 @@ void Teeth_Stage_2::TakeCupAway() {
 // A glove that lets go of what it held goes up out of sight, leaving it where it is.
 void Teeth_Stage_2::RiseAway(const Ref<Node>& glove) {
   glove->SetParent(this);
-  Tween::MoveY(glove, kGloveAwayY, 0.6f).Ease(Ease::InQuad);
+  Tween::MoveY(glove, kGloveAwayY, kAwaySeconds).Ease(Ease::InQuad);
 }
 
 // --- The milk ---

@@ -195,6 +195,31 @@ TEST_F(DogTest, TheChildServesTheBallFromHerOwnHands) {
   EXPECT_GT(toHand("hand_r"), kHeld);
 }
 
+// She hits the ball where it is: served, it is in her hands, and coming back it can be hit only once it has come to
+// the hand she holds out for it.
+TEST_F(DogTest, TheBallIsHitOnlyAtHerHand) {
+  constexpr float kAtHand = 0.6f;  // from her wrist to the middle of the ball
+  PlayUntilHeard("ready_go_out");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
+  float farthest = 0;
+  long hits = 0;
+  PlayUntil(
+      [&](Player& player) {
+        const auto ball = player.First("Ball");
+        if (!ball || !player.CanTouch("Ball")) return false;
+        const float apart = Distance(figure->FindBone("hand_r").WorldPosition().XY(), ball->position.XY());
+        const long thrown = TimesHeard("dog_14_pass");
+        const bool tapped = player.Tap("Ball");
+        if (TimesHeard("dog_14_pass") == thrown) return tapped;
+        ++hits;
+        farthest = std::max(farthest, apart);
+        return tapped;
+      },
+      [&] { return child->Heard("dog_14_end"); });
+  EXPECT_GE(hits, 7);
+  EXPECT_LT(farthest, kAtHand);
+}
+
 // A scene with a single place for the ball to land still plays to its end.
 TEST_F(DogTest, OneLandingPlaceIsEnough) {
   PlayToStage(chapter, "Sea_Stage_3");

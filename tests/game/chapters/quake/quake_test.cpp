@@ -118,9 +118,9 @@ TEST_F(QuakeTest, TheRescuerTurnsHisKeyWhileTheDoorsOpen) {
   EXPECT_TRUE(child->Sees("Next/Rescuer"));
 }
 
-// One who is carried to the chute is drawn high over the heads of those who wait, but is still held where the finger
-// took it, at the size that every held thing has.
-TEST_F(QuakeTest, OneWhoIsCarriedIsDrawnHighButHeldWhereTheFingerTookIt) {
+// One who is carried to the chute is drawn lifted off its feet, but is still held where the finger took it, at the size
+// that every held thing has.
+TEST_F(QuakeTest, OneWhoIsCarriedIsLiftedButHeldWhereTheFingerTookIt) {
   PlayUntilTouchable("Elevator/Friends/Elon");
   const Rect resting = See("Elevator/Friends/Elon").touch.value();
   ASSERT_TRUE(child->Grab("Elevator/Friends/Elon"));
@@ -135,13 +135,15 @@ TEST_F(QuakeTest, OneWhoIsCarriedIsDrawnHighButHeldWhereTheFingerTookIt) {
 }
 
 // Mum goes down the chute last: to it along the balcony's floor behind the front rail, into its mouth through the gap
-// in that rail, and only once the last child's picture has slid below the mouth's rim.
+// in that rail, and only once the last child's picture has slid below the mouth's rim. Where she waits on the balcony
+// her shoes are above the front rail's bar, so that none of it is drawn across her legs.
 TEST_F(QuakeTest, MumStepsIntoTheChuteThroughTheRailsGapOnceTheLastOneIsDown) {
   // From the landing's picture, in its own units.
-  constexpr float kSideRailX = 2.f;     // where the lobby's floor meets the balcony's
-  constexpr float kFrontEdgeY = -2.5f;  // of the balcony's floor, where the front rail stands
-  constexpr float kClearOfRail = 0.3f;  // for her shoes
-  constexpr float kGapLeft = 3.14f;     // the gap in the front rail
+  constexpr float kSideRailX = 2.f;         // where the lobby's floor meets the balcony's
+  constexpr float kFrontEdgeY = -2.5f;      // of the balcony's floor, where the front rail stands
+  constexpr float kClearOfRail = 0.3f;      // for her shoes
+  constexpr float kFrontBarTopY = -1.485f;  // the top of the front rail's bar
+  constexpr float kGapLeft = 3.14f;         // the gap in the front rail
   constexpr float kGapRight = 5.66f;
   constexpr float kRimHalfWidth = 1.18f;
   constexpr float kCoverBelowRim = -1.4f;  // a slider's height in the chute, from the chute's middle
@@ -155,6 +157,9 @@ TEST_F(QuakeTest, MumStepsIntoTheChuteThroughTheRailsGapOnceTheLastOneIsDown) {
     const bool inGap = mum.x > kGapLeft && mum.x < kGapRight;
     if (mum.x > kSideRailX && !inGap) {
       EXPECT_GT(mum.y, kFrontEdgeY + kClearOfRail) << "over the front rail";
+      if (See("Next/Mum").animation == "wait") {
+        EXPECT_GT(mum.y, kFrontBarTopY) << "the rail's bar across her legs";
+      }
     }
     if (!inMouth && mum.x > chute.x - landing.x - kRimHalfWidth) {
       inMouth = true;

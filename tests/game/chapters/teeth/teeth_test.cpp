@@ -212,13 +212,14 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
 
 // Nothing floats or is cut off: the rinsing mug leaves in a glove, the found tooth stays on its pile until the tongs
 // take it and then shows only with the glove that holds it, the rinsed tooth stays in its cup held by a glove, and the
-// close-up at the end keeps the children waiting at the slide whole on the screen, off the ladder.
+// close-up at the end keeps the children waiting at the slide whole on the screen, down on the grass.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
   constexpr float kCupHalfHeight = 1.4f;
   constexpr float kPlaymateHeight = 3.2f, kPlaymateHalfBreadth = 1;  // at scale 1
   constexpr float kMugHandleX = 0.68f;
+  constexpr float kAboveTheGrass = -1.5f;  // in the close-up, where the ladder's foot is near -3 and its top near 1
   bool mugAway = false, picked = false, lifted = false, rinsed = false;
   PlayUntil(chapter, [&] {
     // After the rinse the mug is seen only in the glove that takes it away by its handle.
@@ -262,6 +263,7 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
     EXPECT_THAT(figure->animation, testing::Not(testing::AnyOf("climb", "hold_on")))
         << playmate << " is left on the ladder";
+    EXPECT_LT(figure->position.y, kAboveTheGrass) << playmate << " is left on the top";
   }
   EXPECT_EQ(playmates, 2) << "two of the queue stay to watch";
 }
