@@ -20,22 +20,26 @@ constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
 // Mabu's near arm turns at his shoulder: held up clear of her back between places, so that the hand only meets her
-// back at a blow, and raised higher still before each blow, so that each one is a swing.
+// back at a blow, and drawn well back before each blow, so that each one is a swing in from behind his shoulder.
 constexpr float kArmReady = 22;
-constexpr float kArmRaised = 32;
+constexpr float kArmDrawnBack = 40;
+// Between the two blows at a place it lifts only part of the way, and swings in again.
+constexpr float kArmLifted = 30;
 // While he waits for the next place, his raised arm rises and falls a little with his breath.
-constexpr float kArmBreathDegrees = 3;
+constexpr float kArmBreathDegrees = 5;
 constexpr float kArmBreathSeconds = 1.6f;
-// The wrist gives back all of the arm's turn, so that the hand stays palm down along her back, its heel lowest, ready
-// to come down heel first; it never turns up into a wave.
-constexpr float kWristGives = 1;
-// And the fingers stay lifted off her back, so that the heel leads and is what lands.
-constexpr float kFingersLifted = 14;
+// The wrist gives back most of the arm's turn, so that the flat hand stays along her back, its heel lowest, and tips
+// back a little as the arm draws back; it never turns up into a wave.
+constexpr float kWristGives = .8f;
+// The fingers lie along her back, which rises towards her shoulders, a little lifted, so that the heel leads and is
+// what lands.
+constexpr float kFingersLifted = 12;
 constexpr float kStepSeconds = 0.4f;
 constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
 constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
-// The sparkles of a blow burst on the back at the heel of the hand, drawn under his arm so that the heel shows.
-constexpr Vec3 kBlowEffectBelowHeel{-0.02f, -0.06f};
+// A small burst just behind the heel of the hand, on her back, drawn under his arm so that the heel is seen landing.
+constexpr Vec3 kBlowEffectBehindHeel{-0.1f, -0.12f};
+constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
@@ -166,7 +170,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   Play("gunk_2_hand_in");
   Tween::LocalMove(_mabuBeside, _mabuBeside->LocalPosition() + step, kStepSeconds).Ease(Ease::OutQuad);
   Tween::LocalMove(_hand, shoulder, kStepSeconds).Ease(Ease::OutQuad);
-  SwingArm(kArmRaised, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
+  SwingArm(kArmDrawnBack, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
 // Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
@@ -174,7 +178,7 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
   constexpr float kRest = 0.1f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
-  const auto lift = [this] { return SwingArm(kArmRaised, 0.2f - kRest).Ease(Ease::OutQuad); };
+  const auto lift = [this] { return SwingArm(kArmLifted, 0.2f - kRest).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
@@ -195,7 +199,9 @@ Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
-  Spawn(kBlowEffect, place + kBlowEffectBelowHeel)->Get<platform::ParticleEffect>()->order = kBlowEffectOrder;
+  const Ref<Object> burst = Spawn(kBlowEffect, place + kBlowEffectBehindHeel);
+  burst->SetScale(kBlowEffectScale);
+  burst->Get<platform::ParticleEffect>()->order = kBlowEffectOrder;
   PlayThenLoop(_characterBack, "touch", "idle");
   PlayThenLoop(_mabuBeside, "strike", "idle");
 }
