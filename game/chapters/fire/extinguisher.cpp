@@ -15,7 +15,7 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kClearOfChild = 0.1f;  // world units between Ruwa's figure and the child's hands and hair
+constexpr float kClearOfChild = 1.2f;  // world units: a step of floor between Ruwa's figure and the waiting child
 constexpr float kJetReach = 1.8f;      // from where it starts, about as far as its drops fly
 constexpr float kJetStep = 0.25f;
 
@@ -74,7 +74,7 @@ void Fire_Stage_1::ArmNozzle() {
 }
 
 // Ruwa's figure reaches past the nozzle in her paw: the nozzle stays so far left and low that she never flies over
-// the child waiting by the door, nor touches his hands or hair, nor out of the top of the screen, and out of the right
+// the child waiting by the door, nor comes within a step of him, nor out of the top of the screen, and out of the right
 // part of the screen.
 void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 half = ResolutionManager::Instance().GameRealSize();
