@@ -44,7 +44,7 @@ class Fire_Stage_1 : public GameStage {
   void StopSpraying();
   void Spray();
   void AimJet();
-  bool JetReachesChild() const;
+  bool JetReachesChild(Vec2 aim) const;
   void CarryRuwa();
   void OnFrame() override;
   void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
