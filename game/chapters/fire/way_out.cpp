@@ -17,6 +17,8 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
+  // Ruwa, who brought the towel, is gone by the time the whole room shows.
+  Tween::Fade(_ruwa, 0, kWidenSeconds).OnComplete(Then([this] { _ruwa->SetActive(false); }));
   _character->Loop("09_fire/walk");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
