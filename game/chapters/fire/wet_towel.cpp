@@ -92,6 +92,10 @@ void Fire_Stage_1::ArmTowel() {
   const auto towel = _towel->Get<TouchDragObject>();
   towel->SetParent(this);
   Arm(towel, {.press = Then(&Self::TakeTool), .release = Then(&Self::DropTool), .drag = Then(&Self::MoveTowel)});
+  // Ruwa carries it above her feet, so it goes no lower than keeps her whole on the screen.
+  const float feet = -(_ruwaToTowel.y + _ruwa->LocalBounds().min.y * _ruwa->WorldScale().y);
+  const float reach = towel->Position().y - towel->TouchCollider()->GetBounds().min.y;
+  towel->customPaddingBottom = std::max(0.f, feet - reach);
   Hint(towel);
 }
 
