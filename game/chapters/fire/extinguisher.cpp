@@ -1,5 +1,7 @@
 // The room's first two steps: the extinguisher's pin, and spraying out every flame.
 #include <algorithm>
+#include <optional>
+
 #include "game/chapters/fire/fire_stage_1.h"
 
 #include "game/common/stage_kit.h"
@@ -15,9 +17,14 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kClearOfChild = 0.1f;  // world units between Ruwa's figure and the child's hands and hair
+constexpr float kClearOfChild = 1.2f;  // world units: a step of floor between Ruwa's figure and the waiting child
 constexpr float kJetReach = 1.8f;      // from where it starts, about as far as its drops fly
 constexpr float kJetStep = 0.25f;
+// The jet is aimed this far above a flame's foot, of the flame's own scale, so that its drops fall onto the foot.
+constexpr float kAimAboveFoot = 0.2f;
+// Degrees, 90 up: the jet leaves the nozzle to the left and down, never up or back towards the child.
+constexpr float kJetLowest = 250;
+constexpr float kJetHighest = 175;
 
 }  // namespace
 
@@ -74,7 +81,7 @@ void Fire_Stage_1::ArmNozzle() {
 }
 
 // Ruwa's figure reaches past the nozzle in her paw: the nozzle stays so far left and low that she never flies over
-// the child waiting by the door, nor touches his hands or hair, nor out of the top of the screen, and out of the right
+// the child waiting by the door, nor comes within a step of him, nor out of the top of the screen, and out of the right
 // part of the screen.
 void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 half = ResolutionManager::Instance().GameRealSize();
@@ -117,22 +124,33 @@ void Fire_Stage_1::Spray() {
 }
 
 // The jet is drawn only while it reaches a flame and not the child's face, so that it never crosses the child while
-// the finger carries Ruwa past him. What it puts out stays as it is.
+// the finger carries Ruwa past him; it is aimed low, at the foot of the nearest flame it reaches, as a fire is put
+// out. What it puts out stays as it is.
 void Fire_Stage_1::AimJet() {
-  const bool aimed =
-      std::ranges::any_of(_fires, [this](const auto& fire) { return Util::IsIntersects(fire->collider, _collider); }) &&
-      !JetReachesChild();
+  const Vec2 start = _nozzle->particle->Position().XY();
+  std::optional<Vec2> foot;
+  for (const auto& fire : _fires) {
+    if (!Util::IsIntersects(fire->collider, _collider)) continue;
+    const Vec2 at = fire->Position().XY() + Vec2{0, kAimAboveFoot * fire->WorldScale().y};
+    if (!foot || Distance(start, at) < Distance(start, *foot)) foot = at;
+  }
+  const bool aimed = foot && !JetReachesChild(*foot);
+  const float angle = foot ? (*foot - start).Angle() : 0;
   for (const auto& emitter : _nozzle->particle->GetAllInChildren<ParticleEmitter>(Search::All)) {
     emitter->SetEmission(aimed);
-    if (!aimed) emitter->Clear();  // its drops go where the nozzle goes
+    if (aimed) {
+      emitter->direction = Clamp(angle < 0 ? angle + 360 : angle, kJetHighest, kJetLowest);
+    } else {
+      emitter->Clear();  // its drops go where the nozzle goes
+    }
   }
 }
 
-// Along the jet, from the nozzle towards what it puts out.
-bool Fire_Stage_1::JetReachesChild() const {
+// Along the jet, from the nozzle towards where it is aimed.
+bool Fire_Stage_1::JetReachesChild(Vec2 aim) const {
   const Ref<Collider> face = _character->Get<Collider>();
   const Vec2 start = _nozzle->particle->Position().XY();
-  const Vec2 way = (_collider->Position().XY() - start).Normalized();
+  const Vec2 way = (aim - start).Normalized();
   for (float along = 0; along <= kJetReach; along += kJetStep) {
     if (face->Contains(start + way * along)) return true;
   }

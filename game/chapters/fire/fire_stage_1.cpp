@@ -24,6 +24,10 @@ void Fire_Stage_1::Init() {
   _hand = Find<InOutObject>("Hand");
   _bottle = _hand->Find<Skeleton>("Bottle");
   _towel = _hand->Find<Skeleton>("Towel");
+  _bottlePaw = _towelPopup->popupBack->Find("Paw");
+  _bottleGrip = _bottle->FindBone("grip");
+  _ruwa = _hand->Find<Skeleton>("Ruwa");
+  _ruwaToTowel = _ruwa->Position() - _towel->Position();
   _quiz = Find<BubbleQuiz>("Bubble");
   After(1, &Self::StartStep, Step::Pin);
 }

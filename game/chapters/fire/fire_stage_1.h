@@ -44,7 +44,7 @@ class Fire_Stage_1 : public GameStage {
   void StopSpraying();
   void Spray();
   void AimJet();
-  bool JetReachesChild() const;
+  bool JetReachesChild(Vec2 aim) const;
   void CarryRuwa();
   void OnFrame() override;
   void OnFireDie(Ref<Fire_Stage_1_Fire> fire);
@@ -62,6 +62,7 @@ class Fire_Stage_1 : public GameStage {
   void ArmTowel();
   void MoveTowel(Ref<TouchDragObject> towel);
   void PutTowelOn();
+  void OnLateFrame() override;
 
   // way_out.cpp
   void WidenView();
@@ -88,6 +89,11 @@ class Fire_Stage_1 : public GameStage {
   Ref<InOutObject> _hand;
   Ref<Skeleton> _bottle;
   Ref<Skeleton> _towel;
+  Ref<Object> _bottlePaw;  // Ruwa's, in the close-up
+  Bone _bottleGrip;
+  Ref<Skeleton> _ruwa;  // who brings the towel
+  Vec3 _ruwaToTowel;    // in the world, while she carries it
+  bool _ruwaCarries = false;
   Ref<BubbleQuiz> _quiz;  // of the lift and the stairs
   Tween _runSoundTween;
   int _clearCnt = 0;

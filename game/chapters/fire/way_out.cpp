@@ -6,6 +6,7 @@ namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
 
 constexpr float kWidenSeconds = 0.5f;
+constexpr Vec3 kRuwaOff{1, 1.5f, 0};
 constexpr Vec3 kBeforeBubbles{1.4f, 1.04f, 0};
 constexpr Vec3 kAtDoor{4.84f, 0.27f, 0};
 constexpr float kOutOfRoomX = 8.8f;
@@ -17,6 +18,9 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
+  // Ruwa, who brought the towel, flies off up and away, gone by the time the whole room shows.
+  Tween::Move(_ruwa, _ruwa->Position() + kRuwaOff, kWidenSeconds);
+  Tween::Fade(_ruwa, 0, kWidenSeconds).OnComplete(Then([this] { _ruwa->SetActive(false); }));
   _character->Loop("09_fire/walk");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }

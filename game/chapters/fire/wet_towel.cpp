@@ -1,4 +1,6 @@
 // The room's middle steps: water from the bottle onto the towel, and the wet towel over the child's mouth and nose.
+#include <algorithm>
+
 #include "game/chapters/fire/fire_stage_1.h"
 #include "game/common/stage_kit.h"
 
@@ -9,12 +11,15 @@ constexpr float kBottleGoneX = 9.5f;
 constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
 constexpr float kTowelJumpPower = 2;
+constexpr float kRuwaBesideChild = 1.3f;  // from the child's right to the middle of Ruwa, whose paws reach to her left
+constexpr float kRuwaAsideSeconds = 0.4f;
 
 }  // namespace
 
 void Fire_Stage_1::ShowTowelPopup() {
   _clearCnt = 0;
   _collider = _towelPopup->popupBack->Find<Collider>("Towel");
+  _ruwa->SetActive(false);  // the close-up shows her paw
   _towelPopup->Show(Then([this] {
     UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_5_hand_in").OnComplete(Then(&Self::OpenBottle));
   }));
@@ -76,6 +81,8 @@ void Fire_Stage_1::ThrowBottleAway() {
 void Fire_Stage_1::OfferTowel() {
   Play("narr_safe_109");
   _collider = _character->Get<Collider>();
+  _ruwa->SetActive(true);
+  _ruwaCarries = true;
   After(0.2f, [this] {
     UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
   });
@@ -85,6 +92,10 @@ void Fire_Stage_1::ArmTowel() {
   const auto towel = _towel->Get<TouchDragObject>();
   towel->SetParent(this);
   Arm(towel, {.press = Then(&Self::TakeTool), .release = Then(&Self::DropTool), .drag = Then(&Self::MoveTowel)});
+  // Ruwa carries it above her feet, so it goes no lower than keeps her whole on the screen.
+  const float feet = -(_ruwaToTowel.y + _ruwa->LocalBounds().min.y * _ruwa->WorldScale().y);
+  const float reach = towel->Position().y - towel->TouchCollider()->GetBounds().min.y;
+  towel->customPaddingBottom = std::max(0.f, feet - reach);
   Hint(towel);
 }
 
@@ -93,6 +104,13 @@ void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
   _runSoundTween.SetTimeScale(0);
   _collider->SetEnabled(false);
   Disarm(towel);
+  // She lets go of it as it flies onto the face, and floats aside to wait by the child, her paws clear of him, while
+  // her hand goes.
+  _ruwaCarries = false;
+  _ruwa->SetParent(this);
+  const float beside =
+      _character->Position().x + _character->LocalBounds().max.x * _character->WorldScale().x + kRuwaBesideChild;
+  Tween::MoveX(_ruwa, std::max(beside, _ruwa->Position().x), kRuwaAsideSeconds);
   Tween::Jump(towel, _character->Find("TowelPos")->Position(), kTowelJumpPower, 0.3f)
       .Linear()
       .OnComplete(Then(&Self::PutTowelOn));
@@ -106,6 +124,13 @@ void Fire_Stage_1::PutTowelOn() {
   Spawn(kBurst, _towel->Position());
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);
+}
+
+// Ruwa's paw goes with the bottle in the close-up, and Ruwa with the towel in the room until it flies onto the face:
+// whatever moves them, the finger, the hand or a tween.
+void Fire_Stage_1::OnLateFrame() {
+  if (_bottle->IsActive() && _bottlePaw->IsActive()) _bottlePaw->SetPosition(_bottleGrip.WorldPosition());
+  if (_ruwaCarries) _ruwa->SetPosition(_towel->Position() + _ruwaToTowel);
 }
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

@@ -114,6 +114,25 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   child->Release();
 }
 
+// No sleeve without a body holds the towel: Ruwa herself carries it, whole and on the screen, wherever the finger
+// takes it, and does not leave with her hand when the finger takes it from her.
+TEST_F(FireTest, RuwaHerselfCarriesTheTowelAndStaysInView) {
+  PlayUntilTouchable("Stage_1/Towel");
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Hand/Ruwa");
+  ASSERT_TRUE(child->Grab("Stage_1/Towel"));
+  for (const Vec2 way : {Vec2{-2, -0.8f}, Vec2{-2.5f, 1.5f}}) {  // under the child and up beside him
+    child->Bring("Stage_1/Towel", Place("Char/tom", way));
+    child->Wait(0.5f);
+    ASSERT_TRUE(ruwa->IsActive());
+    EXPECT_LT(Distance(ruwa->FindBone("tray").WorldPosition().XY(), See("Stage_1/Towel").position.XY()), 0.7f);
+    const Rect figure = ruwa->LocalBounds();
+    const Vec2 scale = ruwa->WorldScale();
+    EXPECT_GT(ruwa->Position().y + figure.min.y * scale.y, -kHalfScreenHeight);
+    EXPECT_LT(ruwa->Position().y + figure.max.y * scale.y, kHalfScreenHeight);
+  }
+  child->Release();
+}
+
 // The answer and the lesson after it are what the way out teaches: said in turn, they are heard whole even when the
 // child has left the room before the voice is free.
 TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
