@@ -27,6 +27,9 @@ constexpr float kMonsterAtDoorX = -0.35f;
 // How far behind an obstacle's foot, and how far to its side, the child is over it.
 constexpr float kOverObstacle = 1.4f;
 constexpr float kBesideObstacle = 1.2f;
+// An obstacle this close to the monster, from the back or its own lane, passes behind it and not across its face.
+constexpr float kBesideMonster = 2.4f;
+constexpr int kBehindMonster = 3;
 
 }  // namespace
 
@@ -160,17 +163,23 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child (its loose flames too) when further back, in front when nearer. A child passing just behind an
-// obstacle's foot is over it: it is drawn behind him, and he jumps it with his knees tucked.
+// Behind the child when further back, in front when nearer. A child passing just behind an obstacle's foot is over
+// it: it is drawn behind him, and he hops it low with his knees tucked.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
+  const Vec3 monster = _monster->Position();
   bool over = false;
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+    const bool byMonster = foot.y >= monster.y && std::abs(foot.x - monster.x) < kBesideMonster;
+    if (byMonster) {
+      obstacle->SetOrder(_monster->Order() - kBehindMonster);
+    } else {
+      obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+    }
   }
   over = over && _characterCollider->IsEnabled();
   const std::string animation = _character->AnimationName();
