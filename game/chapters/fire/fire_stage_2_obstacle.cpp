@@ -1,9 +1,11 @@
 #include "game/chapters/fire/fire_stage_2_obstacle.h"
 
+#include "game/common/particle_scaler.h"
 #include "game/common/ui_setter.h"
 #include "game/common/util.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/fields.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace Game::Wardling::Scripts::_09_Fire {
@@ -11,8 +13,8 @@ namespace {
 
 constexpr int kFrontLane = 2;
 constexpr int kFrontOrderStep = 3;
-// Of a hundred, the kind's second drawing lies in the way between these.
-constexpr int kSecondDrawingFrom = 33;
+// Of a hundred: its kind's first drawing with dust still settling round it, its second drawing, or its first.
+constexpr int kSettlingDustUpTo = 32;
 constexpr int kSecondDrawingUpTo = 65;
 
 }  // namespace
@@ -24,16 +26,30 @@ void Fire_Stage_2_Obstacle::Init(const Ref<Collider>& colli, int type, int track
   if (line == kFrontLane) SetOrder(spine->Order() + kFrontOrderStep);
   const int roll = Random::Range(0, 100);
   const std::string idle = Format("idle_0{0}", _type);
-  spine->Loop(roll >= kSecondDrawingFrom && roll <= kSecondDrawingUpTo ? idle : idle + "_off");
+  if (roll <= kSettlingDustUpTo) {
+    particleScaler->SetActive(true);
+    spine->Loop(idle + "_off");
+  } else {
+    spine->Loop(roll <= kSecondDrawingUpTo ? idle : idle + "_off");
+  }
   if (!Util::IsTrueOrFalse()) spine->SetTurn(180);
   Run(colli);
 }
 
-void Fire_Stage_2_Obstacle::SetOrder(int order) { spine->SetOrder(order); }
+void Fire_Stage_2_Obstacle::SetOrder(int order) {
+  spine->SetOrder(order);
+  particleScaler->ParticleOrderChange(order + 1);
+}
 
 void Fire_Stage_2_Obstacle::Clear() {
   Disarm();
   UISetter::DoFadeSpine(spine, 1, 0, 1);
+  UISetter::SetParticleEmission(particleScaler, false);
+}
+
+void Fire_Stage_2_Obstacle::Describe(Fields& fields) {
+  RunnerObstacle::Describe(fields);
+  fields("particleScaler", particleScaler);
 }
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

@@ -3,13 +3,18 @@
 #include "game/common/runner_obstacle.h"
 #include "platform/skeleton/skeleton.h"
 
+namespace Game::Wardling::Scripts::Common {
+class ParticleScaler;
+}
+
 namespace Game::Wardling::Scripts::_09_Fire {
 
 // Something fallen in the corridor, in its lane: the child hops over it or runs round it. Nothing in the way burns.
 class Fire_Stage_2_Obstacle : public RunnerObstacle {
  public:
   Ref<Skeleton> spine;
-  int line = 0;  // lane 0 to 2, from the back
+  int line = 0;                        // lane 0 to 2, from the back
+  Ref<ParticleScaler> particleScaler;  // dust still settling round it, shown on some
   Callback<Ref<Fire_Stage_2_Obstacle>> hitCallback;
 
   // `type` is the kind, 1 to 3. It sets off at once.
@@ -17,6 +22,8 @@ class Fire_Stage_2_Obstacle : public RunnerObstacle {
   void SetOrder(int order);
   // Fades away, harmless.
   void Clear();
+
+  void Describe(Fields& fields) override;
 
  private:
   void Hit() override { hitCallback.Take()(this); }
