@@ -1,5 +1,6 @@
 #include "game/chapters/fire/fire_stage_2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,8 +28,10 @@ constexpr float kMonsterAtDoorX = -0.35f;
 // How far behind an obstacle's foot, and how far to its side, the child is over it.
 constexpr float kOverObstacle = 1.4f;
 constexpr float kBesideObstacle = 1.2f;
-// An obstacle this close to the monster, from the back or its own lane, passes behind it and not across its face.
+// An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
+// there, so that nothing is drawn across the monster's body or beside its face.
 constexpr float kBesideMonster = 2.4f;
+constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
 
 }  // namespace
@@ -174,8 +177,11 @@ void Fire_Stage_2::OnFrame() {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    const bool byMonster = foot.y >= monster.y && std::abs(foot.x - monster.x) < kBesideMonster;
-    if (byMonster) {
+    const float fromMonster = std::abs(foot.x - monster.x);
+    if (_characterCollider->IsEnabled()) {
+      obstacle->FadeInto(std::clamp((fromMonster - kBesideMonster) / (kFadesFromMonster - kBesideMonster), 0.f, 1.f));
+    }
+    if (fromMonster < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
       obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);

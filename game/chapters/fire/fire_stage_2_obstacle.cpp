@@ -41,9 +41,15 @@ void Fire_Stage_2_Obstacle::SetOrder(int order) {
   particleScaler->ParticleOrderChange(order + 1);
 }
 
+void Fire_Stage_2_Obstacle::FadeInto(float alpha) {
+  if (alpha >= spine->Alpha()) return;
+  spine->SetAlpha(alpha);
+  if (alpha < 1) UISetter::SetParticleEmission(particleScaler, false);
+}
+
 void Fire_Stage_2_Obstacle::Clear() {
   Disarm();
-  UISetter::DoFadeSpine(spine, 1, 0, 1);
+  UISetter::DoFadeSpine(spine, spine->Alpha(), 0, 1);
   UISetter::SetParticleEmission(particleScaler, false);
 }
 

@@ -20,6 +20,8 @@ class Fire_Stage_2_Obstacle : public RunnerObstacle {
   // `type` is the kind, 1 to 3. It sets off at once.
   void Init(const Ref<Collider>& colli, int type, int track);
   void SetOrder(int order);
+  // Thins away into the smoke round the monster, from 1 to 0, and stays gone: a picture only, it still hits.
+  void FadeInto(float alpha);
   // Fades away, harmless.
   void Clear();
 
