@@ -177,20 +177,26 @@ void Fire_Stage_2::OnFrame() {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    const float fromMonster = std::abs(foot.x - monster.x);
-    if (_characterCollider->IsEnabled()) {
-      obstacle->FadeInto(std::clamp((fromMonster - kBesideMonster) / (kFadesFromMonster - kBesideMonster), 0.f, 1.f));
-    }
-    if (fromMonster < kBesideMonster) {
+    if (_characterCollider->IsEnabled()) obstacle->FadeInto(SeenBesideMonster(foot.x));
+    if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
       obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
     }
   }
+  // The tutorial's toy box, dodged, runs on past the monster the same way.
+  const Ref<Skeleton> tutorial = tutoObstacle->Get<Skeleton>();
+  tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
   over = over && _characterCollider->IsEnabled();
   const std::string animation = _character->AnimationName();
   if (over && animation == "09_fire/run") _character->Loop("09_fire/leap");
   if (!over && animation == "09_fire/leap") _character->Loop("09_fire/run");
+}
+
+// Whole further off than kFadesFromMonster, gone by kBesideMonster.
+float Fire_Stage_2::SeenBesideMonster(float x) const {
+  const float fromMonster = std::abs(x - _monster->Position().x);
+  return std::clamp((fromMonster - kBesideMonster) / (kFadesFromMonster - kBesideMonster), 0.f, 1.f);
 }
 
 void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {

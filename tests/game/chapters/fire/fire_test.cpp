@@ -162,7 +162,7 @@ TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
   EXPECT_EQ(TimesHeard("narr_safe_18"), 1);
 }
 
-// What lies in the corridor, from the monster's lane or behind it, passes behind the monster and not across its face.
+// What lies in the corridor, in any lane, is never seen across the monster: it passes behind it, thinned away.
 TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
   PlayUntilHeard("ready_go_go");
   const Ref<Skeleton> monster = Find<Skeleton>("Scene/Root/Stage_2/Monster");
@@ -174,8 +174,9 @@ TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
         const Vec3 at = monster->Position();
         for (const Ref<Object>& obstacle : track->Children()) {
           const Vec3 foot = obstacle->Position();
-          if (foot.y < at.y || std::abs(foot.x - at.x) > 1) continue;
-          ++(obstacle->Get<Skeleton>()->Order() < monster->Order() ? framesBehind : framesInFront);
+          if (std::abs(foot.x - at.x) > 1) continue;
+          const Ref<Skeleton> thing = obstacle->Get<Skeleton>();
+          ++(thing->Order() < monster->Order() && thing->Alpha() == 0 ? framesBehind : framesInFront);
         }
         return framesBehind > 60;
       },
