@@ -189,8 +189,15 @@ void Fire_Stage_2::OnFrame() {
   tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
   over = over && _characterCollider->IsEnabled();
   const std::string animation = _character->AnimationName();
-  if (over && animation == "09_fire/run") _character->Loop("09_fire/leap");
-  if (!over && animation == "09_fire/leap") _character->Loop("09_fire/run");
+  // In the air his feet kick up no dust.
+  if (over && animation == "09_fire/run") {
+    _character->Loop("09_fire/leap");
+    _character->Find("08_mini_splash")->SetActive(false);
+  }
+  if (!over && animation == "09_fire/leap") {
+    _character->Loop("09_fire/run");
+    _character->Find("08_mini_splash")->SetActive(true);
+  }
 }
 
 // Whole further off than kFadesFromMonster, gone by kBesideMonster.
