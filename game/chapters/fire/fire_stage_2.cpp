@@ -1,5 +1,6 @@
 #include "game/chapters/fire/fire_stage_2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,11 @@ constexpr float kMonsterAtDoorX = -0.35f;
 // How far behind an obstacle's foot, and how far to its side, the child is over it.
 constexpr float kOverObstacle = 1.4f;
 constexpr float kBesideObstacle = 1.2f;
+// An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
+// there, so that nothing is drawn across the monster's body or beside its face.
+constexpr float kBesideMonster = 2.4f;
+constexpr float kFadesFromMonster = 3.6f;
+constexpr int kBehindMonster = 3;
 
 }  // namespace
 
@@ -160,22 +166,44 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child (its loose flames too) when further back, in front when nearer. A child passing just behind an
-// obstacle's foot is over it: it is drawn behind him, and he jumps it with his knees tucked.
+// Behind the child when further back, in front when nearer. A child passing just behind an obstacle's foot is over
+// it: it is drawn behind him, and he hops it low with his knees tucked.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
+  const Vec3 monster = _monster->Position();
   bool over = false;
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+    if (_characterCollider->IsEnabled()) obstacle->FadeInto(SeenBesideMonster(foot.x));
+    if (std::abs(foot.x - monster.x) < kBesideMonster) {
+      obstacle->SetOrder(_monster->Order() - kBehindMonster);
+    } else {
+      obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+    }
   }
+  // The tutorial's toy box, dodged, runs on past the monster the same way.
+  const Ref<Skeleton> tutorial = tutoObstacle->Get<Skeleton>();
+  tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
   over = over && _characterCollider->IsEnabled();
   const std::string animation = _character->AnimationName();
-  if (over && animation == "09_fire/run") _character->Loop("09_fire/leap");
-  if (!over && animation == "09_fire/leap") _character->Loop("09_fire/run");
+  // In the air his feet kick up no dust.
+  if (over && animation == "09_fire/run") {
+    _character->Loop("09_fire/leap");
+    _character->Find("08_mini_splash")->SetActive(false);
+  }
+  if (!over && animation == "09_fire/leap") {
+    _character->Loop("09_fire/run");
+    _character->Find("08_mini_splash")->SetActive(true);
+  }
+}
+
+// Whole further off than kFadesFromMonster, gone by kBesideMonster.
+float Fire_Stage_2::SeenBesideMonster(float x) const {
+  const float fromMonster = std::abs(x - _monster->Position().x);
+  return std::clamp((fromMonster - kBesideMonster) / (kFadesFromMonster - kBesideMonster), 0.f, 1.f);
 }
 
 void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {

@@ -49,6 +49,7 @@ class Fire_Stage_2 : public GameStage {
   void OnChildOut();
   void OnMonsterAtDoor();
   void OnFrame() override;
+  float SeenBesideMonster(float x) const;
 
   Ref<Tutorial> _tutorial;
   Ref<ShowTouchGuide> _handGuideDrag;

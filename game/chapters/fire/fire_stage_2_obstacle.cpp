@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kFrontLane = 2;
 constexpr int kFrontOrderStep = 3;
-// Of a hundred: burning with loose flames, burning in its own picture, or only in the way.
-constexpr int kLooseFlamesUpTo = 32;
-constexpr int kOwnFlamesUpTo = 65;
+// Of a hundred: its kind's first drawing with dust still settling round it, its second drawing, or its first.
+constexpr int kSettlingDustUpTo = 32;
+constexpr int kSecondDrawingUpTo = 65;
 
 }  // namespace
 
@@ -26,11 +26,11 @@ void Fire_Stage_2_Obstacle::Init(const Ref<Collider>& colli, int type, int track
   if (line == kFrontLane) SetOrder(spine->Order() + kFrontOrderStep);
   const int roll = Random::Range(0, 100);
   const std::string idle = Format("idle_0{0}", _type);
-  if (roll <= kLooseFlamesUpTo) {
+  if (roll <= kSettlingDustUpTo) {
     particleScaler->SetActive(true);
     spine->Loop(idle + "_off");
   } else {
-    spine->Loop(roll <= kOwnFlamesUpTo ? idle : idle + "_off");
+    spine->Loop(roll <= kSecondDrawingUpTo ? idle : idle + "_off");
   }
   if (!Util::IsTrueOrFalse()) spine->SetTurn(180);
   Run(colli);
@@ -41,9 +41,15 @@ void Fire_Stage_2_Obstacle::SetOrder(int order) {
   particleScaler->ParticleOrderChange(order + 1);
 }
 
+void Fire_Stage_2_Obstacle::FadeInto(float alpha) {
+  if (alpha >= spine->Alpha()) return;
+  spine->SetAlpha(alpha);
+  if (alpha < 1) UISetter::SetParticleEmission(particleScaler, false);
+}
+
 void Fire_Stage_2_Obstacle::Clear() {
   Disarm();
-  UISetter::DoFadeSpine(spine, 1, 0, 1);
+  UISetter::DoFadeSpine(spine, spine->Alpha(), 0, 1);
   UISetter::SetParticleEmission(particleScaler, false);
 }
 

@@ -9,17 +9,19 @@ class ParticleScaler;
 
 namespace Game::Wardling::Scripts::_09_Fire {
 
-// Burning furniture in the corridor, in its lane.
+// Something fallen in the corridor, in its lane: the child hops over it or runs round it. Nothing in the way burns.
 class Fire_Stage_2_Obstacle : public RunnerObstacle {
  public:
   Ref<Skeleton> spine;
-  int line = 0;  // lane 0 to 2, from the back
-  Ref<ParticleScaler> particleScaler;
+  int line = 0;                        // lane 0 to 2, from the back
+  Ref<ParticleScaler> particleScaler;  // dust still settling round it, shown on some
   Callback<Ref<Fire_Stage_2_Obstacle>> hitCallback;
 
   // `type` is the kind, 1 to 3. It sets off at once.
   void Init(const Ref<Collider>& colli, int type, int track);
   void SetOrder(int order);
+  // Thins away into the smoke round the monster, from 1 to 0, and stays gone: a picture only, it still hits.
+  void FadeInto(float alpha);
   // Fades away, harmless.
   void Clear();
 

@@ -1,5 +1,6 @@
 // The chapter's rules that a play-through does not show.
 #include <algorithm>
+#include <cmath>
 
 #include "game/common/ui_gauge.h"
 #include "platform/core/time.h"
@@ -178,6 +179,29 @@ TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
   child->Wait(1.1f);
   EXPECT_EQ(Find("Scene/Root/Stage_2")->Position(), Vec3{});
   EXPECT_EQ(TimesHeard("narr_safe_18"), 1);
+}
+
+// What lies in the corridor, in any lane, is never seen across the monster: it passes behind it, thinned away.
+TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
+  PlayUntilHeard("ready_go_go");
+  const Ref<Skeleton> monster = Find<Skeleton>("Scene/Root/Stage_2/Monster");
+  const Ref<Object> track = Find("Scene/Root/Stage_2/Obstacle");
+  int framesInFront = 0;
+  int framesBehind = 0;
+  child->WaitUntil(
+      [&] {
+        const Vec3 at = monster->Position();
+        for (const Ref<Object>& obstacle : track->Children()) {
+          const Vec3 foot = obstacle->Position();
+          if (std::abs(foot.x - at.x) > 1) continue;
+          const Ref<Skeleton> thing = obstacle->Get<Skeleton>();
+          ++(thing->Order() < monster->Order() && thing->Alpha() == 0 ? framesBehind : framesInFront);
+        }
+        return framesBehind > 60;
+      },
+      20);
+  EXPECT_GT(framesBehind, 60);
+  EXPECT_EQ(framesInFront, 0);
 }
 
 // Each tap gives Ruwa 0.7 s, and the gap after it drains as fast: only taps closer than 1.4 s win.
