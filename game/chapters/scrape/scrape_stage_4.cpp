@@ -17,6 +17,8 @@ constexpr float kFast = 2, kNormal = 1, kInMud = 0.5f, kStanding = 0;
 constexpr float kMudZoom = 0.9f;
 constexpr float kHop = 0.3f;
 constexpr float kGrownupAside = 0.6f;
+// Where her bicycle stands, inside the screen at every shape.
+constexpr float kBikeX = -4.6f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -143,7 +145,7 @@ void Scrape_Stage_4::Dressed() {
     PlayThenLoop(_char, "04_fall_safety/wear_02", "04_fall_safety/idle", Later(1, [this] {
                    _char->Loop("04_fall_safety/run");
                    _char->SetTurn(180);
-                   Tween::LocalMoveX(_char, -9, 1).Linear().OnComplete(Then(&Self::StartStep, Step::Mount));
+                   Tween::LocalMoveX(_char, kBikeX, 1).Linear().OnComplete(Then(&Self::StartStep, Step::Mount));
                  }));
   }));
 }
@@ -154,6 +156,8 @@ void Scrape_Stage_4::Mount() {
   _charCollider->SetEnabled(false);
   _char->SetRotation(0);
   _char->SetTurn(0);
+  // She is on the bicycle that stood there: her own picture of it takes over.
+  Find("Char/Bike")->SetActive(false);
   Play("scraper_13_bicycle_01");
   _char->Loop("04_fall_safety/ride");
   // The grown-up steps aside, so that the child rides up beside her and not across her.
