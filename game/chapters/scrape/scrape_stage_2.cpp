@@ -64,10 +64,11 @@ void Scrape_Stage_2::StartStep(Step step) {
   }
 }
 
-// Mabu holds up what he brings in his paw, and lowers it once it is taken.
+// Mabu holds up what he brings in his paw, and lowers it once it is taken; the cold pack he holds by its neck.
 void Scrape_Stage_2::HoldUp(bool up) {
-  if (up) return PlayThenLoop(_mabu, "raise", "offer");
-  PlayThenLoop(_mabu, "lower", "stand");
+  const bool pack = InStep(Step::IcePack);
+  if (up) return PlayThenLoop(_mabu, pack ? "raise_pack" : "raise", pack ? "offer_pack" : "offer");
+  PlayThenLoop(_mabu, pack ? "lower_pack" : "lower", "stand");
 }
 
 void Scrape_Stage_2::ArmDraggable(const Ref<TouchDragObject>& object) {
