@@ -71,6 +71,17 @@ void Scrape_Stage_2::HoldUp(bool up) {
   PlayThenLoop(_mabu, pack ? "lower_pack" : "lower", "stand");
 }
 
+// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
+Tween Scrape_Stage_2::WalkMabu(bool beside) {
+  Tween::Kill(_mabu);
+  if (beside) {
+    PlayThenLoop(_mabu, "step", "hold");
+  } else {
+    _mabu->Loop("step");
+  }
+  return Tween::LocalMoveX(_mabu, beside ? kMabuBesideX : kMabuHomeX, InOutObject::kSlideSeconds).Linear();
+}
+
 void Scrape_Stage_2::ArmDraggable(const Ref<TouchDragObject>& object) {
   Arm(object, {.press = Then(&Self::OnPress), .release = Then(&Self::OnRelease), .drag = Then(&Self::OnDrag)});
   object->SetParent(this);
@@ -146,17 +157,17 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   _touchGuide->Pause();
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   TakeFromHand(_hand);
-  HoldUp(false);
-  if (InStep(Step::IcePack)) {
-    _icePack->Find("0")->SetActive(false);
-    _icePack->Find("1")->SetActive(true);
-  }
+  if (!InStep(Step::IcePack)) return HoldUp(false);
+  WalkMabu(true);
+  _icePack->Find("0")->SetActive(false);
+  _icePack->Find("1")->SetActive(true);
 }
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   GiveBackToHand(object, _hand);
-  HoldUp(true);
+  if (!InStep(Step::IcePack)) return HoldUp(true);
+  WalkMabu(false).OnComplete(Then(&Self::HoldUp, true));
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
@@ -290,12 +301,9 @@ void Scrape_Stage_2::LayIcePack() {
     Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
-    // Mabu steps up beside her and his paw keeps it on the bridge of the nose as she breathes and calms down,
-    // until she wipes.
-    PlayThenLoop(_mabu, "step", "hold");
-    Tween::LocalMoveX(_mabu, kMabuBesideX, InOutObject::kSlideSeconds).Linear().OnComplete(Then([this] {
-      for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(true);
-    }));
+    // Mabu's paw, come up beside her, keeps it on the bridge of the nose as she breathes and calms down, until
+    // she wipes.
+    for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(true);
     Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
@@ -308,8 +316,7 @@ void Scrape_Stage_2::WipeNose() {
   // Mabu takes the pack away with him, back to his place.
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
-  _mabu->Loop("step");
-  Tween::LocalMoveX(_mabu, kMabuHomeX, InOutObject::kSlideSeconds).Linear().OnComplete(Then([this] {
+  WalkMabu(false).OnComplete(Then([this] {
     _icePack->SetActive(false);
     _mabu->Loop("stand");
   }));

@@ -23,6 +23,7 @@ class Scrape_Stage_2 : public GameStage {
   void StartStep(Step step);
   void ArmDraggable(const Ref<TouchDragObject>& object);
   void HoldUp(bool up);
+  Tween WalkMabu(bool beside);
 
   void OnInputPress(const Ref<UserInput>& input);
   void OnInputRelease(const Ref<UserInput>& input);
