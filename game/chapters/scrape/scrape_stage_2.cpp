@@ -11,8 +11,9 @@ constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
-// Down and to the right, off the screen at every shape, the way the grown-up's arm reaches in.
-constexpr Vec3 kPackAway{9, -9, 0};
+// Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
+constexpr float kMabuHomeX = 5.0f;
+constexpr float kMabuBesideX = 2.3f;
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void Scrape_Stage_2::Init() {
   _handBlock_r = Find<InOutObject>("HandBlock/R");
   _dotLine = Find<SpriteRenderer>("Char/DotLine");
   _icePack = _hand->Find<TouchDragObject>("IcePack");
+  _mabu = Find<Skeleton>("Mabu");
   ShowSoak();
 
   Play("narr_safe_63", Then([this] {
@@ -60,6 +62,24 @@ void Scrape_Stage_2::StartStep(Step step) {
     case Step::IcePack: return OfferIcePack();
     case Step::Tissue: _charInput->SetEnabled(true); return _handGuide_2->Play(0.2f);
   }
+}
+
+// Mabu holds up what he brings in his paw, and lowers it once it is taken; the cold pack he holds by its neck.
+void Scrape_Stage_2::HoldUp(bool up) {
+  const bool pack = InStep(Step::IcePack);
+  if (up) return PlayThenLoop(_mabu, pack ? "raise_pack" : "raise", pack ? "offer_pack" : "offer");
+  PlayThenLoop(_mabu, pack ? "lower_pack" : "lower", "stand");
+}
+
+// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
+Tween Scrape_Stage_2::WalkMabu(bool beside) {
+  Tween::Kill(_mabu);
+  if (beside) {
+    PlayThenLoop(_mabu, "step", "hold");
+  } else {
+    _mabu->Loop("step");
+  }
+  return Tween::LocalMoveX(_mabu, beside ? kMabuBesideX : kMabuHomeX, InOutObject::kSlideSeconds).Linear();
 }
 
 void Scrape_Stage_2::ArmDraggable(const Ref<TouchDragObject>& object) {
@@ -137,15 +157,17 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   _touchGuide->Pause();
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   TakeFromHand(_hand);
-  if (InStep(Step::IcePack)) {
-    _icePack->Find("0")->SetActive(false);
-    _icePack->Find("1")->SetActive(true);
-  }
+  if (!InStep(Step::IcePack)) return HoldUp(false);
+  WalkMabu(true);
+  _icePack->Find("0")->SetActive(false);
+  _icePack->Find("1")->SetActive(true);
 }
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   GiveBackToHand(object, _hand);
+  if (!InStep(Step::IcePack)) return HoldUp(true);
+  WalkMabu(false).OnComplete(Then(&Self::HoldUp, true));
 }
 
 void Scrape_Stage_2::OnDrag(const Ref<TouchDragObject>&) {
@@ -175,6 +197,7 @@ void Scrape_Stage_2::OfferTissue(bool left) {
   Play("scrape_1_blink");
   _collider = _cotton->Find<Collider>("Collider");
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _cotton));
+  HoldUp(true);
 }
 
 void Scrape_Stage_2::HoldTissue(bool left) {
@@ -267,17 +290,20 @@ void Scrape_Stage_2::OfferIcePack() {
   UISetter::BlinkOutline(_dotLine);
   Play("scrape_1_blink");
   BringHand(_hand, "scrape_7_hand_in").OnComplete(Then(&Self::ArmDraggable, _icePack));
+  HoldUp(true);
 }
 
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
-    // Beside the head, so that the eyes stay clear.
-    Spawn(kBurst, _icePack->Position() + Vec3{2.4f, 0.6f, 0});
+    // Above the two heads, so that the eyes stay clear.
+    Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
-    // The grown-up's hand keeps it on the bridge of the nose as she breathes and calms down, until she wipes.
+    // Mabu's paw, come up beside her, keeps it on the bridge of the nose as she breathes and calms down, until
+    // she wipes.
+    for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(true);
     Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
@@ -287,12 +313,15 @@ void Scrape_Stage_2::LayIcePack() {
 void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
-  // The hand that held the pack takes it away the way it came, along its arm.
+  // Mabu takes the pack away with him, back to his place.
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
-  Tween::Move(_icePack, _icePack->Position() + kPackAway, InOutObject::kSlideSeconds)
-      .Ease(Ease::InQuad)
-      .OnComplete(Then([this] { _icePack->SetActive(false); }));
+  WalkMabu(false).OnComplete(Then([this] {
+    _icePack->SetActive(false);
+    _mabu->Loop("stand");
+  }));
+  Tween::Move(_icePack, _icePack->Position() + Vec3{kMabuHomeX - kMabuBesideX, 0, 0}, InOutObject::kSlideSeconds)
+      .Linear();
   After(0.5f, Playing("scrape_10_tissue_out"));
   // The child, then the grown-up's advice, then the child's cheer, one after another. They are said through the
   // sound layer itself, so that they are heard whole even when the stage is over before the voice is free: the stage
@@ -300,8 +329,8 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // Beside the head, so that her face stays clear while she wipes.
-  Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, 0.2f, 0});
+  // Above the heads, so that the faces stay clear while she wipes.
+  Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));

@@ -22,6 +22,8 @@ class Scrape_Stage_2 : public GameStage {
   void OnFrame() override;
   void StartStep(Step step);
   void ArmDraggable(const Ref<TouchDragObject>& object);
+  void HoldUp(bool up);
+  Tween WalkMabu(bool beside);
 
   void OnInputPress(const Ref<UserInput>& input);
   void OnInputRelease(const Ref<UserInput>& input);
@@ -56,6 +58,7 @@ class Scrape_Stage_2 : public GameStage {
   Ref<InOutObject> _handBlock_l, _handBlock_r;
   Ref<SpriteRenderer> _dotLine;  // where the ice pack goes
   Ref<TouchDragObject> _icePack;
+  Ref<Skeleton> _mabu;  // who hands each thing over
 
   Ref<BoxCollider> _dotLineCollider;  // of the present target
   Ref<Collider> _collider;            // of the tissue in hand

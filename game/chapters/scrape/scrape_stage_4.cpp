@@ -16,7 +16,11 @@ constexpr int kGearCount = 3;
 constexpr float kFast = 2, kNormal = 1, kInMud = 0.5f, kStanding = 0;
 constexpr float kMudZoom = 0.9f;
 constexpr float kHop = 0.3f;
-constexpr float kGrownupAside = 0.6f;
+// Just ahead of where the child stops on the bicycle, on the grass beyond the path: the grown-up walks beside her
+// there for the whole ride.
+constexpr float kGrownupAside = -1.4f;
+// Where her bicycle stands, inside the screen at every shape.
+constexpr float kBikeX = -4.6f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -143,7 +147,7 @@ void Scrape_Stage_4::Dressed() {
     PlayThenLoop(_char, "04_fall_safety/wear_02", "04_fall_safety/idle", Later(1, [this] {
                    _char->Loop("04_fall_safety/run");
                    _char->SetTurn(180);
-                   Tween::LocalMoveX(_char, -9, 1).Linear().OnComplete(Then(&Self::StartStep, Step::Mount));
+                   Tween::LocalMoveX(_char, kBikeX, 1).Linear().OnComplete(Then(&Self::StartStep, Step::Mount));
                  }));
   }));
 }
@@ -154,12 +158,14 @@ void Scrape_Stage_4::Mount() {
   _charCollider->SetEnabled(false);
   _char->SetRotation(0);
   _char->SetTurn(0);
+  // She is on the bicycle that stood there: her own picture of it takes over.
+  Find("Char/Bike")->SetActive(false);
   Play("scraper_13_bicycle_01");
   _char->Loop("04_fall_safety/ride");
   // The grown-up steps aside, so that the child rides up beside her and not across her.
-  const Ref<Skeleton> grownup = _scrollerTrack->Find<Skeleton>("Seg_0/Grownup");
-  grownup->Loop("walk");
-  Tween::LocalMoveX(grownup, kGrownupAside, 1).OnComplete(Then([grownup] { grownup->Loop("idle"); }));
+  _grownup = _scrollerTrack->Find<Skeleton>("Seg_0/Grownup");
+  _grownup->Loop("walk");
+  Tween::LocalMoveX(_grownup, kGrownupAside, 1).OnComplete(Then([this] { _grownup->Loop("idle"); }));
   const Ref<Object> back = Find("BG");
   Tween::LocalMove(back, {}, 0.5f).Linear();
   Tween::Scale(back, 1, 0.5f).Linear().OnComplete(Then([this] {
@@ -183,6 +189,8 @@ void Scrape_Stage_4::RunStart() {
         _handGuide->Play(0.2f);
         _backInput->SetEnabled(true);
         _char->Get<Body>()->SetEnabled(true);
+        // She leaves the track and keeps beside the child, walking as the path goes by.
+        _grownup->SetParent(this);
         _scrollerBack->RunStart();
         _scrollerTrack->RunStart();
         SetTimeScale(kStanding);
@@ -194,6 +202,13 @@ void Scrape_Stage_4::RunStart() {
 void Scrape_Stage_4::SetTimeScale(float timeScale) {
   _scrollerBack->SetTimeScale(timeScale);
   _scrollerTrack->SetTimeScale(timeScale);
+  if (timeScale == kStanding) {
+    _grownup->SetTimeScale(1);
+    _grownup->Loop("idle");
+    return;
+  }
+  if (_grownup->AnimationName() != "walk") _grownup->Loop("walk");
+  _grownup->SetTimeScale(timeScale);
 }
 
 void Scrape_Stage_4::Pedal(bool fast) {
@@ -302,6 +317,8 @@ void Scrape_Stage_4::Finish() {
   InputManager::Instance().InputRelease();
   _backInput->SetEnabled(false);
   _scrollerBack->SetTimeScale(0);
+  _grownup->SetTimeScale(1);
+  _grownup->Loop("idle");
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
   Play("scraper_13_bicycle_01");

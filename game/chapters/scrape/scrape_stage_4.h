@@ -54,6 +54,7 @@ class Scrape_Stage_4 : public GameStage {
   Ref<Object> _touchArrow;     // under the finger
 
   Ref<Skeleton> _char;
+  Ref<Skeleton> _grownup;  // who walks beside the ride
   Ref<BoxCollider> _charCollider;
   Ref<StickerBar> _stickerBar;
   Ref<BackgroundScroller> _scrollerBack;
