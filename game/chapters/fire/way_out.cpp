@@ -6,9 +6,13 @@ namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
 
 constexpr float kWidenSeconds = 0.5f;
-constexpr Vec3 kRuwaOff{1, 1.5f, 0};
+// Ruwa flies off up and to the right, past the top of the screen, whole all the way.
+constexpr Vec3 kRuwaAway{3, 7, 0};
+constexpr float kRuwaAwaySeconds = 0.8f;
 constexpr Vec3 kBeforeBubbles{1.4f, 1.04f, 0};
-constexpr Vec3 kAtDoor{4.84f, 0.27f, 0};
+// Of the child's squeezed path: a small step up to the shut door, stopping in front of it, clear of its frame. The
+// walk out is the longer for it, so that the whole way from the bubbles to out of the room is as long as before.
+constexpr Vec3 kBeforeDoor{1.55f, 0.8f, 0};
 constexpr float kOutOfRoomX = 8.8f;
 
 }  // namespace
@@ -18,9 +22,10 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
-  // Ruwa, who brought the towel, flies off up and away, gone by the time the whole room shows.
-  Tween::Move(_ruwa, _ruwa->Position() + kRuwaOff, kWidenSeconds);
-  Tween::Fade(_ruwa, 0, kWidenSeconds).OnComplete(Then([this] { _ruwa->SetActive(false); }));
+  // Ruwa, who brought the towel, flies off up and away out of the screen.
+  Tween::Move(_ruwa, _ruwa->Position() + kRuwaAway, kRuwaAwaySeconds)
+      .Ease(platform::Ease::InQuad)
+      .OnComplete(Then([this] { _ruwa->SetActive(false); }));
   _character->Loop("09_fire/walk");
   Tween::LocalMove(_character, kBeforeBubbles, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::AskWayOut));
 }
@@ -58,7 +63,7 @@ void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
 }
 
 void Fire_Stage_1::WalkToDoor() {
-  Tween::LocalMove(_character, kAtDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
+  Tween::LocalMove(_character, kBeforeDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
 }
 
 // The door opens at the animation's event.

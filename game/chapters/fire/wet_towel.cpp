@@ -10,7 +10,10 @@ namespace {
 constexpr float kBottleGoneX = 9.5f;
 constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
-constexpr float kTowelJumpPower = 2;
+// Low and short, from her paws straight onto the mouth and nose.
+constexpr float kTowelJumpPower = 0.2f;
+// World units from the towel on the face: the sparkle goes up beside the head, away from Ruwa, not over the face.
+constexpr Vec3 kBurstBesideHead{-1.7f, 1.1f, 0};
 constexpr float kRuwaBesideChild = 1.3f;  // from the child's right to the middle of Ruwa, whose paws reach to her left
 constexpr float kRuwaAsideSeconds = 0.4f;
 
@@ -104,13 +107,7 @@ void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
   _runSoundTween.SetTimeScale(0);
   _collider->SetEnabled(false);
   Disarm(towel);
-  // She lets go of it as it flies onto the face, and floats aside to wait by the child, her paws clear of him, while
-  // her hand goes.
-  _ruwaCarries = false;
-  _ruwa->SetParent(this);
-  const float beside =
-      _character->Position().x + _character->LocalBounds().max.x * _character->WorldScale().x + kRuwaBesideChild;
-  Tween::MoveX(_ruwa, std::max(beside, _ruwa->Position().x), kRuwaAsideSeconds);
+  // Her paws hold it all the way onto the face; then she lets go.
   Tween::Jump(towel, _character->Find("TowelPos")->Position(), kTowelJumpPower, 0.3f)
       .Linear()
       .OnComplete(Then(&Self::PutTowelOn));
@@ -118,10 +115,16 @@ void Fire_Stage_1::MoveTowel(Ref<TouchDragObject> towel) {
 
 // From now on the child's own animations show the towel.
 void Fire_Stage_1::PutTowelOn() {
+  // She floats aside to wait by the child, her paws clear of him, while her hand goes.
+  _ruwaCarries = false;
+  _ruwa->SetParent(this);
+  const float beside =
+      _character->Position().x + _character->LocalBounds().max.x * _character->WorldScale().x + kRuwaBesideChild;
+  Tween::MoveX(_ruwa, std::max(beside, _ruwa->Position().x), kRuwaAsideSeconds);
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
   Play("fire_7_{0}_breathe");
-  Spawn(kBurst, _towel->Position());
+  Spawn(kBurst, _towel->Position() + kBurstBesideHead);
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);
 }
