@@ -18,10 +18,9 @@ constexpr float kPinTouchScale = 1.09f;
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
 constexpr float kClearOfChild = 1.2f;  // world units: a step of floor between Ruwa's figure and the waiting child
-constexpr float kJetReach = 1.8f;      // from where it starts, about as far as its drops fly
 constexpr float kJetStep = 0.25f;
-// The jet is aimed this far above a flame's foot, of the flame's own scale, so that its drops fall onto the foot.
-constexpr float kAimAboveFoot = 0.2f;
+// The jet is aimed at a flame's foot, this far up of the flame's own scale; its drops fly just that far.
+constexpr float kAimAboveFoot = 0.1f;
 // Degrees, 90 up: the jet leaves the nozzle to the left and down, never up or back towards the child.
 constexpr float kJetLowest = 250;
 constexpr float kJetHighest = 175;
@@ -135,10 +134,15 @@ void Fire_Stage_1::AimJet() {
     if (!foot || Distance(start, at) < Distance(start, *foot)) foot = at;
   }
   const bool aimed = foot && !JetReachesChild(*foot);
-  const float angle = foot ? (*foot - start).Angle() : 0;
+  const float scale = _nozzle->particle->WorldScale().x;
   for (const auto& emitter : _nozzle->particle->GetAllInChildren<ParticleEmitter>(Search::All)) {
     emitter->SetEmission(aimed);
     if (aimed) {
+      // Each drop lives as long as it takes to reach the foot, and is aimed as far above it as it falls on the way.
+      const float flight = Distance(start, *foot) / (scale * (emitter->speed.x + emitter->speed.y) / 2);
+      const Vec2 at = *foot + Vec2{0, scale * emitter->gravity * flight * flight / 2};
+      const float angle = (at - start).Angle();
+      emitter->life = {flight * 0.9f, flight * 1.05f};
       emitter->direction = Clamp(angle < 0 ? angle + 360 : angle, kJetHighest, kJetLowest);
     } else {
       emitter->Clear();  // its drops go where the nozzle goes
@@ -151,7 +155,7 @@ bool Fire_Stage_1::JetReachesChild(Vec2 aim) const {
   const Ref<Collider> face = _character->Get<Collider>();
   const Vec2 start = _nozzle->particle->Position().XY();
   const Vec2 way = (aim - start).Normalized();
-  for (float along = 0; along <= kJetReach; along += kJetStep) {
+  for (float along = 0; along <= Distance(start, aim); along += kJetStep) {
     if (face->Contains(start + way * along)) return true;
   }
   return false;
