@@ -16,6 +16,7 @@ constexpr float kTowelJumpPower = 0.2f;
 constexpr Vec3 kBurstBesideHead{-1.7f, 1.1f, 0};
 constexpr float kRuwaBesideChild = 1.3f;  // from the child's right to the middle of Ruwa, whose paws reach to her left
 constexpr float kRuwaAsideSeconds = 0.4f;
+constexpr float kRuwaFliesInFrom = 8;  // units to the right of where she brings the towel
 
 }  // namespace
 
@@ -86,8 +87,10 @@ void Fire_Stage_1::OfferTowel() {
   _collider = _character->Get<Collider>();
   _ruwa->SetActive(true);
   _ruwaCarries = true;
+  // She flies in from the right, level with where she will wait, so that no edge of the screen cuts her on the way.
+  _hand->SetLocalPosition({_hand->destPos.x + kRuwaFliesInFrom, _hand->destPos.y, _hand->destPos.z});
   After(0.2f, [this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.y, kVertical, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
+    UISetter::ObjectIn(_hand, _hand->destPos.x, kHorizontal, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
   });
 }
 
