@@ -145,6 +145,22 @@ TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
   ExpectHeardWholeFirst({{"fire_7_tom_shy", "narr_safe_111"}});
 }
 
+// The child stops in front of the shut door, clear of its panel, and steps through only once it opens.
+TEST_F(FireTest, TheChildWaitsForTheDoorToOpenBeforeGoingThrough) {
+  PlayUntilTouchable("Bubble/1");
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  const float door = See("Others/Door").position.x;  // its hinge, on the room's side
+  float nearest = -100;
+  ASSERT_TRUE(child->WaitUntil(
+      [&] {
+        nearest = std::max(nearest, See("Char/tom").position.x);
+        return child->Heard("fire_7_door_open");
+      },
+      10));
+  EXPECT_LT(nearest, door);
+  ASSERT_TRUE(child->WaitUntil([&] { return !child->Sees("Char/tom") || See("Char/tom").position.x > door; }, 10));
+}
+
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
 TEST_F(FireTest, AWrongWayOutLeavesTheStairsAndTheLessonIsSaidOnce) {
   PlayUntilTouchable("Bubble/0");
