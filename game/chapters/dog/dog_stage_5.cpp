@@ -56,6 +56,7 @@ void Dog_Stage_5::Init() {
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
+  _ballShadow = Find("BallShadow");
   _holdBone = _character->FindBone("ball");
   _holdRest = _holdBone.LocalPosition();
   _ball->onPress.Add(Then(&Self::OnPress));

@@ -57,6 +57,7 @@ class Dog_Stage_5 : public GameStage {
   void OpenHitWindow();
   void BallLanded();
   void LayBallDown();
+  Vec3 OnTheGround(float x) const;
   void RollBallAway();
   Vec3 HoldPoint() const;
   void PlaceBall();
@@ -81,6 +82,7 @@ class Dog_Stage_5 : public GameStage {
   // They rise to time the serve; the child's own hands hold the ball, at the bone "ball" of her figure.
   Ref<InOutObject> _hands;
   Ref<UserInput> _ball;
+  Ref<Object> _ballShadow;  // under the ball while it lies on the grass
   Bone _holdBone;
   Vec2 _holdRest;  // where the bone is in her figure while she holds the ball
   // From her serve to her throw the ball is in her hands, brought there from where it lay as the hands rise.
