@@ -33,7 +33,7 @@ constexpr float kDegreesPerUnit = 360 / (2 * 3.14159265f * kBallRadius);
 // dog's head and a little to the left of its owner kneeling beside it, so that it hides neither his head nor the
 // child, nor runs under the back button.
 constexpr float kReadyGoBelowTop = 0.74f;
-constexpr float kReadyGoX = -0.7f;
+constexpr float kReadyGoX = -1;
 // The ball flies into the dog's open mouth, raised to catch it, and it holds it there for the rest of the throw.
 constexpr Vec3 kBallInMouth{0, -0.23f};
 constexpr float kFlightShare = 0.72f;
@@ -139,6 +139,8 @@ void Dog_Stage_5::OnLateFrame() {
     _ballShadow->SetPosition({at.x, at.y - kBallRadius * _ball->Scale().y, _ballShadow->Position().z});
   }
   if (_reaching) _holdBone.SetLocalPosition(_character->ToLocal(_ball->Position()).XY());
+  // While she strokes the dog, her hand goes with the hand drawn on its back.
+  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_dog->FindBone("hand").WorldPosition()).XY());
 }
 
 // The ball coming back to her, she holds her hands out to catch it.

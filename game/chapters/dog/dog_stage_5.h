@@ -36,6 +36,7 @@ class Dog_Stage_5 : public GameStage {
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
+  void TurnRound();
   void Leave();
   void Praised();
   void RunOff();
@@ -90,6 +91,7 @@ class Dog_Stage_5 : public GameStage {
   Vec3 _servedFrom;
   // Her hands go with the ball while she has it, and reach for it as it comes back to her.
   bool _reaching = false;
+  bool _stroking = false;    // her hand on the dog's back, in the quiz's last answer
   bool _onTheGrass = false;  // the last ball, lying where it came down, until she picks it up
   int _correctIdx = 0;
   int _count = 0;
