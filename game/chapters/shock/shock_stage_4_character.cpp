@@ -50,6 +50,7 @@ void Shock_Stage_4_Character::Entry(int line, int badIdx, Ref<Skeleton> spark, b
   _spark = std::move(spark);
   _isLast = last;
   _badIdx = badIdx;
+  _inTutorial = static_cast<bool>(tutorialCallback);
   isMove = true;
   _input->SetEnabled(false);
   Loop("08_shock_safety/walk");
@@ -73,14 +74,20 @@ void Shock_Stage_4_Character::OnPress() {
   Sound::Stop(Format("shock_11_{0}", _badIdx));
   Sound::Stop(Key("shock_11_{0}_fun"));
   Sound::Play("shock_11_touch");
-  Sound::Play(Key("shock_11_{0}_joy_01"));
+  _thanked = _waitingForThanks = false;
+  Sound::Play(Key("shock_11_{0}_joy_01"), Then([this] {
+                _thanked = true;
+                if (_waitingForThanks) Exit(false);
+              }));
   Spawn(kSignBurst, _caution->Position());
   Spawn(kStopped, AboveHead());
   clearCallback();
   Loop("08_shock_safety/yes");
   Tween::Timer(this, 1, Then([this] {
-                 if (!_isLast) return Exit(false);
-                 Loop("08_shock_safety/idle");
+                 if (_isLast) return Loop("08_shock_safety/idle");
+                 if (!_inTutorial || _thanked) return Exit(false);
+                 _waitingForThanks = true;
+                 Loop("08_shock_safety/away");
                }));
 }
 

@@ -59,6 +59,10 @@ class Shock_Stage_4_Character : public Component {
   Ref<Skeleton> _spark;
   int _badIdx = 1;
   bool _isLast = false;
+  // The first friend, in the explanation, is thanked only once the explanation ends: it waits at the table for that.
+  bool _inTutorial = false;
+  bool _thanked = false;
+  bool _waitingForThanks = false;
   Tween _hurt;
 };
 
