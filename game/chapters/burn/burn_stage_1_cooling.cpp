@@ -11,6 +11,7 @@ namespace {
 constexpr float kSlide = 0.6f;
 constexpr Vec3 kTrayHand{4.19f, 0};  // x only; the hand keeps its own start height
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
+constexpr float kGauzeHop = 0.3f;   // it is laid down onto the blisters, not tossed
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
 // A grown-up's hand sweeps along the child's hand at the start of the shower, pushing the bracelet off the wrist onto
 // the knuckles and the ring out to the tip of its finger, half off; they stay there, loose, until the tray takes them.
@@ -277,7 +278,10 @@ void Burn_Stage_1::FinishHold() {
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
   TakeHandOut(Then([this] {
     Play("gauge_out");
+    // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.
     Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
+    for (const Ref<SpriteRenderer>& part : _miniGauge->GetAllInChildren<SpriteRenderer>(Search::All))
+      Tween::Fade(part, 0, 0.3f).Delay(0.1f);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
     After(1, &Burn_Stage_1::StartStep, Step::Gauze);
@@ -343,7 +347,7 @@ void Burn_Stage_1::CoverBlisters() {
   const Vec3 onTheBurn = _gauze->Position();
   _gauze->SetPosition(_stickerBar->selectSticker->Position());
   _gauze->SetActive(true);
-  Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Jump(_gauze, onTheBurn, kGauzeHop, 0.3f).Linear().OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
     Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
     _face->Loop("07_burn/idle_03");
