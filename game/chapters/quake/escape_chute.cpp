@@ -1,6 +1,7 @@
 // The building's last step: the three friends and the child are dragged to the chute, one at a time.
 #include "game/chapters/quake/quake_stage_2.h"
 #include "game/common/stage_kit.h"
+#include "platform/render/particle_effect.h"
 
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
@@ -20,6 +21,7 @@ constexpr float kBottomY = -2.6f;
 constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
+constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
 // Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
 // then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
 // none of the rail is drawn across her.
@@ -102,7 +104,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   const Sequence rocking = Tween::SequenceOn(slider);
   for (const float degrees : {5.f, 0.f, -5.f, 0.f}) rocking.Append(Tween::Rotate(slider, degrees, 0.15f));
   rocking.Loops(Tween::kEndless);
-  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1});
+  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1})->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
   Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
       .Ease(Ease::InQuad)
