@@ -7,11 +7,11 @@ namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
 constexpr int kFigureCount = 4;
-constexpr int kHeldOrder = 10;
-// One who is carried to the chute passes behind the children who wait, its face above their heads and theirs in
-// front of its body, and in front of Mum.
-constexpr int kWaitingOrder = kHeldOrder + 1;
-constexpr float kLift = .85f;  // how far above its feet one who is carried is drawn, at its own scale
+// One who is carried to the chute passes in front of all who wait, and of Mum, held low, nearer us, so that its face
+// passes below theirs and nothing of theirs hides it.
+constexpr int kWaitingOrder = 11;
+constexpr int kHeldOrder = kWaitingOrder + 1;
+constexpr float kLift = -.65f;  // how far above its feet one who is carried is drawn, at its own scale
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;

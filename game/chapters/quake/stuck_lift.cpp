@@ -8,10 +8,12 @@
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
-constexpr float kLandingX = 15.6f;                 // in the map
-constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
-constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};      // where she let go, back by the wall, clear of the way to the chute
-constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
+constexpr float kLandingX = 15.6f;  // in the map
+// Under the way-out sign, away from the lift's doors, back by the wall beside Mum: whoever is carried to the chute
+// passes in front of them both, its face below theirs.
+constexpr Vec3 kChildOnLanding{16.8f, -1.55f, 0};
+constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};  // where she let go, back by the wall, clear of the way to the chute
+constexpr int kMumByChuteOrder = 9;            // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
