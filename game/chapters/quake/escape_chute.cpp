@@ -86,6 +86,9 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
   if (_touchGuide->touchObjects.empty()) FollowIntoChute();
+  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
+  rescuer->Play("help");
+  rescuer->Queue("steady", true);
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
