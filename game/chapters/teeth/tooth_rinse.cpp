@@ -166,7 +166,8 @@ void Teeth_Stage_2::RiseAway(const Ref<Node>& glove) {
 void Teeth_Stage_2::OfferMilk() {
   InputManager::Instance().SetMovableBoundary({});
   const auto bottle = _bottle->Get<InOutObject>();
-  Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::OutQuad).OnComplete(Then([this] {
+  Tween::MoveX(_bottle, bottle->destPos.x, 0.6f).Ease(Ease::OutQuad);
+  Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::InQuad).OnComplete(Then([this] {
     RiseAway(_bottle->Find("Glove"));
   }));
   _milk->SetActive(true);
