@@ -105,10 +105,11 @@ TEST_F(Stickers, AWrongAnswerIsCrossedOutAndTheRightOneEndsTheQuiz) {
   EXPECT_TRUE(Shows("2/Quiz/Right") && Shows("1/Quiz/Wrong") && !Shows("2/Quiz/Wrong"));
 }
 
+// On a wider screen the bar keeps to the new right edge, half its width and its margin of 0.2 in from it.
 TEST_F(Stickers, StayInWhenTheScreenChangesItsShape) {
   Screen::Resize(1560, 720);
   Frames(3);
-  EXPECT_NEAR(bar->Position().x, 7.8f - 0.92f, 0.02f);
+  EXPECT_NEAR(bar->Position().x, 7.8f - 0.92f - 0.2f, 0.02f);
   EXPECT_TRUE(CanPull(0));
 }
 
