@@ -13,7 +13,7 @@ enum Lamp { kRed, kYellow, kGreen };
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kHoldSeconds = 1.2f;
 constexpr float kOffScreenX = 11;
-constexpr Vec2 kFolded{1, 0};  // the band opens and closes across the whole screen, its ends never in sight
+constexpr Vec2 kFolded{1, 0};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void ReadyGo::Show(Action callback) {
   _go = Find("Go");
   SetActive(true);
   Light(kRed);
-  Tween::Scale(_bg, 1, kMoveSeconds).From(kFolded).Ease(Ease::OutBack);
+  Tween::Scale(_bg, 1, kMoveSeconds).From(0.f).Ease(Ease::OutBack);
   Tween::Scale(_go, 1, kMoveSeconds).From(kFolded).Delay(kMoveSeconds);
   Tween::MoveX(_go, 0, kMoveSeconds).From(kOffScreenX).Delay(kMoveSeconds).OnComplete(Then(&ReadyGo::Bounce));
 }
@@ -42,7 +42,7 @@ void ReadyGo::Leave() {
   Beat(soundKey_2, 2);
   Tween::Scale(_go, kFolded, kMoveSeconds);
   Tween::MoveX(_go, -kOffScreenX, kMoveSeconds);
-  Tween::Scale(_bg, kFolded, kMoveSeconds).OnComplete(Then([this] { After(0.5f, _callback.Take()); }));
+  Tween::Scale(_bg, 0, kMoveSeconds).OnComplete(Then([this] { After(0.5f, _callback.Take()); }));
 }
 
 // The move's own sound at once; its word after the words before it, or in their place if they have not begun.
