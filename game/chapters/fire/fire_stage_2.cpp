@@ -25,14 +25,18 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
-// How far behind an obstacle's foot, and how far to its side, the child is over it.
-constexpr float kOverObstacle = 1.4f;
+// How far behind an obstacle's foot, and how far to its side, the child is over it. Less than a lane: what lies in
+// the lane in front of the child's is drawn in front of him, and he runs on behind it.
+constexpr float kOverObstacle = 0.9f;
 constexpr float kBesideObstacle = 1.2f;
 // An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
 // there, so that nothing is drawn across the monster's body or beside its face.
 constexpr float kBesideMonster = 2.4f;
 constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
+// When the run is won, what lies this near the child is gone before he crosses lanes to the door's.
+constexpr float kInTheWayOut = 2.4f;
+constexpr float kClearsAtOnce = 0.15f;
 
 }  // namespace
 
@@ -247,7 +251,10 @@ void Fire_Stage_2::Goal() {
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
   Stop("fire_8_{0}_run_02");
-  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) obstacle->Clear();
+  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
+    const bool inTheWay = std::abs(obstacle->Position().x - _character->Position().x) < kInTheWayOut;
+    obstacle->Clear(inTheWay ? kClearsAtOnce : 1);
+  }
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
   Tween::LocalMoveY(_character, kGoalLaneY, _CHA_MOVE_SPEED).SpeedBased().Linear();
