@@ -34,8 +34,10 @@ constexpr float kBesideObstacle = 1.2f;
 constexpr float kBesideMonster = 2.4f;
 constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
-// When the run is won, what lies this near the child is gone before he crosses lanes to the door's.
-constexpr float kInTheWayOut = 2.4f;
+// When the run is won, what lies this far behind the child, or ahead of him and still coming on while the rest fade,
+// is gone before he crosses lanes to the door's; the rest pass behind him as they fade.
+constexpr float kBehindOnTheWayOut = 2.4f;
+constexpr float kAheadOnTheWayOut = 6;
 constexpr float kClearsAtOnce = 0.15f;
 
 }  // namespace
@@ -171,7 +173,7 @@ void Fire_Stage_2::SetSpeed(float speed) {
 }
 
 // Behind the child when further back, in front when nearer. A child passing just behind an obstacle's foot is over
-// it: it is drawn behind him, and he hops it low with his knees tucked.
+// it: it is drawn behind him, and he hops it low with his knees tucked. Once the run is won, all pass behind him.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
@@ -185,7 +187,8 @@ void Fire_Stage_2::OnFrame() {
     if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
-      obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+      const bool behind = foot.y >= at.y || overThis || !_characterCollider->IsEnabled();
+      obstacle->SetOrder(behind ? order - 2 : order + 1);
     }
   }
   // The tutorial's toy box, dodged, runs on past the monster the same way.
@@ -252,7 +255,8 @@ void Fire_Stage_2::Goal() {
   _runSoundTween.SetTimeScale(0);
   Stop("fire_8_{0}_run_02");
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
-    const bool inTheWay = std::abs(obstacle->Position().x - _character->Position().x) < kInTheWayOut;
+    const float ahead = obstacle->Position().x - _character->Position().x;
+    const bool inTheWay = ahead > -kBehindOnTheWayOut && ahead < kAheadOnTheWayOut;
     obstacle->Clear(inTheWay ? kClearsAtOnce : 1);
   }
   _characterInput->SetEnabled(false);
