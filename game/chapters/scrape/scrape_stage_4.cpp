@@ -20,7 +20,7 @@ constexpr float kHop = 0.3f;
 // there for the whole ride.
 constexpr float kGrownupAside = -1.4f;
 // Where her bicycle stands, inside the screen at every shape.
-constexpr float kBikeX = -4.6f;
+constexpr float kBikeX = -4.2f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
