@@ -56,7 +56,7 @@ class Burn_Stage_1 : public GameStage {
   void ArmShower();
   void TakeShower();
   void Shower();
-  void EaseJewelleryOff(float share);
+  void EaseJewelleryOff();
   void PutShowerDown();
   void FinishShower();
 
@@ -101,8 +101,9 @@ class Burn_Stage_1 : public GameStage {
   Slot _burnPatch, _ringHeat, _braceletHeat;  // on the hand, fading as it cools
   struct WornJewel {
     Bone bone;
-    Vec2 worn;    // where it sits on the hand at first
-    float slide;  // how far along the hand it is eased off
+    Vec2 worn;     // where it sits on the hand at first
+    float worldX;  // and where that is on the screen
+    float slide;   // how far along the hand it is pushed off
   };
   std::vector<WornJewel> _jewellery;  // the ring and the bracelet, each with its glow of heat
   Ref<Skeleton> _face;                // the child's head in a round window beside the arm

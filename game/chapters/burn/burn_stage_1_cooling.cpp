@@ -11,11 +11,18 @@ namespace {
 constexpr float kSlide = 0.6f;
 constexpr Vec3 kTrayHand{4.19f, 0};  // x only; the hand keeps its own start height
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
+constexpr float kGauzeHop = 0.3f;   // it is laid down onto the blisters, not tossed
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
-// How far the ring and the bracelet are slid along the hand while the water runs, in world units: the ring to the
-// tip of its finger, the bracelet off the wrist onto the palm. They go most of the way at first.
-constexpr float kRingSlide = 0.3f;
-constexpr float kBraceletSlide = 0.72f;
+// A grown-up's hand sweeps along the child's hand at the start of the shower, pushing the bracelet off the wrist onto
+// the knuckles and the ring out to the tip of its finger, half off; they stay there, loose, until the tray takes them.
+// The slides are in world units along the hand; the hand's fist is a little wider than the gap it keeps to them.
+constexpr float kRingSlide = 0.42f;
+constexpr float kBraceletSlide = 1.25f;
+constexpr float kFistReach = 0.5f;      // from the fist's pivot to its leading knuckles
+constexpr float kFistAbove = 0.3f;      // its pivot over the middle of the child's hand; the fist hangs below it
+constexpr float kReachSeconds = 0.3f;   // up to the wrist
+constexpr float kSweepSeconds = 0.75f;  // along to the fingertips
+constexpr float kSweepPast = 0.25f;     // beyond the ring, before it leaves
 
 }  // namespace
 
@@ -46,7 +53,11 @@ void Burn_Stage_1::ArmShower() {
 void Burn_Stage_1::TakeShower() {
   _touchGuide->Pause();
   Play("burn_5_shower");
-  SendHandOut(_hand, "burn_5_hand_out");
+  if (_jewellery.empty()) {
+    EaseJewelleryOff();
+  } else {
+    SendHandOut(_hand, "burn_5_hand_out");
+  }
   _showerHead->particle->SetActive(true);
   _showerHead->SetScale(_showerHead->Scale().x);
 }
@@ -65,24 +76,34 @@ void Burn_Stage_1::Shower() {
   _ringHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
   _braceletHeat.SetAlpha(std::clamp(1 - share, 0.f, 1.f));
   _burnPatch.SetAlpha(1 - (1 - kBurnShown) * std::min(share, 1.f));
-  EaseJewelleryOff(std::min(share, 1.f));
   if (_dragTime >= MAX_WATER_TIME) FinishShower();
 }
 
-// Rings come off at once, before the hand swells: a grown-up eases them towards the fingertips while the water
-// runs, each with its fading glow of heat, and the tray takes them the rest of the way.
-void Burn_Stage_1::EaseJewelleryOff(float share) {
-  if (_jewellery.empty()) {
-    for (const auto& [name, slide] :
-         {std::pair{"ring_0", kRingSlide}, std::pair{"ring_1", kRingSlide}, std::pair{"bracelet_0", kBraceletSlide},
-          std::pair{"bracelet_1", kBraceletSlide}}) {
-      const Bone bone = _charHand->FindBone(name);
-      _jewellery.push_back({bone, bone.LocalPosition(), slide});
-    }
+// Rings come off at once, before the hand swells: as soon as the water runs, the grown-up's hand that brought the
+// shower reaches up to the child's wrist and sweeps along the hand, its knuckles pushing the bracelet and then the
+// ring ahead of it, each with its fading glow of heat, and goes back down. The tray takes them the rest of the way.
+void Burn_Stage_1::EaseJewelleryOff() {
+  for (const auto& [name, slide] : {std::pair{"bracelet_0", kBraceletSlide}, std::pair{"bracelet_1", kBraceletSlide},
+                                    std::pair{"ring_0", kRingSlide}, std::pair{"ring_1", kRingSlide}}) {
+    const Bone bone = _charHand->FindBone(name);
+    _jewellery.push_back({bone, bone.LocalPosition(), bone.WorldPosition().x, slide});
   }
-  const float eased = 1 - (1 - share) * (1 - share);
-  for (const WornJewel& jewel : _jewellery)
-    jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide * eased, jewel.worn.y});
+  const float y = _charHandRoot->Position().y + kFistAbove;
+  const float from = _jewellery.front().worldX - kFistReach;
+  const float to = _jewellery.back().worldX + kRingSlide - kFistReach + kSweepPast;
+  isHandOut = true;
+  Tween::Kill(_hand);
+  Sequence sweep = Tween::Sequence(this);
+  sweep.Append(Tween::Move(_hand, {from, y, _hand->Position().z}, kReachSeconds).Ease(Ease::OutQuad));
+  sweep.Append(Tween::Value(this, from, to, kSweepSeconds, [this, y](float x) {
+                 _hand->SetPosition({x, y, _hand->Position().z});
+                 for (const WornJewel& jewel : _jewellery) {
+                   const float pushed = std::clamp(x + kFistReach - jewel.worldX, 0.f, jewel.slide);
+                   jewel.bone.SetLocalPosition({jewel.worn.x + pushed, jewel.worn.y});
+                 }
+               }).Ease(Ease::InOutSine));
+  sweep.OnComplete(
+      Then([this] { _hand->SlideOut(ForChild("burn_5_hand_out")).OnComplete(Then([this] { isHandOut = false; })); }));
 }
 
 void Burn_Stage_1::PutShowerDown() {
@@ -257,7 +278,10 @@ void Burn_Stage_1::FinishHold() {
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
   TakeHandOut(Then([this] {
     Play("gauge_out");
+    // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.
     Tween::Scale(_miniGauge, 0, 0.5f).Ease(Ease::InBack);
+    for (const Ref<SpriteRenderer>& part : _miniGauge->GetAllInChildren<SpriteRenderer>(Search::All))
+      Tween::Fade(part, 0, 0.3f).Delay(0.1f);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
     After(1, &Burn_Stage_1::StartStep, Step::Gauze);
@@ -323,7 +347,7 @@ void Burn_Stage_1::CoverBlisters() {
   const Vec3 onTheBurn = _gauze->Position();
   _gauze->SetPosition(_stickerBar->selectSticker->Position());
   _gauze->SetActive(true);
-  Tween::Jump(_gauze, onTheBurn, 2, 0.3f).Linear().OnComplete(Then([this] {
+  Tween::Jump(_gauze, onTheBurn, kGauzeHop, 0.3f).Linear().OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
     Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
     _face->Loop("07_burn/idle_03");

@@ -387,8 +387,10 @@ void Burn_Stage_2::ZoomOut() {
   Zoom(_character, _characterStartPos, _characterStartScale.XY(), {}, 1).OnComplete(Later(0.3f, [this] {
     Play("burn_13_particle");
     Spawn(kJoy, _side->Position() + kJoyAtLegs);
-    Play("burn_13_{0}_joy",
-         Then([this] { Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear)); }));
+    Play("burn_13_{0}_joy", Then([this] {
+           _side->Loop("07_burn/still");
+           Speak(_vuvu, "narr_safe_25", "talk", "idle", Later(0.2f, &GameStage::Clear));
+         }));
   }));
 }
 

@@ -19,16 +19,21 @@ constexpr float kBackHeight = 1;
 // Where the ball coming back meets her outstretched hand, out from where she holds it, on the dog's side.
 constexpr Vec3 kCatchFromHold{0.7f, 0.45f};
 constexpr float kDropHeight = 0.2f;  // over the straight line from her hand down to the grass
-// The last ball of the practice and of the game bounces on the grass at the end of its flight, away from her feet.
+// The last ball of the practice and of the game comes down on the grass beside her, on the line of her feet, and
+// bounces once a little further from them.
+constexpr float kBallRadius = 0.42f;  // at full size, with its outline
 constexpr float kBounceShare = 0.2f;  // of the flight
 constexpr float kBounceHeight = 0.15f;
-constexpr Vec3 kBounceOn{0.3f, -0.1f};
-constexpr Vec3 kRollsAway{1.9f, 0.1f};
-constexpr float kRollSeconds = 1.2f;
-constexpr float kRollTurn = 250;  // degrees, for a ball of its size rolling that far
+constexpr float kBounceOn = 0.3f;
+// The last of the game rolls on along the grass past where the owner comes down to stand, clear of him and his lead.
+constexpr float kRollsTo = 3.5f;
+constexpr float kRollSeconds = 1.6f;
+constexpr float kDegreesPerUnit = 360 / (2 * 3.14159265f * kBallRadius);
 // The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
-// heads of the dog and of its owner kneeling beside it, so that it hides neither them nor the child.
+// dog's head and a little to the left of its owner kneeling beside it, so that it hides neither his head nor the
+// child, nor runs under the back button.
 constexpr float kReadyGoBelowTop = 0.74f;
+constexpr float kReadyGoX = -1;
 // The ball flies into the dog's open mouth, raised to catch it, and it holds it there for the rest of the throw.
 constexpr Vec3 kBallInMouth{0, -0.23f};
 constexpr float kFlightShare = 0.72f;
@@ -51,7 +56,7 @@ void Dog_Stage_5::ShowTutorial() {
 void Dog_Stage_5::StartGame() {
   _backProgress = kPracticeWindow;
   _clearCnt = 0;
-  Find("ReadyGo")->SetPosition({0, Camera::Main()->OrthographicSize() - kReadyGoBelowTop});
+  Find("ReadyGo")->SetPosition({kReadyGoX, Camera::Main()->OrthographicSize() - kReadyGoBelowTop});
   ShowReadyGo(Then([this] {
     _gauge->In(static_cast<float>(MaxCnt));
     _gauge->SetIcon(_atlas.GetSprite("dog_gauge_happy"));
@@ -66,6 +71,7 @@ void Dog_Stage_5::StartGame() {
 void Dog_Stage_5::HandsIn(bool first) {
   canHit = false;
   const bool lying = std::exchange(_onTheGrass, false);
+  _ballShadow->SetActive(false);
   _servedFrom = first && !lying ? _character->Position() + kBallOnTheGrass : _ball->Position();
   _ball->SetParent(this);
   _ball->SetActive(true);
@@ -128,7 +134,13 @@ void Dog_Stage_5::PlaceBall() {
 
 void Dog_Stage_5::OnLateFrame() {
   PlaceBall();
+  if (_onTheGrass) {
+    const Vec3 at = _ball->Position();
+    _ballShadow->SetPosition({at.x, at.y - kBallRadius * _ball->Scale().y, _ballShadow->Position().z});
+  }
   if (_reaching) _holdBone.SetLocalPosition(_character->ToLocal(_ball->Position()).XY());
+  // While she strokes the dog, her hand goes with the hand drawn on its back.
+  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_dog->FindBone("hand").WorldPosition()).XY());
 }
 
 // The ball coming back to her, she holds her hands out to catch it.
@@ -197,8 +209,9 @@ void Dog_Stage_5::BallBack() {
   const Sequence flight = Tween::Sequence(this);
   if (_isClear || (InStep(Step::Practice) && _clearCnt >= 2)) {
     // Nobody may hit this one: it comes down on the grass beside her, bounces once and lies there.
-    flight.Append(Tween::Jump(_ball, landing, kBackHeight, flightDuration * (1 - kBounceShare)).Linear())
-        .Append(Tween::Jump(_ball, landing + kBounceOn, kBounceHeight, flightDuration * kBounceShare).Linear());
+    flight.Append(Tween::Jump(_ball, OnTheGround(landing.x), kBackHeight, flightDuration * (1 - kBounceShare)).Linear())
+        .Append(Tween::Jump(_ball, OnTheGround(landing.x + kBounceOn), kBounceHeight, flightDuration * kBounceShare)
+                    .Linear());
   } else {
     // It reaches her hand just as she may hit it, and if she does not, drops from there onto the grass.
     const float window = _backProgress - kWindowBeforeLanding;
@@ -235,19 +248,28 @@ void Dog_Stage_5::OpenHitWindow() {
   _backProgress = kPracticeWindow;
 }
 
-// The last ball lies still on the grass where it came down, out of play, until she picks it up for the game.
+// Where the ball, at full size, sits on the grass on the line of the child's feet.
+Vec3 Dog_Stage_5::OnTheGround(float x) const {
+  return {x, _character->Position().y + kBallRadius * maxScale, _ball->Position().z};
+}
+
+// The last ball lies still on the grass where it came down, its shadow under it, out of play, until she picks it up
+// for the game.
 void Dog_Stage_5::LayBallDown() {
   _ball->SetEnabled(false);
   _rotateTween.Kill();
   _rotateTween = {};
   _tailParticle->SetActive(false);
   _onTheGrass = true;
+  _ballShadow->SetActive(true);
 }
 
-// After the last catch it rolls on over the path, clear of the place where the dog comes to sit beside her.
+// After the last catch it rolls on along the grass, clear of the place where the dog comes to sit beside her and of
+// its owner walking down with it.
 void Dog_Stage_5::RollBallAway() {
-  Tween::Move(_ball, _ball->Position() + kRollsAway, kRollSeconds).Ease(Ease::OutQuad);
-  Tween::Spin(_ball, -kRollTurn, kRollSeconds).Relative().Ease(Ease::OutQuad);
+  const Vec3 to = OnTheGround(kRollsTo);
+  Tween::Move(_ball, to, kRollSeconds).Ease(Ease::OutQuad);
+  Tween::Spin(_ball, -(to.x - _ball->Position().x) * kDegreesPerUnit, kRollSeconds).Relative().Ease(Ease::OutQuad);
 }
 
 void Dog_Stage_5::BallLanded() {

@@ -33,6 +33,12 @@ constexpr Vec3 kHearts{-1.3f, 1.8f};
 constexpr Vec3 kDogBeside{-1.2f, -1.3f};
 constexpr float kDogBesideScale = 0.7f;
 constexpr float kDogSettles = 0.3f;  // seconds
+// To be stroked it turns round where it stands at the child's side, its tail towards her and its head away from her
+// hand, towards its owner, who stands just ahead of it facing it, his lead to its collar; he walks on ahead of it when
+// it goes up the path to play. Turned round, it covers the same stretch of grass as before.
+constexpr float kTurnsRound = -0.86f;
+constexpr Vec3 kOwnerAhead{2.7f, 0.4f};
+constexpr Vec3 kOwnerLeading{3.4f, 0.4f};
 
 }  // namespace
 
@@ -56,6 +62,7 @@ void Dog_Stage_5::Init() {
   _hands = Find<InOutObject>("Hands");
   for (const char* side : {"L", "R"}) UISetter::SetSprite(_hands->Find(side), _atlas, ForChild("dog_hand_{0}"));
   _ball = _hands->Find<UserInput>("Ball");
+  _ballShadow = Find("BallShadow");
   _holdBone = _character->FindBone("ball");
   _holdRest = _holdBone.LocalPosition();
   _ball->onPress.Add(Then(&Self::OnPress));
@@ -222,12 +229,16 @@ void Dog_Stage_5::Stroke() {
   _dog->Loop("05_dog_safety/run");
   TurnOwner("walk_on");
   Tween::Move(_dog, _dogPostions[kQuestions - 1]->Position(), kDogRun).Linear().OnComplete(Then([this] {
+    TurnRound();
     TurnOwner("hold");
     Play("dog_13_dog_brush");
     UISetter::SetAttachment(_dog, "hand", ForChild("hand_{0}"));
+    _stroking = true;
     _character->Play("05_dog_safety/good_03");
     _dog->Play("05_dog_safety/good_03").OnComplete(Then([this] {
       _gauge->Out();
+      _stroking = false;
+      _holdBone.SetLocalPosition(_holdRest);
       UISetter::SetAttachment(_dog, "hand", {});
       _character->Loop("05_dog_safety/glad");
       _dog->Loop("05_dog_safety/joy");
@@ -236,6 +247,15 @@ void Dog_Stage_5::Stroke() {
       After(2, &Self::Leave);
     }));
   }));
+}
+
+// The dog faces away from the child, towards its owner, who now stands ahead of it and faces it.
+void Dog_Stage_5::TurnRound() {
+  _dog->SetTurn(0);
+  _dog->SetPosition(_dog->Position() + Vec3{kTurnsRound, 0});
+  _owner->SetLocalPosition(kOwnerAhead);
+  _owner->SetTurn(180);
+  UISetter::SetSprite(_lead, _atlas, "park_lead_ahead");
 }
 
 // The game is told; the dog runs off once the child has praised it, her hands together and glad beside it until then.
@@ -259,8 +279,8 @@ void Dog_Stage_5::RunOff() {
   After(kSetsOff, &Self::DogRunsUp);
 }
 
-// It turns to go up the path, its head the way it goes and its tail towards the child, and so its owner, who turns
-// with it, walks behind it holding the lead; both grow smaller alike as they go.
+// It goes up the path the way it faces, its tail towards the child, behind its owner, who turns to walk on ahead of it
+// holding the lead; both grow smaller alike as they go.
 void Dog_Stage_5::DogRunsUp() {
   After(kChildWaits, [this] {
     _character->Loop("05_dog_safety/walk");
@@ -270,7 +290,9 @@ void Dog_Stage_5::DogRunsUp() {
   });
   _dog->Loop("05_dog_safety/run");
   TurnOwner("walk_on");
-  _dog->SetTurn(0);
+  _owner->SetTurn(0);
+  _owner->SetLocalPosition(kOwnerLeading);
+  UISetter::SetSprite(_lead, _atlas, "park_lead_leading");
   Tween::Scale(_dog, kDogPlaysScale, 2).Ease(Ease::InQuad);
   Tween::LocalMove(_dog, kDogPlays, 2).Ease(Ease::InQuad).OnComplete(Then([this] {
     // It sits down there, facing the child, and he kneels beside it, the lead in his hand.

@@ -36,6 +36,7 @@ class Dog_Stage_5 : public GameStage {
   void Agree(const Ref<UserInput>& bubble);
   void ComeCloser(int n);
   void Stroke();
+  void TurnRound();
   void Leave();
   void Praised();
   void RunOff();
@@ -57,6 +58,7 @@ class Dog_Stage_5 : public GameStage {
   void OpenHitWindow();
   void BallLanded();
   void LayBallDown();
+  Vec3 OnTheGround(float x) const;
   void RollBallAway();
   Vec3 HoldPoint() const;
   void PlaceBall();
@@ -81,6 +83,7 @@ class Dog_Stage_5 : public GameStage {
   // They rise to time the serve; the child's own hands hold the ball, at the bone "ball" of her figure.
   Ref<InOutObject> _hands;
   Ref<UserInput> _ball;
+  Ref<Object> _ballShadow;  // under the ball while it lies on the grass
   Bone _holdBone;
   Vec2 _holdRest;  // where the bone is in her figure while she holds the ball
   // From her serve to her throw the ball is in her hands, brought there from where it lay as the hands rise.
@@ -88,6 +91,7 @@ class Dog_Stage_5 : public GameStage {
   Vec3 _servedFrom;
   // Her hands go with the ball while she has it, and reach for it as it comes back to her.
   bool _reaching = false;
+  bool _stroking = false;    // her hand on the dog's back, in the quiz's last answer
   bool _onTheGrass = false;  // the last ball, lying where it came down, until she picks it up
   int _correctIdx = 0;
   int _count = 0;

@@ -25,14 +25,20 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
-// How far behind an obstacle's foot, and how far to its side, the child is over it.
-constexpr float kOverObstacle = 1.4f;
+// How far behind an obstacle's foot, and how far to its side, the child is over it. Less than a lane: what lies in
+// the lane in front of the child's is drawn in front of him, and he runs on behind it.
+constexpr float kOverObstacle = 0.9f;
 constexpr float kBesideObstacle = 1.2f;
 // An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
 // there, so that nothing is drawn across the monster's body or beside its face.
 constexpr float kBesideMonster = 2.4f;
 constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
+// When the run is won, what lies this far behind the child, or ahead of him and still coming on while the rest fade,
+// is gone before he crosses lanes to the door's; the rest pass behind him as they fade.
+constexpr float kBehindOnTheWayOut = 2.4f;
+constexpr float kAheadOnTheWayOut = 6;
+constexpr float kClearsAtOnce = 0.15f;
 
 }  // namespace
 
@@ -167,7 +173,7 @@ void Fire_Stage_2::SetSpeed(float speed) {
 }
 
 // Behind the child when further back, in front when nearer. A child passing just behind an obstacle's foot is over
-// it: it is drawn behind him, and he hops it low with his knees tucked.
+// it: it is drawn behind him, and he hops it low with his knees tucked. Once the run is won, all pass behind him.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
@@ -181,7 +187,8 @@ void Fire_Stage_2::OnFrame() {
     if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
-      obstacle->SetOrder(foot.y >= at.y || overThis ? order - 2 : order + 1);
+      const bool behind = foot.y >= at.y || overThis || !_characterCollider->IsEnabled();
+      obstacle->SetOrder(behind ? order - 2 : order + 1);
     }
   }
   // The tutorial's toy box, dodged, runs on past the monster the same way.
@@ -247,7 +254,11 @@ void Fire_Stage_2::Goal() {
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
   Stop("fire_8_{0}_run_02");
-  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) obstacle->Clear();
+  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
+    const float ahead = obstacle->Position().x - _character->Position().x;
+    const bool inTheWay = ahead > -kBehindOnTheWayOut && ahead < kAheadOnTheWayOut;
+    obstacle->Clear(inTheWay ? kClearsAtOnce : 1);
+  }
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
   Tween::LocalMoveY(_character, kGoalLaneY, _CHA_MOVE_SPEED).SpeedBased().Linear();

@@ -47,9 +47,9 @@ void Fire_Stage_2_Obstacle::FadeInto(float alpha) {
   if (alpha < 1) UISetter::SetParticleEmission(particleScaler, false);
 }
 
-void Fire_Stage_2_Obstacle::Clear() {
+void Fire_Stage_2_Obstacle::Clear(float seconds) {
   Disarm();
-  UISetter::DoFadeSpine(spine, spine->Alpha(), 0, 1);
+  UISetter::DoFadeSpine(spine, spine->Alpha(), 0, seconds);
   UISetter::SetParticleEmission(particleScaler, false);
 }
 

@@ -22,8 +22,8 @@ class Fire_Stage_2_Obstacle : public RunnerObstacle {
   void SetOrder(int order);
   // Thins away into the smoke round the monster, from 1 to 0, and stays gone: a picture only, it still hits.
   void FadeInto(float alpha);
-  // Fades away, harmless.
-  void Clear();
+  // Fades away in `seconds`, harmless.
+  void Clear(float seconds = 1);
 
   void Describe(Fields& fields) override;
 

@@ -1,16 +1,17 @@
 // The building's last step: the three friends and the child are dragged to the chute, one at a time.
 #include "game/chapters/quake/quake_stage_2.h"
 #include "game/common/stage_kit.h"
+#include "platform/render/particle_effect.h"
 
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
 constexpr int kFigureCount = 4;
-constexpr int kHeldOrder = 10;
-// One who is carried to the chute passes behind the children who wait, its face above their heads and theirs in
-// front of its body, and in front of Mum.
-constexpr int kWaitingOrder = kHeldOrder + 1;
-constexpr float kLift = .85f;  // how far above its feet one who is carried is drawn, at its own scale
+// One who is carried to the chute passes in front of all who wait, and of Mum, held low, nearer us, so that its face
+// passes below theirs and nothing of theirs hides it.
+constexpr int kWaitingOrder = 11;
+constexpr int kHeldOrder = kWaitingOrder + 1;
+constexpr float kLift = -.65f;  // how far above its feet one who is carried is drawn, at its own scale
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
@@ -20,6 +21,7 @@ constexpr float kBottomY = -2.6f;
 constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
+constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
 // Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
 // then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
 // none of the rail is drawn across her.
@@ -84,6 +86,9 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
   if (_touchGuide->touchObjects.empty()) FollowIntoChute();
+  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
+  rescuer->Play("help");
+  rescuer->Queue("steady", true);
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
@@ -102,7 +107,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   const Sequence rocking = Tween::SequenceOn(slider);
   for (const float degrees : {5.f, 0.f, -5.f, 0.f}) rocking.Append(Tween::Rotate(slider, degrees, 0.15f));
   rocking.Loops(Tween::kEndless);
-  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1});
+  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1})->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
   Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
       .Ease(Ease::InQuad)

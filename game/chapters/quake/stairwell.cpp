@@ -9,7 +9,7 @@ namespace {
 constexpr float kSteeredSpeed = 3.5f;  // units a second
 constexpr float kCameraCatchUp = 5;    // shares of the way a second
 constexpr float kCameraZ = -10;
-constexpr float kExtraViewLeft = 0.3f;
+constexpr float kExtraViewLeft = 3.4f;  // the stairwell door at the corridor's left end, whole
 constexpr float kExtraViewUpDown = 0.32f;
 constexpr Vec3 kMapRest{-0.18f, 0, 0};
 constexpr float kSteerHint = 0.2f;

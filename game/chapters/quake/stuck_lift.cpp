@@ -3,14 +3,17 @@
 #include "game/chapters/quake/quake_stage_2.h"
 #include "game/common/stage_kit.h"
 #include "platform/physics/body.h"
+#include "platform/render/particle_effect.h"
 
 namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
-constexpr float kLandingX = 15.6f;                 // in the map
-constexpr Vec3 kChildOnLanding{16.8f, -2.49f, 0};  // under the way-out sign, away from the lift's doors
-constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};      // where she let go, back by the wall, clear of the way to the chute
-constexpr int kMumByChuteOrder = 9;                // behind whoever is carried past her to the chute
+constexpr float kLandingX = 15.6f;  // in the map
+// Under the way-out sign, away from the lift's doors, back by the wall beside Mum: whoever is carried to the chute
+// passes in front of them both, its face below theirs.
+constexpr Vec3 kChildOnLanding{16.8f, -1.55f, 0};
+constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};  // where she let go, back by the wall, clear of the way to the chute
+constexpr int kMumByChuteOrder = 9;            // behind whoever is carried past her to the chute
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -22,15 +25,21 @@ constexpr float kBurstSeconds = 0.3f;
 // As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
 // no higher, for her crest is near the close-up's frame; in her parent's units.
 constexpr float kVuvuHeave = -0.15f;
-// Then she flies straight up and away off the top of the screen, the way heroes leave.
-constexpr float kVuvuGoneY = 5.4f;
+// Then she rises a little, inside the close-up, and goes in a twinkle, the way heroes leave: whole all the while, never
+// past the close-up's frame or the screen's top.
+constexpr float kVuvuRise = 0.9f;
 constexpr float kVuvuLeavesSeconds = 0.8f;
+constexpr int kVuvuGoneEffect = 1;
+constexpr Vec3 kVuvuGoneAt{0, 0.5f, 0};  // about her middle, in her parent's units
 constexpr int kBurstEffect = 3;
 // The burst shines along the top of the doors as they fly apart, above the friends' heads and small enough to leave
 // their faces clear; in the doors' units.
 constexpr Vec3 kBurstAboveHeads{0, 2.15f, 0};
 constexpr float kBurstScale = 0.5f;
 constexpr int kTapEffect = 4;
+// A tap's spark shines on the door it lands on; in the gap between the doors it shines behind the friends' faces.
+constexpr int kSparkOnDoorsOrder = 111;
+constexpr int kSparkBehindFriendsOrder = 103;
 
 }  // namespace
 
@@ -127,7 +136,11 @@ void Quake_Stage_2::OnInputPress() {
   _handGuideTouch->Pause();
   Play("quake_7_touch");
   if (_attackTime == 0 && _gaugeStep == 0) Play("quake_7_door_strength_01");
-  Spawn(kTapEffect, InputManager::Instance().GetInputWorldPosition2d());
+  const Vec2 at = InputManager::Instance().GetInputWorldPosition2d();
+  const float gapFrom = _popupDoorL->Find<SpriteRenderer>("Image")->Bounds().max.x;
+  const float gapTo = _popupDoorR->Find<SpriteRenderer>("Image")->Bounds().min.x;
+  const bool inGap = at.x > gapFrom && at.x < gapTo;
+  Spawn(kTapEffect, at)->Get<ParticleEffect>()->order = inGap ? kSparkBehindFriendsOrder : kSparkOnDoorsOrder;
   _attackTime = kChargeOfTap;
 }
 
@@ -237,7 +250,9 @@ void Quake_Stage_2::Heave() {
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveY(_vuvu, kVuvuGoneY, kVuvuLeavesSeconds).Ease(Ease::InQuad);
+  Tween::LocalMoveY(_vuvu, kVuvuRise, kVuvuLeavesSeconds).Relative().Ease(Ease::OutQuad);
+  Tween::Scale(_vuvu, 0, kVuvuLeavesSeconds).Ease(Ease::InQuad).OnComplete(Then([this] { _vuvu->SetActive(false); }));
+  After(kVuvuLeavesSeconds / 2, [this] { Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt); });
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);

@@ -254,7 +254,8 @@ void Scrape_Stage_2::LetGo() {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x, kShort);
   }
-  _char->Loop("04_fall/cotton_l").SetMix(0);
+  // Once the time is up her fingers stay on her nose, until the cold pack is on.
+  _char->Loop(_pressTime >= _MAX_PRESS_TIME ? "04_fall/block_hold" : "04_fall/cotton_l").SetMix(0);
   _isPress = false;
   Tween::Kill(_gauge->icon);
   _gauge->icon->SetRotation(0);
@@ -313,15 +314,6 @@ void Scrape_Stage_2::LayIcePack() {
 void Scrape_Stage_2::WipeNose() {
   _charInput->SetEnabled(false);
   _handGuide_2->Pause();
-  // Mabu takes the pack away with him, back to his place.
-  _icePack->Get<BoneFollower>()->SetEnabled(false);
-  Play("scrape_1_hand_out");
-  WalkMabu(false).OnComplete(Then([this] {
-    _icePack->SetActive(false);
-    _mabu->Loop("stand");
-  }));
-  Tween::Move(_icePack, _icePack->Position() + Vec3{kMabuHomeX - kMabuBesideX, 0, 0}, InOutObject::kSlideSeconds)
-      .Linear();
   After(0.5f, Playing("scrape_10_tissue_out"));
   // The child, then the grown-up's advice, then the child's cheer, one after another. They are said through the
   // sound layer itself, so that they are heard whole even when the stage is over before the voice is free: the stage
@@ -333,10 +325,23 @@ void Scrape_Stage_2::WipeNose() {
   Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
+    TakePackAway();
     Sound::Play(ForChild("scrape_10_{0}_joy"));
     _char->Loop("04_fall/happy");
     ClearAfter(2);
   }));
+}
+
+// Once she has dabbed her nose, Mabu takes the pack away with him, back to his place.
+void Scrape_Stage_2::TakePackAway() {
+  _icePack->Get<BoneFollower>()->SetEnabled(false);
+  Play("scrape_1_hand_out");
+  WalkMabu(false).OnComplete(Then([this] {
+    _icePack->SetActive(false);
+    _mabu->Loop("stand");
+  }));
+  Tween::Move(_icePack, _icePack->Position() + Vec3{kMabuHomeX - kMabuBesideX, 0, 0}, InOutObject::kSlideSeconds)
+      .Linear();
 }
 
 void Scrape_Stage_2::Describe(Fields& fields) {

@@ -43,6 +43,7 @@ class Scrape_Stage_2 : public GameStage {
   void OfferIcePack();
   void LayIcePack();
   void WipeNose();
+  void TakePackAway();
 
   // From the scene
   Ref<ShowTouchGuide> _handGuide_0, _handGuide_1, _handGuide_2;

@@ -20,7 +20,11 @@ constexpr float kHop = 0.3f;
 // there for the whole ride.
 constexpr float kGrownupAside = -1.4f;
 // Where her bicycle stands, inside the screen at every shape.
-constexpr float kBikeX = -4.6f;
+constexpr float kBikeX = -4.2f;
+// Where the grown-up who walked beside her goes at the finish: past the one waiting there, at his depth, so that she
+// stands whole beside him and clear of the child when the picture closes in.
+constexpr Vec3 kGrownupAtFinish{4.5f, -2.6f, 0};
+constexpr float kGrownupToFinishSeconds = 1.4f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -272,6 +276,8 @@ void Scrape_Stage_4::OnHit(const Ref<Collider>& other) {
   } else if (StartsWith(name, "Rock")) {
     Spawn(kRockHit, other->Position() + Vec3{-0.4f, 0, 0});
     Play("scraper_13_{0}_scream_02");
+    // A startled face over whatever she is doing, for as long as the bump lasts.
+    _char->Play("04_fall_safety/bump", false, 1).OnComplete(Then([this] { _char->ClearTrack(1); }));
   } else if (StartsWith(name, "Jump")) {
     Play("scraper_13_bicycle_jump");
   } else if (StartsWith(name, "Finish")) {
@@ -318,7 +324,10 @@ void Scrape_Stage_4::Finish() {
   _backInput->SetEnabled(false);
   _scrollerBack->SetTimeScale(0);
   _grownup->SetTimeScale(1);
-  _grownup->Loop("idle");
+  _grownup->Loop("walk");
+  Tween::LocalMove(_grownup, kGrownupAtFinish, kGrownupToFinishSeconds).Linear().OnComplete(Then([this] {
+    _grownup->Loop("idle");
+  }));
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
   Play("scraper_13_bicycle_01");

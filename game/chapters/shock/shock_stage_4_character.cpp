@@ -9,9 +9,9 @@ namespace {
 
 constexpr float kSecondsToStopIt = 2;
 constexpr Vec3 kToChest{0, 1.1f};
-// The shout of stop stands beside the head, on the side away from the socket: towards the middle of the table.
-constexpr Vec3 kToBesideHead{2.15f, 0.35f};
-constexpr float kSeenShare = 0.3f;   // of a walk to or from the table, in which it fades
+// The shout of stop takes the place of the warning over the child's own head, clear of the lanes beside it.
+constexpr Vec3 kToAboveHead{0, 1.45f};
+constexpr float kSeenShare = 0.3f;   // of the walk up to the table, in which it fades in
 constexpr int kLaneFacingFront = 2;  // the others are turned to face the other way
 
 }  // namespace
@@ -28,32 +28,29 @@ void Shock_Stage_4_Character::Place(int line) {
   _spine->SetTurn(line == kLaneFacingFront ? 0.f : 180.f);
 }
 
-// It comes up from behind the table and goes back down behind it, and is seen only while most of it shows above the
-// table top: it fades in over the end of the walk up and out over the start of the walk down, so that no bare tuft
-// of hair is left peeking over the table.
+// It comes up from behind the table, fading in over the end of the walk so that no bare tuft of hair peeks over the
+// table. It goes back down behind the table whole and solid, its hands held back off the table: the arm that is
+// drawn over the table is put away first, since the body's own arm, behind the table, is in the same pose.
 Tween Shock_Stage_4_Character::WalkTo(float y) {
   const float seconds = std::abs(y - Position().y) / SPEED;
   const bool comingUp = y == kTableY;
   for (const Ref<Skeleton>& figure : {_spine, _arm}) {
     Tween::KillOwnedBy(figure);
-    if (comingUp) figure->SetAlpha(0);
-    Tween::Fade(figure, comingUp ? 1.f : 0.f, kSeenShare * seconds)
-        .Delay(comingUp ? (1 - kSeenShare) * seconds : 0)
-        .Linear();
+    figure->SetAlpha(comingUp ? 0.f : 1.f);
+    if (comingUp) Tween::Fade(figure, 1, kSeenShare * seconds).Delay((1 - kSeenShare) * seconds).Linear();
   }
+  if (!comingUp) _arm->SetAlpha(0);
   return Tween::MoveY(this, y, SPEED).SpeedBased().Linear();
 }
 
-Vec3 Shock_Stage_4_Character::BesideHead() const {
-  const float side = lineIdx == kLaneFacingFront ? -1.f : 1.f;
-  return _spine->Position() + Vec3{side * kToBesideHead.x, kToBesideHead.y};
-}
+Vec3 Shock_Stage_4_Character::AboveHead() const { return _spine->Position() + kToAboveHead; }
 
 void Shock_Stage_4_Character::Entry(int line, int badIdx, Ref<Skeleton> spark, bool last, Action tutorialCallback) {
   Place(line);
   _spark = std::move(spark);
   _isLast = last;
   _badIdx = badIdx;
+  _inTutorial = static_cast<bool>(tutorialCallback);
   isMove = true;
   _input->SetEnabled(false);
   Loop("08_shock_safety/walk");
@@ -77,14 +74,20 @@ void Shock_Stage_4_Character::OnPress() {
   Sound::Stop(Format("shock_11_{0}", _badIdx));
   Sound::Stop(Key("shock_11_{0}_fun"));
   Sound::Play("shock_11_touch");
-  Sound::Play(Key("shock_11_{0}_joy_01"));
+  _thanked = _waitingForThanks = false;
+  Sound::Play(Key("shock_11_{0}_joy_01"), Then([this] {
+                _thanked = true;
+                if (_waitingForThanks) Exit(false);
+              }));
   Spawn(kSignBurst, _caution->Position());
-  Spawn(kStopped, BesideHead());
+  Spawn(kStopped, AboveHead());
   clearCallback();
   Loop("08_shock_safety/yes");
   Tween::Timer(this, 1, Then([this] {
-                 if (!_isLast) return Exit(false);
-                 Loop("08_shock_safety/idle");
+                 if (_isLast) return Loop("08_shock_safety/idle");
+                 if (!_inTutorial || _thanked) return Exit(false);
+                 _waitingForThanks = true;
+                 Loop("08_shock_safety/away");
                }));
 }
 
@@ -106,7 +109,7 @@ void Shock_Stage_4_Character::Hurt() {
 }
 
 void Shock_Stage_4_Character::Exit(bool beforeHurt) {
-  if (!beforeHurt) Loop("08_shock_safety/idle");
+  if (!beforeHurt) Loop("08_shock_safety/away");
   WalkTo(kAwayY).OnComplete(Then([this] {
     isMove = false;
     lineIdx = -1;

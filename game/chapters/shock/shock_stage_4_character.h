@@ -42,7 +42,7 @@ class Shock_Stage_4_Character : public Component {
 
   void Place(int line);
   Tween WalkTo(float y);
-  Vec3 BesideHead() const;
+  Vec3 AboveHead() const;
   void Act(Action tutorialCallback);
   void Loop(std::string_view animation);
   void PlayThenLoop(std::string_view once, std::string_view loop, Action then = {});
@@ -59,6 +59,10 @@ class Shock_Stage_4_Character : public Component {
   Ref<Skeleton> _spark;
   int _badIdx = 1;
   bool _isLast = false;
+  // The first friend, in the explanation, is thanked only once the explanation ends: it waits at the table for that.
+  bool _inTutorial = false;
+  bool _thanked = false;
+  bool _waitingForThanks = false;
   Tween _hurt;
 };
 

@@ -14,7 +14,7 @@ constexpr int kMiddleLane = 1;
 constexpr int kTutorialOrder = 13;
 constexpr int kFinishOrder = 7;
 constexpr int kPoses = 3;  // unsafe ones, numbered from 1
-constexpr Vec3 kFinishView{-1.3f, 0.75f};
+constexpr Vec3 kFinishView{-1.1f, 0.75f};
 constexpr float kFinishZoom = 1.15f;
 constexpr float kFinishZoomSeconds = 1.6f;  // a slow, even move in, while the confetti falls
 // The queue: as one goes on up from the ladder's rung onto the top, the next one runs in over the grass from past the

@@ -17,7 +17,7 @@ constexpr Vec3 kSlide{6.435f, -7.66f};
 // that bush, where it goes out of sight, and on past the right edge of the widest screen.
 constexpr Vec3 kToLip{1.9f, -0.15f};
 constexpr Vec3 kStepOff{3.6f, -1.9f};
-constexpr float kOutOfSight = 11.7f;  // along the ground: from here on the bush hides the whole child
+constexpr float kOutOfSight = 11.2f;  // along the ground: from here on the bush hides the whole child
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kLowestGround = -2.7f;  // where the front chute's children land, clear of the screen's bottom
 constexpr float kHop = 0.4f;

@@ -13,6 +13,10 @@ constexpr float kBob = 0.5f;                   // the tooth's kick at each shake
 // From the middle of the glass, the farthest the tooth goes: the inside is 1.15 each way, the tooth 0.65, and it keeps
 // clear of the wall and its shine.
 constexpr float kToothRoomInCup = 0.35f;
+// And up and down, in the glass's units: the root tips (0.88 below its middle) keep over the floor, at -1.3, and the
+// crown (0.7 above it) under the water's top, at 0.58 when the water is lowest.
+constexpr float kToothLowestInCup = -0.36f;
+constexpr float kToothHighestInCup = -0.14f;
 constexpr float kCupOutX = 12;
 constexpr Vec3 kCupArmAway{2.5f, -4.3f};  // from the grip along the glove's arm, out of sight below on the right
 constexpr float kCupLift = 0.6f;          // off the table top as it is carried away
@@ -76,12 +80,17 @@ void Teeth_Stage_2::LoosenDirt() {
   Tween::Rotate(_cupMiddle, 0, 0.3f).OnComplete(Then(&Self::EndRinse));
 }
 
-// The glass is shaken faster than the water moves the tooth: it is kept between the walls, never seen in them.
+// The glass is shaken faster than the water moves the tooth: it is kept in the water between the walls, upright in
+// the glass as it tilts, never seen in them, through the floor or over the water's top.
 void Teeth_Stage_2::KeepToothInCup() {
-  if (!_handDirtyTooth->Get<Body>()->IsEnabled()) return;
+  const auto body = _handDirtyTooth->Get<Body>();
+  if (!body->IsEnabled()) return;
   const Vec3 inCup = _cupRoot->ToLocal(_handDirtyTooth->Position());
-  const float kept = std::clamp(inCup.x, -kToothRoomInCup, kToothRoomInCup);
-  if (kept != inCup.x) _handDirtyTooth->SetPosition(_cupRoot->ToWorld({kept, inCup.y, inCup.z}));
+  const Vec3 kept{std::clamp(inCup.x, -kToothRoomInCup, kToothRoomInCup),
+                  std::clamp(inCup.y, kToothLowestInCup, kToothHighestInCup), inCup.z};
+  if (kept.y != inCup.y) body->velocity.y = 0;
+  if (kept.x != inCup.x || kept.y != inCup.y) _handDirtyTooth->SetPosition(_cupRoot->ToWorld(kept));
+  _handDirtyTooth->SetRotation(_cupRoot->Rotation());
 }
 
 // What has come off stays off, and the time shaken still counts.
@@ -157,7 +166,8 @@ void Teeth_Stage_2::RiseAway(const Ref<Node>& glove) {
 void Teeth_Stage_2::OfferMilk() {
   InputManager::Instance().SetMovableBoundary({});
   const auto bottle = _bottle->Get<InOutObject>();
-  Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::OutQuad).OnComplete(Then([this] {
+  Tween::MoveX(_bottle, bottle->destPos.x, 0.6f).Ease(Ease::OutQuad);
+  Tween::MoveY(_bottle, bottle->destPos.y, 0.6f).Ease(Ease::InQuad).OnComplete(Then([this] {
     RiseAway(_bottle->Find("Glove"));
   }));
   _milk->SetActive(true);

@@ -220,6 +220,28 @@ TEST_F(DogTest, TheBallIsHitOnlyAtHerHand) {
   EXPECT_LT(farthest, kAtHand);
 }
 
+// Between the practice and the game the ball lies still on the grass by her feet, neither in the air nor sunk in it;
+// and when she strokes the dog, her hand is on its back, well away from its mouth.
+TEST_F(DogTest, TheBallLiesOnTheGrassAndTheStrokeKeepsClearOfTheMouth) {
+  PlayToStage(chapter, "Dog_Stage_5");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
+  const Ref<Skeleton> dog = Find<Skeleton>("Scene/Root/Stage_5/Dog");
+  PlayUntilHeard("dog_13_dog_brush");
+  for (int moment = 0; moment < 20; ++moment) {
+    child->Wait(0.05f);
+    const Vec2 hand = figure->FindBone("hand_r").WorldPosition().XY();
+    EXPECT_LT(Distance(hand, dog->FindBone("hand").WorldPosition().XY()), 0.3f);
+    EXPECT_GT(Distance(hand, dog->FindBone("mouth").WorldPosition().XY()), 1.2f);
+  }
+  PlayUntilHeard("ready_go_ready");
+  const Vec3 lying = See("Ball").position;
+  const float aboveHerSoles = lying.y - figure->Position().y;
+  EXPECT_GT(aboveHerSoles, 0.3f);
+  EXPECT_LT(aboveHerSoles, 0.55f);
+  child->Wait(1);
+  EXPECT_LT(Distance(See("Ball").position.XY(), lying.XY()), 0.01f);
+}
+
 // A scene with a single place for the ball to land still plays to its end.
 TEST_F(DogTest, OneLandingPlaceIsEnough) {
   PlayToStage(chapter, "Sea_Stage_3");

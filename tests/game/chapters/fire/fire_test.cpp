@@ -220,6 +220,42 @@ TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
   EXPECT_EQ(framesInFront, 0);
 }
 
+// In the run, the child hops only what lies just in front of his feet; what lies a whole lane in front is drawn in
+// front of him. Once the run is won, nothing near him is still seen solid as he crosses to the door's lane.
+TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
+  PlayUntilHeard("ready_go_go");
+  const Ref<Skeleton> runner = Find<Skeleton>("Scene/Root/Stage_2/Char/tom");
+  const Ref<BoxCollider> hitBox = Find<BoxCollider>("Scene/Root/Stage_2/Char/tom/Collider");
+  const Ref<Object> track = Find("Scene/Root/Stage_2/Obstacle");
+  constexpr float kLaneApart = 1.1f;  // the nearest two lanes are 1.22 apart
+  int wonFrames = 0;
+  std::vector<std::string> faults;
+  child->afterEachFrame = [&] {
+    const Vec3 at = runner->Position();
+    const long frame = platform::Time::Frame();
+    if (!hitBox->IsEnabled()) ++wonFrames;
+    bool hopsSomething = false;
+    for (const Ref<Object>& obstacle : track->Children()) {
+      const Ref<Skeleton> thing = obstacle->Get<Skeleton>();
+      const Vec3 foot = obstacle->Position();
+      const float below = at.y - foot.y;
+      if (std::abs(foot.x - at.x) > 1.2f) continue;
+      hopsSomething = hopsSomething || (below > 0 && below < kLaneApart);
+      const bool inFront = below >= kLaneApart && below < 1.5f;
+      if (hitBox->IsEnabled() && inFront && thing->Order() < runner->Order() && thing->Alpha() > 0)
+        faults.push_back(Format("frame {0}: a lane in front, drawn behind him", frame));
+      if (wonFrames > 12 && std::abs(foot.y - at.y) < 1.5f && thing->Alpha() > 0.5f)
+        faults.push_back(Format("frame {0}: still solid beside him after the run", frame));
+    }
+    if (runner->AnimationName() == "09_fire/leap" && !hopsSomething)
+      faults.push_back(Format("frame {0}: leaps over nothing just in front of him", frame));
+  };
+  PlayUntilHeard("fire_8_close");
+  child->afterEachFrame = nullptr;
+  EXPECT_GT(wonFrames, 60);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // Each tap gives Ruwa 0.7 s, and the gap after it drains as fast: only taps closer than 1.4 s win.
 TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
   PlayUntilTouchable("Monster");

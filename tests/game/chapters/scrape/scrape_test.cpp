@@ -123,7 +123,7 @@ TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
   EXPECT_EQ(TimesHeard("scrape_8_timer_ding"), 1);
 }
 
-// The cold pack stays on the bridge of the nose in the hand that brought it, and leaves in it when she wipes her
+// The cold pack stays on the bridge of the nose in the hand that brought it, and leaves in it once she has wiped her
 // nose: it is never left lying on its own.
 TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   PlayUntilHeard("scrape_9_bell_relax");
@@ -133,6 +133,8 @@ TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   EXPECT_LT(std::abs(See("Stage_2/IcePack").position.y - laid.y), 0.2f);
   child->Tap("Stage_2/Char");
   child->Wait(1);
+  EXPECT_TRUE(child->Sees("Stage_2/IcePack/Front"));
+  child->Wait(1.5f);
   EXPECT_FALSE(child->Sees("Stage_2/IcePack"));
 }
 

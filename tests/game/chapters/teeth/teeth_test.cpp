@@ -46,15 +46,22 @@ TEST_F(TeethTest, TheIcePackHasToCoverTheMiddleOfTheOutline) {
   EXPECT_TRUE(child->Heard("tooth_4_icepack_stick"));
 }
 
-// Letting go keeps the time shaken: shaking in bursts too short for a piece of dirt still rinses the tooth.
+// Letting go keeps the time shaken: shaking in bursts too short for a piece of dirt still rinses the tooth, which
+// bobs in the water all the while, its roots over the cup's floor and its crown under the water's top.
 TEST_F(TeethTest, ShortShakesAddUpToACleanTooth) {
   PlayUntilTouchable("Stage_2/Cup");
   constexpr int kMostBursts = 40;
+  constexpr float kToothLowest = -0.6f, kToothHighest = 0.05f;  // its middle, from the cup's, however it tilts
   int bursts = 0;
   while (bursts < kMostBursts && child->WaitUntil([&] { return child->CanTouch("Stage_2/Cup"); }, 1.5f)) {
     ASSERT_TRUE(child->Grab("Stage_2/Cup"));
     const Vec2 cup = See("Stage_2/Cup").position.XY();
-    for (int swing = 0; swing < 4; ++swing) child->MoveTo(Vec2{cup.x + (swing % 2 == 0 ? 0.3f : -0.3f), cup.y});
+    for (int swing = 0; swing < 4; ++swing) {
+      child->MoveTo(Vec2{cup.x + (swing % 2 == 0 ? 0.3f : -0.3f), cup.y});
+      const float toothInCup = See("TeethRoot/DirtyTooth").position.y - See("Stage_2/Cup").position.y;
+      EXPECT_GT(toothInCup, kToothLowest) << "the roots go through the cup's floor";
+      EXPECT_LT(toothInCup, kToothHighest) << "the crown rises out of the water";
+    }
     child->Release();
     ++bursts;
     child->Wait(0.5f);
