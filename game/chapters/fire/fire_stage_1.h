@@ -94,6 +94,7 @@ class Fire_Stage_1 : public GameStage {
   Ref<Skeleton> _ruwa;  // who brings the towel
   Vec3 _ruwaToTowel;    // in the world, while she carries it
   bool _ruwaCarries = false;
+  int _waitingOrder = 0;  // the child's, behind the landing's wall
   Ref<BubbleQuiz> _quiz;  // of the lift and the stairs
   Tween _runSoundTween;
   int _clearCnt = 0;

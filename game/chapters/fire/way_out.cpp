@@ -10,9 +10,10 @@ constexpr float kWidenSeconds = 0.5f;
 constexpr Vec3 kRuwaAway{3, 7, 0};
 constexpr float kRuwaAwaySeconds = 0.8f;
 constexpr Vec3 kBeforeBubbles{1.4f, 1.04f, 0};
-// Of the child's squeezed path: a small step up to the shut door, stopping in front of it, clear of its frame. The
-// walk out is the longer for it, so that the whole way from the bubbles to out of the room is as long as before.
-constexpr Vec3 kBeforeDoor{1.55f, 0.8f, 0};
+constexpr Vec3 kAtDoor{4.84f, 0.27f, 0};
+// At the shut door the child is drawn in front of the landing's wall, so that the doorway's edge never cuts him while
+// he opens it; once it is open he goes behind the wall again, out through the doorway.
+constexpr int kAtDoorOrder = 31;
 constexpr float kOutOfRoomX = 8.8f;
 
 }  // namespace
@@ -63,13 +64,16 @@ void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
 }
 
 void Fire_Stage_1::WalkToDoor() {
-  Tween::LocalMove(_character, kBeforeDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
+  _waitingOrder = _character->Order();
+  _character->SetOrder(kAtDoorOrder);
+  Tween::LocalMove(_character, kAtDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
 }
 
 // The door opens at the animation's event.
 void Fire_Stage_1::OpenDoor() { PlayThenLoop(_character, "09_fire/open", "09_fire/walk", Then(&Self::WalkOut)); }
 
 void Fire_Stage_1::WalkOut() {
+  _character->SetOrder(_waitingOrder);
   Tween::LocalMoveX(_character, kOutOfRoomX, _Move_Speed).SpeedBased().Linear().OnComplete(Then([this] {
     _character->SetActive(false);
     Clear();

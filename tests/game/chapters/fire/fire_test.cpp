@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton.h"
 #include "tests/game/chapters/chapter_rules_test.h"
 
@@ -145,20 +146,24 @@ TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
   ExpectHeardWholeFirst({{"fire_7_tom_shy", "narr_safe_111"}});
 }
 
-// The child stops in front of the shut door, clear of its panel, and steps through only once it opens.
-TEST_F(FireTest, TheChildWaitsForTheDoorToOpenBeforeGoingThrough) {
+// At the shut door the child is drawn in front of the landing's wall, so that the doorway's edge never cuts him while
+// he opens it, and behind it once he goes out through the open door.
+TEST_F(FireTest, TheChildOpensTheDoorInFrontOfTheWallAndLeavesBehindIt) {
   PlayUntilTouchable("Bubble/1");
   ASSERT_TRUE(child->Tap("Bubble/1"));
-  const float door = See("Others/Door").position.x;  // its hinge, on the room's side
-  float nearest = -100;
+  const Ref<Skeleton> boy = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom");
+  const int wall = Find<SpriteRenderer>("Scene/Root/Stage_1/Scale/Wall")->Order();
+  bool behindBeforeOpen = false;
   ASSERT_TRUE(child->WaitUntil(
       [&] {
-        nearest = std::max(nearest, See("Char/tom").position.x);
+        const bool atDoor = boy->AnimationName() == "09_fire/open";
+        behindBeforeOpen = behindBeforeOpen || (atDoor && boy->Order() < wall);
         return child->Heard("fire_7_door_open");
       },
       10));
-  EXPECT_LT(nearest, door);
-  ASSERT_TRUE(child->WaitUntil([&] { return !child->Sees("Char/tom") || See("Char/tom").position.x > door; }, 10));
+  EXPECT_FALSE(behindBeforeOpen) << "cut by the doorway while he opens the door";
+  ASSERT_TRUE(child->WaitUntil([&] { return boy->AnimationName() == "09_fire/walk"; }, 10));
+  EXPECT_LT(boy->Order(), wall) << "in front of the wall as he goes out";
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
