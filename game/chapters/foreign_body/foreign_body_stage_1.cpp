@@ -19,26 +19,23 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-// Mabu's near arm turns at his shoulder: held up clear of her back between places, so that the hand only meets her
-// back at a blow, and drawn well back before each blow, so that each one is a swing in from behind his shoulder.
-constexpr float kArmReady = 22;
-constexpr float kArmDrawnBack = 40;
-// Between the two blows at a place it lifts only part of the way, and swings in again.
+// Mabu's near arm turns at his shoulder. While he waits for a place it hovers low, just off her back, and rises and
+// falls a little with his breath; for each blow it swings up behind his shoulder and down again in one arc, with no
+// held pose, so that his hand only meets her back at a blow.
+constexpr float kArmReady = 9;
+constexpr float kArmDrawnBack = 42;
+// Between the two blows at a place it swings up only part of the way.
 constexpr float kArmLifted = 30;
-// While he waits for the next place, his raised arm rises and falls a little with his breath.
-constexpr float kArmBreathDegrees = 5;
+constexpr float kArmBreathDegrees = 3;
 constexpr float kArmBreathSeconds = 1.6f;
-// The wrist gives back most of the arm's turn, so that the flat hand stays along her back, its heel lowest, and tips
-// back a little as the arm draws back; it never turns up into a wave.
+// The wrist gives back most of the arm's turn, so that the bent-back hand keeps its heel lowest and leading all
+// through the swing; it never turns up into a wave.
 constexpr float kWristGives = .8f;
-// The fingers lie along her back, which rises towards her shoulders, a little lifted, so that the heel leads and is
-// what lands.
-constexpr float kFingersLifted = 12;
 constexpr float kStepSeconds = 0.4f;
 constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
 constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
-// A small burst just behind the heel of the hand, on her back, drawn under his arm so that the heel is seen landing.
-constexpr Vec3 kBlowEffectBehindHeel{-0.1f, -0.12f};
+// A few short lines just behind the heel of the hand, beside it, drawn under his arm so that the heel is seen landing.
+constexpr Vec3 kBlowEffectBehindHeel{-0.2f, 0.02f};
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
@@ -151,7 +148,7 @@ void ForeignBody_Stage_1::BreatheArm() {
   BendWrist();
 }
 
-void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation()); }
+void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(-kWristGives * _hand->Rotation()); }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
   for (const auto& point : _touch) point->SetEnabled(enabled);
@@ -173,21 +170,18 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   SwingArm(kArmDrawnBack, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
-// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
-// moment before the arm lifts again.
+// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back, and straight up
+// again for the next: the two blows and the settling back are one unbroken swing.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  constexpr float kRest = 0.1f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
-  const auto lift = [this] { return SwingArm(kArmLifted, 0.2f - kRest).Ease(Ease::OutQuad); };
+  const auto lift = [this] { return SwingArm(kArmLifted, 0.2f).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
       .Call(Then(&Self::LandBlow, place))
-      .Wait(kRest)
       .Append(lift())
       .Append(strike())
       .Call(Then(&Self::LandBlow, place))
-      .Wait(kRest)
       .Append(lift())
       .OnComplete(Then(
           [this] { SwingArm(kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint)); }));
