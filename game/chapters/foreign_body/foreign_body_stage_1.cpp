@@ -32,8 +32,7 @@ constexpr float kArmBreathSeconds = 1.6f;
 // through the swing; it never turns up into a wave.
 constexpr float kWristGives = .8f;
 constexpr float kStepSeconds = 0.4f;
-constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
-constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
+constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a scale of 1
 // A few short lines just behind the heel of the hand, beside it, drawn under his arm so that the heel is seen landing.
 constexpr Vec3 kBlowEffectBehindHeel{-0.2f, 0.02f};
 constexpr float kBlowEffectScale = .6f;
@@ -61,10 +60,8 @@ void ForeignBody_Stage_1::Init() {
   BendWrist();
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _farArm = Find("Popup/Panel/FarArm");
-  _farForearm = Find("Popup/Panel/FarForearm");
   _farShoulder = _mabuBeside->FindBone("arm_r");
   _farElbow = _characterBack->FindBone("elbow");
-  _farWrist = _characterBack->FindBone("hold");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
   _cupMabu = _hand_1->Find<Skeleton>("Mabu");
@@ -121,6 +118,8 @@ void ForeignBody_Stage_1::OnPress(const Ref<UserInput>& input) {
 // --- Back blows ---
 
 void ForeignBody_Stage_1::ShowBackPoints() {
+  // She is drawn bent over in the close-up; the standing figure behind it would show its shoes below it.
+  _character->SetAlpha(0);
   Play("gunk_2_touch_point");
   _touch = _body->touchs;
   Tween last;
@@ -207,6 +206,7 @@ void ForeignBody_Stage_1::CountBackPoint() {
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
   _handGuide->Pause();
+  _character->SetAlpha(1);
   _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
 }
 
@@ -215,16 +215,14 @@ void ForeignBody_Stage_1::HoldChest() {
   const Ref<Object> panel = _farArm->Parent();
   const Vec3 shoulder = panel->ToLocal(_farShoulder.WorldPosition());
   const Vec3 elbow = panel->ToLocal(_farElbow.WorldPosition());
-  const Vec3 wrist = panel->ToLocal(_farWrist.WorldPosition());
-  LaySleeve(_farArm, shoulder, elbow, 0);
-  LaySleeve(_farForearm, elbow, wrist, kSleeveShortOfWrist);
+  LaySleeve(_farArm, shoulder, elbow);
 }
 
-void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy) {
+void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to) {
   const Vec3 along = to - from;
   sleeve->SetLocalPosition(from);
   sleeve->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
-  sleeve->SetScaleX(std::max(0.f, along.Length() - shortBy) / (kSleeveLength * sleeve->Scale().y));
+  sleeve->SetScaleX(along.Length() / (kSleeveLength * sleeve->Scale().y));
 }
 
 // --- Belly presses ---
