@@ -37,6 +37,7 @@ constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a sc
 constexpr Vec3 kBlowEffectBehindHeel{-0.2f, 0.02f};
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
+constexpr int kPressEffectOrder = 15;  // under the figures, at 10 and 20
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
@@ -250,7 +251,8 @@ void ForeignBody_Stage_1::PressBelly() {
   _handGuide->Pause();
   _touch_1->SetActive(false);
   Play("gunk_3_touch");
-  Spawn(kPressEffect, _touch_1->Position());
+  // The flash is drawn behind her, so that it rings her tummy and never covers his hands.
+  Spawn(kPressEffect, _touch_1->Position())->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
