@@ -19,28 +19,25 @@ constexpr Vec3 kBellyViewFigures{1.04f, 1.92f};
 constexpr Vec3 kFaceViewFigures{1.15f, 3.06f};
 constexpr Vec3 kFaceViewRoom{0.63f, -2.3f};
 
-// Mabu's near arm turns at his shoulder: held up clear of her back between places, so that the hand only meets her
-// back at a blow, and drawn well back before each blow, so that each one is a swing in from behind his shoulder.
-constexpr float kArmReady = 22;
-constexpr float kArmDrawnBack = 40;
-// Between the two blows at a place it lifts only part of the way, and swings in again.
+// Mabu's near arm turns at his shoulder. While he waits for a place it hovers low, just off her back, and rises and
+// falls a little with his breath; for each blow it swings up behind his shoulder and down again in one arc, with no
+// held pose, so that his hand only meets her back at a blow.
+constexpr float kArmReady = 9;
+constexpr float kArmDrawnBack = 42;
+// Between the two blows at a place it swings up only part of the way.
 constexpr float kArmLifted = 30;
-// While he waits for the next place, his raised arm rises and falls a little with his breath.
-constexpr float kArmBreathDegrees = 5;
+constexpr float kArmBreathDegrees = 3;
 constexpr float kArmBreathSeconds = 1.6f;
-// The wrist gives back most of the arm's turn, so that the flat hand stays along her back, its heel lowest, and tips
-// back a little as the arm draws back; it never turns up into a wave.
+// The wrist gives back most of the arm's turn, so that the bent-back hand keeps its heel lowest and leading all
+// through the swing; it never turns up into a wave.
 constexpr float kWristGives = .8f;
-// The fingers lie along her back, which rises towards her shoulders, a little lifted, so that the heel leads and is
-// what lands.
-constexpr float kFingersLifted = 12;
 constexpr float kStepSeconds = 0.4f;
-constexpr float kSleeveLength = 1;           // the far sleeve's drawing, 100 px, at a scale of 1
-constexpr float kSleeveShortOfWrist = 0.1f;  // its round end stops at the glove's cuff
-// A small burst just behind the heel of the hand, on her back, drawn under his arm so that the heel is seen landing.
-constexpr Vec3 kBlowEffectBehindHeel{-0.1f, -0.12f};
+constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a scale of 1
+// A few short lines just behind the heel of the hand, beside it, drawn under his arm so that the heel is seen landing.
+constexpr Vec3 kBlowEffectBehindHeel{-0.2f, 0.02f};
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
+constexpr int kPressEffectOrder = 15;  // under the figures, at 10 and 20
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
@@ -64,10 +61,8 @@ void ForeignBody_Stage_1::Init() {
   BendWrist();
   _mabuBeside = Find<Skeleton>("Popup/Panel/Mabu");
   _farArm = Find("Popup/Panel/FarArm");
-  _farForearm = Find("Popup/Panel/FarForearm");
   _farShoulder = _mabuBeside->FindBone("arm_r");
   _farElbow = _characterBack->FindBone("elbow");
-  _farWrist = _characterBack->FindBone("hold");
   _hand_1 = Find("Hand_1");
   _cup = _hand_1->Find<TouchDragObject>("Cup");
   _cupMabu = _hand_1->Find<Skeleton>("Mabu");
@@ -124,6 +119,8 @@ void ForeignBody_Stage_1::OnPress(const Ref<UserInput>& input) {
 // --- Back blows ---
 
 void ForeignBody_Stage_1::ShowBackPoints() {
+  // She is drawn bent over in the close-up; the standing figure behind it would show its shoes below it.
+  _character->SetAlpha(0);
   Play("gunk_2_touch_point");
   _touch = _body->touchs;
   Tween last;
@@ -151,7 +148,7 @@ void ForeignBody_Stage_1::BreatheArm() {
   BendWrist();
 }
 
-void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(kFingersLifted - kWristGives * _hand->Rotation()); }
+void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(-kWristGives * _hand->Rotation()); }
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
   for (const auto& point : _touch) point->SetEnabled(enabled);
@@ -173,21 +170,18 @@ void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   SwingArm(kArmDrawnBack, kStepSeconds).Ease(Ease::OutQuad).OnComplete(Then(&Self::GiveTwoBlows, point->Position()));
 }
 
-// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back and rests there a
-// moment before the arm lifts again.
+// Each blow swings the arm down from the shoulder, so that the heel of the hand lands on the back, and straight up
+// again for the next: the two blows and the settling back are one unbroken swing.
 void ForeignBody_Stage_1::GiveTwoBlows(Vec3 place) {
-  constexpr float kRest = 0.1f;  // long enough to be seen, the heel pressed on her back
   const auto strike = [this] { return SwingArm(0, 0.15f).Ease(Ease::InQuad); };
-  const auto lift = [this] { return SwingArm(kArmLifted, 0.2f - kRest).Ease(Ease::OutQuad); };
+  const auto lift = [this] { return SwingArm(kArmLifted, 0.2f).Ease(Ease::OutQuad); };
   Tween::SequenceOn(_hand)
       .Append(strike())
       .Call(Playing("gunk_2_{0}_cough"))
       .Call(Then(&Self::LandBlow, place))
-      .Wait(kRest)
       .Append(lift())
       .Append(strike())
       .Call(Then(&Self::LandBlow, place))
-      .Wait(kRest)
       .Append(lift())
       .OnComplete(Then(
           [this] { SwingArm(kArmReady, kStepSeconds).Ease(Ease::InOutQuad).OnComplete(Then(&Self::CountBackPoint)); }));
@@ -213,6 +207,7 @@ void ForeignBody_Stage_1::CountBackPoint() {
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
   _handGuide->Pause();
+  _character->SetAlpha(1);
   _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
 }
 
@@ -221,16 +216,14 @@ void ForeignBody_Stage_1::HoldChest() {
   const Ref<Object> panel = _farArm->Parent();
   const Vec3 shoulder = panel->ToLocal(_farShoulder.WorldPosition());
   const Vec3 elbow = panel->ToLocal(_farElbow.WorldPosition());
-  const Vec3 wrist = panel->ToLocal(_farWrist.WorldPosition());
-  LaySleeve(_farArm, shoulder, elbow, 0);
-  LaySleeve(_farForearm, elbow, wrist, kSleeveShortOfWrist);
+  LaySleeve(_farArm, shoulder, elbow);
 }
 
-void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy) {
+void ForeignBody_Stage_1::LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to) {
   const Vec3 along = to - from;
   sleeve->SetLocalPosition(from);
   sleeve->SetRotation(std::atan2(along.y, along.x) / kDegreesToRadians);
-  sleeve->SetScaleX(std::max(0.f, along.Length() - shortBy) / (kSleeveLength * sleeve->Scale().y));
+  sleeve->SetScaleX(along.Length() / (kSleeveLength * sleeve->Scale().y));
 }
 
 // --- Belly presses ---
@@ -258,7 +251,8 @@ void ForeignBody_Stage_1::PressBelly() {
   _handGuide->Pause();
   _touch_1->SetActive(false);
   Play("gunk_3_touch");
-  Spawn(kPressEffect, _touch_1->Position());
+  // The flash is drawn behind her, so that it rings her tummy and never covers his hands.
+  Spawn(kPressEffect, _touch_1->Position())->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");

@@ -36,7 +36,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void CountBackPoint();
   // Mabu's far arm, from his shoulder to his glove on her chest, wherever he stands.
   void HoldChest();
-  void LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to, float shortBy);
+  void LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to);
 
   void StandBehindChild();
   void ShowGauge();
@@ -64,12 +64,11 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _mabuBeside;  // in the close-up
   Ref<Object> _hand;          // his near arm, which strikes the back
   Ref<Object> _glove;         // on it, turning at the wrist
-  bool _armWaiting = false;   // held up between places
+  bool _armWaiting = false;   // hovering between places
   float _armWaitSeconds = 0;
-  Ref<Object> _farArm;                                // his other arm, round her to her chest, to the elbow
-  Ref<Object> _farForearm;                            // and on from there
-  platform::Bone _farShoulder, _farElbow, _farWrist;  // where that arm runs from, bends and holds her chest
-  Ref<Object> _hand_1;                                // brings the cup
+  Ref<Object> _farArm;                     // his other arm, round her, to the elbow; its forearm is drawn on her
+  platform::Bone _farShoulder, _farElbow;  // where that arm runs from and bends
+  Ref<Object> _hand_1;                     // brings the cup
   Ref<TouchDragObject> _cup;
   Ref<Skeleton> _cupMabu;
   platform::Bone _cupNet;  // where his hands hold the cup
