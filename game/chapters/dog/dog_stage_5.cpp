@@ -28,9 +28,9 @@ constexpr float kChildWalks = 0.8f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
-// Where the dog sits beside the child at the end, on her right and clear of her, smaller than she is; it comes down
-// the path on its lead with its owner, who walks beside it, both growing alike as they come nearer.
-constexpr Vec3 kDogBeside{-1.2f, -1.3f};
+// Where the dog sits at the end, a dog's length to the child's right, smaller than she is; it comes down the path on
+// its lead with its owner, who walks beside it, both growing alike as they come nearer.
+constexpr Vec3 kDogBeside{0, -1.3f};
 constexpr float kDogBesideScale = 0.7f;
 constexpr float kDogSettles = 0.3f;  // seconds
 // To be stroked it turns round where it stands at the child's side, its tail towards her and its head away from her
@@ -320,7 +320,7 @@ void Dog_Stage_5::Finale() {
   // down beside it, the lead in his hand.
   _character->Loop("05_dog_safety/walk");
   Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
-    _character->Loop("05_dog_safety/joy");
+    _character->Loop("05_dog_safety/cheer");
   }));
   After(0.5f, [this] {
     // Its hearts burst just over its head, up the path, and go down with it, whole on the screen.
@@ -329,6 +329,11 @@ void Dog_Stage_5::Finale() {
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
+    // Seen from the front it can only sit, so it walks down from the side, and sits once it is beside her.
+    const auto walker = _dog->Find<Skeleton>("Walker");
+    walker->SetActive(true);
+    walker->Loop("05_dog/walk");
+    _dog->SetAlpha(0);
     _dog->Loop("run");
     TurnOwner("walk_on");
     UISetter::SetSprite(_lead, _atlas, "front_lead_high");
@@ -336,6 +341,8 @@ void Dog_Stage_5::Finale() {
     Tween::LocalMove(_dog, kDogBeside, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
+      _dog->Find("Walker")->SetActive(false);
+      _dog->SetAlpha(1);
       _dog->Loop("glad");
       TurnOwner("hold");
       After(kDogSettles, [this] {
