@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
+// The right answer's bubble goes over the child's head as it shrinks away, in the child's space, clear of the owner
+// walking up behind the dog.
+constexpr Vec3 kOverHerHead{0.3f, 4.5f};
+constexpr float kBubbleGoes = 1;  // seconds, to its end
 constexpr int kLeavingOrder = 6;
 // The owner keeps his dog on its lead the whole time, its end in his hand. When it goes up the path to play, he waits
 // a moment, and then walks up behind it, the dog leading; they stop where it sits to play, seen from the front, as far
@@ -53,6 +57,8 @@ void Dog_Stage_5::Init() {
   _character = ShowChild();
   _bubble_0 = _character->Find<UserInput>("Bubble/0");
   _bubble_1 = _character->Find<UserInput>("Bubble/1");
+  _bubbleHome_0 = _bubble_0->LocalPosition();
+  _bubbleHome_1 = _bubble_1->LocalPosition();
   _dog = Find<Skeleton>("Dog");
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
@@ -143,6 +149,7 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
 void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
   bubble->SetActive(true);
   Tween::Kill(bubble);
+  bubble->SetLocalPosition(bubble == _bubble_0 ? _bubbleHome_0 : _bubbleHome_1);
   bubble->SetScale(0);
   Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([bubble, up] {
     Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
@@ -178,6 +185,7 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
   UISetter::Ggulung(bubble);
   Spawn(kRight, PictureOf(bubble));
   After(0.5f, [bubble] { Tween::Scale(bubble, 0, 0.5f).Ease(Ease::InBack); });
+  Tween::LocalMove(bubble, kOverHerHead, kBubbleGoes).Ease(Ease::OutQuad);
   UISetter::Ggulung(_gauge->icon);
   _gauge->SetCount(static_cast<float>(_count + 1));
   if (_count < kQuestions - 1) {
