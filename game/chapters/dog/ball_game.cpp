@@ -26,7 +26,7 @@ constexpr float kBounceShare = 0.2f;  // of the flight
 constexpr float kBounceHeight = 0.15f;
 constexpr float kBounceOn = 0.3f;
 // The last of the game rolls on along the grass past where the owner comes down to stand, clear of him and his lead.
-constexpr float kRollsTo = 3.5f;
+constexpr float kRollsTo = 4.8f;
 constexpr float kRollSeconds = 1.6f;
 constexpr float kDegreesPerUnit = 360 / (2 * 3.14159265f * kBallRadius);
 // The start of the game shows small in the sky, its band just under the top of the screen at every shape, over the
