@@ -26,14 +26,14 @@ constexpr float kBounceShare = 0.2f;  // of the flight
 constexpr float kBounceHeight = 0.15f;
 constexpr float kBounceOn = 0.3f;
 // The last of the game rolls on along the grass past where the owner comes down to stand, clear of him and his lead.
-constexpr float kRollsTo = 3.5f;
+constexpr float kRollsTo = 4.8f;
 constexpr float kRollSeconds = 1.6f;
 constexpr float kDegreesPerUnit = 360 / (2 * 3.14159265f * kBallRadius);
-// The start of the game shows small in the sky, its flags just under the top of the screen at every shape, over the
-// dog's head and a little to the left of its owner kneeling beside it, so that it hides neither his head nor the
-// child, nor runs under the back button.
-constexpr float kReadyGoBelowTop = 0.74f;
-constexpr float kReadyGoX = -1;
+// The start of the game shows small in the sky, its band just under the top of the screen at every shape, over the
+// dog's head and to the left of its owner kneeling beside it, so that it hides neither his head nor the child, nor
+// runs under the back button; the light, which lands in the middle of the screen, flies in over the top of his hair.
+constexpr float kReadyGoBelowTop = 0.5f;
+constexpr float kReadyGoX = -0.5f;
 // The ball flies into the dog's open mouth, raised to catch it, and it holds it there for the rest of the throw.
 constexpr Vec3 kBallInMouth{0, -0.23f};
 constexpr float kFlightShare = 0.72f;

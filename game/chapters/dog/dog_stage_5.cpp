@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kQuestions = 3;
 constexpr float kDogRun = 1;
+// The right answer's bubble goes over the child's head as it shrinks away, in the child's space, clear of the owner
+// walking up behind the dog.
+constexpr Vec3 kOverHerHead{0.3f, 4.5f};
+constexpr float kBubbleGoes = 1;  // seconds, to its end
 constexpr int kLeavingOrder = 6;
 // The owner keeps his dog on its lead the whole time, its end in his hand. When it goes up the path to play, he waits
 // a moment, and then walks up behind it, the dog leading; they stop where it sits to play, seen from the front, as far
@@ -28,9 +32,9 @@ constexpr float kChildWalks = 0.8f;  // seconds
 // The hearts stay where they burst, over the place the dog runs to: above its head, which faces the child, and clear
 // of the face of its owner, who walks up behind it.
 constexpr Vec3 kHearts{-1.3f, 1.8f};
-// Where the dog sits beside the child at the end, on her right and clear of her, smaller than she is; it comes down
-// the path on its lead with its owner, who walks beside it, both growing alike as they come nearer.
-constexpr Vec3 kDogBeside{-1.2f, -1.3f};
+// Where the dog sits at the end, a dog's length to the child's right, smaller than she is; it comes down the path on
+// its lead with its owner, who walks beside it, both growing alike as they come nearer.
+constexpr Vec3 kDogBeside{0, -1.3f};
 constexpr float kDogBesideScale = 0.7f;
 constexpr float kDogSettles = 0.3f;  // seconds
 // To be stroked it turns round where it stands at the child's side, its tail towards her and its head away from her
@@ -53,6 +57,8 @@ void Dog_Stage_5::Init() {
   _character = ShowChild();
   _bubble_0 = _character->Find<UserInput>("Bubble/0");
   _bubble_1 = _character->Find<UserInput>("Bubble/1");
+  _bubbleHome_0 = _bubble_0->LocalPosition();
+  _bubbleHome_1 = _bubble_1->LocalPosition();
   _dog = Find<Skeleton>("Dog");
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
@@ -143,6 +149,7 @@ void Dog_Stage_5::ShowQuiz(Action callback) {
 void Dog_Stage_5::PopUp(const Ref<UserInput>& bubble, Action up) {
   bubble->SetActive(true);
   Tween::Kill(bubble);
+  bubble->SetLocalPosition(bubble == _bubble_0 ? _bubbleHome_0 : _bubbleHome_1);
   bubble->SetScale(0);
   Tween::Scale(bubble, 1, 0.5f).Ease(Ease::OutBack).OnComplete(Then([bubble, up] {
     Tween::Scale(bubble, 1.05f, 1).Linear().Yoyo();
@@ -178,6 +185,7 @@ void Dog_Stage_5::Agree(const Ref<UserInput>& bubble) {
   UISetter::Ggulung(bubble);
   Spawn(kRight, PictureOf(bubble));
   After(0.5f, [bubble] { Tween::Scale(bubble, 0, 0.5f).Ease(Ease::InBack); });
+  Tween::LocalMove(bubble, kOverHerHead, kBubbleGoes).Ease(Ease::OutQuad);
   UISetter::Ggulung(_gauge->icon);
   _gauge->SetCount(static_cast<float>(_count + 1));
   if (_count < kQuestions - 1) {
@@ -320,7 +328,7 @@ void Dog_Stage_5::Finale() {
   // down beside it, the lead in his hand.
   _character->Loop("05_dog_safety/walk");
   Tween::LocalMove(_character, kChildAside, 1).Linear().OnComplete(Then([this] {
-    _character->Loop("05_dog_safety/joy");
+    _character->Loop("05_dog_safety/cheer");
   }));
   After(0.5f, [this] {
     // Its hearts burst just over its head, up the path, and go down with it, whole on the screen.
@@ -329,6 +337,11 @@ void Dog_Stage_5::Finale() {
     scaler->ParticleOrderChange(6);
     scaler->ParticleScaleChange(1.4f);
     Play("dog_14_end");
+    // Seen from the front it can only sit, so it walks down from the side, and sits once it is beside her.
+    const auto walker = _dog->Find<Skeleton>("Walker");
+    walker->SetActive(true);
+    walker->Loop("05_dog/walk");
+    _dog->SetAlpha(0);
     _dog->Loop("run");
     TurnOwner("walk_on");
     UISetter::SetSprite(_lead, _atlas, "front_lead_high");
@@ -336,6 +349,8 @@ void Dog_Stage_5::Finale() {
     Tween::LocalMove(_dog, kDogBeside, 2).Linear().OnComplete(Then([this, joy = Ref<Object>(joy)] {
       // A short effect may have ended by now.
       if (joy) joy->SetParent(this);
+      _dog->Find("Walker")->SetActive(false);
+      _dog->SetAlpha(1);
       _dog->Loop("glad");
       TurnOwner("hold");
       After(kDogSettles, [this] {

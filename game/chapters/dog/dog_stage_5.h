@@ -79,6 +79,9 @@ class Dog_Stage_5 : public GameStage {
   Ref<Object> _jaw;
   Ref<UserInput> _bubble_0;
   Ref<UserInput> _bubble_1;
+  // Where each bubble pops up, in the child's space; the right one glides from there to over her head as it goes.
+  Vec3 _bubbleHome_0;
+  Vec3 _bubbleHome_1;
   std::vector<Ref<Skeleton>> _dogPostions;
   // They rise to time the serve; the child's own hands hold the ball, at the bone "ball" of her figure.
   Ref<InOutObject> _hands;

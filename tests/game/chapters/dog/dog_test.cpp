@@ -242,6 +242,23 @@ TEST_F(DogTest, TheBallLiesOnTheGrassAndTheStrokeKeepsClearOfTheMouth) {
   EXPECT_LT(Distance(See("Ball").position.XY(), lying.XY()), 0.01f);
 }
 
+// At the end the dog walks down the path seen from the side, and sits facing the child only where it stops, its
+// middle well over a dog's length from her nearer hand.
+TEST_F(DogTest, AtTheEndTheDogWalksDownAndSitsClearOfTheChild) {
+  constexpr float kApart = 2.8f;  // the walking dog's length near her, and half the sitting dog's width
+  PlayUntilHeard("dog_14_end");
+  const Ref<Skeleton> walker = Find<Skeleton>("Scene/Root/Stage_5/DogFront/Walker");
+  child->Wait(1);
+  EXPECT_TRUE(child->Sees("DogFront/Walker"));
+  EXPECT_EQ(walker->AnimationName(), "05_dog/walk");
+  PlayUntilHeard("dog_14_prise");
+  EXPECT_FALSE(child->Sees("DogFront/Walker"));
+  const Ref<Skeleton> dog = Find<Skeleton>("Scene/Root/Stage_5/DogFront");
+  const Ref<Skeleton> figure = Find<Skeleton>("Scene/Root/Stage_5/Char/bell");
+  EXPECT_EQ(dog->AnimationName(), "glad");
+  EXPECT_GT(dog->Position().x - figure->FindBone("hand_r").WorldPosition().x, kApart);
+}
+
 // A scene with a single place for the ball to land still plays to its end.
 TEST_F(DogTest, OneLandingPlaceIsEnough) {
   PlayToStage(chapter, "Sea_Stage_3");
