@@ -9,6 +9,10 @@ namespace {
 
 constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
+// The cold pack's hop onto the bridge stays low, so that it settles there from beside it and never passes over her eye.
+constexpr float kPackHop = 0.1f;
+// How long Mabu keeps the cold pack on her nose once she has dabbed, before he takes it away, in seconds.
+constexpr float kPackStaysSeconds = 0.8f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
@@ -161,12 +165,15 @@ void Scrape_Stage_2::OnPress(const Ref<TouchDragObject>&) {
   WalkMabu(true);
   _icePack->Find("0")->SetActive(false);
   _icePack->Find("1")->SetActive(true);
+  // From Mabu's raised paw to her nose the pack stays in his glove.
+  ShowPackGrip(true);
 }
 
 void Scrape_Stage_2::OnRelease(const Ref<TouchDragObject>& object) {
   if (!InStep(Step::RightTissue) && !InStep(Step::LeftTissue) && !InStep(Step::IcePack)) return;
   GiveBackToHand(object, _hand);
   if (!InStep(Step::IcePack)) return HoldUp(true);
+  ShowPackGrip(false);
   WalkMabu(false).OnComplete(Then(&Self::HoldUp, true));
 }
 
@@ -296,7 +303,7 @@ void Scrape_Stage_2::OfferIcePack() {
 
 void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
-  Tween::Jump(_icePack, _dotLineCollider->Center(), 1, kShort).Linear().OnComplete(Then([this] {
+  Tween::Jump(_icePack, _dotLineCollider->Center(), kPackHop, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
     // Above the two heads, so that the eyes stay clear.
     Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
@@ -304,7 +311,7 @@ void Scrape_Stage_2::LayIcePack() {
     _icePack->Find("2")->SetActive(false);
     // Mabu's paw, come up beside her, keeps it on the bridge of the nose as she breathes and calms down, until
     // she wipes.
-    for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(true);
+    ShowPackGrip(true);
     Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
@@ -325,11 +332,15 @@ void Scrape_Stage_2::WipeNose() {
   Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
-    TakePackAway();
+    After(kPackStaysSeconds, &Self::TakePackAway);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
     _char->Loop("04_fall/happy");
     ClearAfter(2);
   }));
+}
+
+void Scrape_Stage_2::ShowPackGrip(bool shown) {
+  for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(shown);
 }
 
 // Once she has dabbed her nose, Mabu takes the pack away with him, back to his place.

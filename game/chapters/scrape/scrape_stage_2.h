@@ -43,6 +43,7 @@ class Scrape_Stage_2 : public GameStage {
   void OfferIcePack();
   void LayIcePack();
   void WipeNose();
+  void ShowPackGrip(bool shown);
   void TakePackAway();
 
   // From the scene

@@ -21,9 +21,9 @@ constexpr float kHop = 0.3f;
 constexpr float kGrownupAside = -1.4f;
 // Where her bicycle stands, inside the screen at every shape.
 constexpr float kBikeX = -4.2f;
-// Where the grown-up who walked beside her goes at the finish: past the one waiting there, at his depth, so that she
-// stands whole beside him and clear of the child when the picture closes in.
-constexpr Vec3 kGrownupAtFinish{4.5f, -2.6f, 0};
+// Where the grown-up who walked beside her goes at the finish: up to the one waiting there, at his depth, on this side
+// of him, so that both stand whole side by side and clear of the child when the picture closes in.
+constexpr Vec3 kGrownupAtFinish{1.9f, -2.6f, 0};
 constexpr float kGrownupToFinishSeconds = 1.4f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }

@@ -123,8 +123,8 @@ TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
   EXPECT_EQ(TimesHeard("scrape_8_timer_ding"), 1);
 }
 
-// The cold pack stays on the bridge of the nose in the hand that brought it, and leaves in it once she has wiped her
-// nose: it is never left lying on its own.
+// The cold pack stays on the bridge of the nose in the hand that brought it, and leaves in it a moment after she has
+// wiped her nose: it is never left lying on its own.
 TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   PlayUntilHeard("scrape_9_bell_relax");
   const Vec3 laid = See("Stage_2/IcePack").position;
@@ -134,7 +134,7 @@ TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   child->Tap("Stage_2/Char");
   child->Wait(1);
   EXPECT_TRUE(child->Sees("Stage_2/IcePack/Front"));
-  child->Wait(1.5f);
+  child->Wait(2);
   EXPECT_FALSE(child->Sees("Stage_2/IcePack"));
 }
 
