@@ -31,9 +31,12 @@ constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who
 constexpr float kMumToMouthSeconds = 0.8f;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
 constexpr float kMumStepsInAfter = 0.48f;
-constexpr Vec3 kMumInMouth{-0.35f, 0.7f, 0};  // her feet in the left of the opening, from the chute's middle
+// Her feet inside the opening, below its rim, from the chute's middle: she lands in it at her own size, as the
+// children do, with the rim in front of her legs.
+constexpr Vec3 kMumInMouth{0, 0.2f, 0};
+constexpr float kMumHopHeight = 0.5f;
 constexpr float kMumIntoMouthSeconds = 0.2f;  // upright, her feet together, no stride over the rim
-constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
+constexpr float kMumSinkDepth = 3.2f;         // till her hair is below the rim
 constexpr float kMumSinkSeconds = 0.25f;
 constexpr float kFoldAfter = 0.95f;  // from the last one's slide out of the mouth; she is down by then
 constexpr float kFoldSeconds = 0.5f;
@@ -86,14 +89,19 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
   if (_touchGuide->touchObjects.empty()) FollowIntoChute();
-  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
-  rescuer->Play("help");
-  rescuer->Queue("steady", true);
+  RescuerHelpsIn();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
     GoDown(figure->Name());
   }));
+}
+
+// He keeps one hand on the chute's frame and reaches the other to whoever hops in, then holds the frame again.
+void Quake_Stage_2::RescuerHelpsIn() {
+  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
+  rescuer->Play("help");
+  rescuer->Queue("steady", true);
 }
 
 void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
@@ -140,19 +148,21 @@ void Quake_Stage_2::FollowIntoChute() {
   }));
 }
 
-// Once the last one is down inside the tube, out of sight, she steps from beside the mouth into it and sinks straight
+// Once the last one is down inside the tube, out of sight, she hops from beside the mouth into it and sinks straight
 // down, before the chute folds up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
   _mum->Loop("step_in");
+  RescuerHelpsIn();
   const Vec3 mouth = _ping->Position() + kMumInMouth;
-  Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
-  Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
-    Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
-      _mum->SetActive(false);
-    }));
-  }));
+  Tween::Jump(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumHopHeight, kMumIntoMouthSeconds)
+      .Linear()
+      .OnComplete(Then([this] {
+        Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
+          _mum->SetActive(false);
+        }));
+      }));
 }
 
 // The last one fades as it goes, or it would show below the tube as the tube folds up.
