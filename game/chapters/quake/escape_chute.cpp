@@ -22,13 +22,14 @@ constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
 constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
-// Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
-// then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
-// none of the rail is drawn across her.
+// Mum's way from where she waited in the lobby to the chute, behind the last one as it is carried ahead of her: along
+// the lobby's back, behind the balcony's corner post, then along the back of its floor to just left of the chute's
+// mouth, her shoes above the front rail's bar, so that none of the rail is drawn across her.
+constexpr Vec2 kMumAlongLobby{-1, -1.5f};
 constexpr Vec2 kMumBehindCorner{1.4f, -1.46f};
 constexpr Vec2 kMumBesideMouth{2.7f, -1.38f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
-constexpr float kMumToMouthSeconds = 0.8f;
+constexpr float kMumToMouthSeconds = 2;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
 constexpr float kMumStepsInAfter = 0.48f;
 // Her feet inside the opening, below its rim, from the chute's middle: she lands in it at her own size, as the
@@ -38,7 +39,6 @@ constexpr float kMumHopHeight = 0.5f;
 constexpr float kMumIntoMouthSeconds = 0.2f;  // upright, her feet together, no stride over the rim
 constexpr float kMumSinkDepth = 3.2f;         // till her hair is below the rim
 constexpr float kMumSinkSeconds = 0.25f;
-constexpr float kFoldAfter = 0.95f;  // from the last one's slide out of the mouth; she is down by then
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -66,6 +66,7 @@ void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
   _touchGuide->Pause();
+  if (_touchGuide->touchObjects.size() == 1 && !_mumFollows) FollowIntoChute();
 }
 
 void Quake_Stage_2::OnRelease(Ref<TouchDragObject> figure) {
@@ -88,7 +89,6 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->ClearTrack();
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
-  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
   RescuerHelpsIn();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
@@ -125,10 +125,11 @@ void Quake_Stage_2::GoDown(const std::string& name) {
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   EnableWaitingFigures(true);
   _touchGuide->Play(kNextHint);
-  if (_clearCnt == kFigureCount - 1) {
-    After(kMumStepsInAfter, &Quake_Stage_2::MumHopsIn);
-    After(kFoldAfter, &Quake_Stage_2::FoldChute);
-  }
+  if (_clearCnt == kFigureCount - 1)
+    After(kMumStepsInAfter, [this] {
+      _lastOneDown = true;
+      if (_mumBesideMouth) MumHopsIn();
+    });
   slider->SetOrder(kInsideOrder);
   After(kDownSeconds, [this, slider] {
     Tween::Kill(slider);
@@ -137,15 +138,20 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   });
 }
 
-// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and
-// waits beside the chute's mouth, clear of the one who slides down in it.
+// Mum goes last: as the last one is taken she hurries after it from where she waited onto the balcony, behind its
+// rails, and waits beside the chute's mouth, clear of the one who slides down in it.
 void Quake_Stage_2::FollowIntoChute() {
+  _mumFollows = true;
   _mum->SetTurn(0);
   _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("hurry");
-  Tween::LocalPath(_mum, {kMumBehindCorner, kMumBesideMouth}, kMumToMouthSeconds).Linear().OnComplete(Then([this] {
-    _mum->Loop("wait");
-  }));
+  Tween::LocalPath(_mum, {kMumAlongLobby, kMumBehindCorner, kMumBesideMouth}, kMumToMouthSeconds)
+      .Linear()
+      .OnComplete(Then([this] {
+        _mumBesideMouth = true;
+        _mum->Loop("wait");
+        if (_lastOneDown) MumHopsIn();
+      }));
 }
 
 // Once the last one is down inside the tube, out of sight, she hops from beside the mouth into it and sinks straight
@@ -161,6 +167,7 @@ void Quake_Stage_2::MumHopsIn() {
       .OnComplete(Then([this] {
         Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
           _mum->SetActive(false);
+          FoldChute();
         }));
       }));
 }

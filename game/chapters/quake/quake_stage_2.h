@@ -82,6 +82,9 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  bool _mumFollows = false;
+  bool _mumBesideMouth = false;
+  bool _lastOneDown = false;
   std::vector<Vec3> _trail;  // where the child has walked in the building, for Mum to walk after it
   Vec3 _startPos;
   Ref<Collider> _dest;

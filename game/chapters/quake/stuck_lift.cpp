@@ -9,11 +9,11 @@ namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
-// Under the way-out sign, away from the lift's doors, back by the wall beside Mum: whoever is carried to the chute
-// passes in front of them both, its face below theirs.
-constexpr Vec3 kChildOnLanding{16.8f, -1.55f, 0};
-constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};  // where she let go, back by the wall, clear of the way to the chute
-constexpr int kMumByChuteOrder = 9;            // behind whoever is carried past her to the chute
+// At the landing's far end from the chute, with Mum beside it: the friends stand between them and the chute, so that
+// no one who is carried to it passes anyone who waits.
+constexpr Vec3 kChildOnLanding{11.2f, -1.55f, 0};
+constexpr Vec3 kMumAtFarEnd{-5.3f, -1.6f, 0};  // where she let go, on the child's other side from the chute
+constexpr int kMumWaitingOrder = 9;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -258,15 +258,15 @@ void Quake_Stage_2::Rejoice() {
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
-// While the close-up covers the landing she lets go and steps back to the wall, between the friends and the child and
-// out of the way to the chute, her face above whoever is carried past her, to see every child into it before her.
+// While the close-up covers the landing she lets go and waits beside the child, on its far side from the chute, to see
+// every child into it before her.
 void Quake_Stage_2::LetGoOfMum() {
   _led = false;
   ShowRunning(false);
   _mum->SetParent(Find("Map/Next"));
-  _mum->SetLocalPosition(kMumByChute);
-  _mum->SetTurn(180);
-  _mum->SetOrder(kMumByChuteOrder);
+  _mum->SetLocalPosition(kMumAtFarEnd);
+  _mum->SetTurn(0);
+  _mum->SetOrder(kMumWaitingOrder);
   _mum->Loop("wait");
 }
 
