@@ -25,12 +25,16 @@ constexpr float kBurstSeconds = 0.3f;
 // As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
 // no higher, for her crest is near the close-up's frame; in her parent's units.
 constexpr float kVuvuHeave = -0.15f;
-// Then she rises a little, inside the close-up, and goes in a twinkle, the way heroes leave: whole all the while, never
-// past the close-up's frame or the screen's top.
-constexpr float kVuvuRise = 0.9f;
-constexpr float kVuvuLeavesSeconds = 0.8f;
+// Then she flies up and aside, off Bell's head to above the rescuer's, inside the close-up, growing smaller as she
+// goes, and leaves in a bright twinkle, the way heroes leave: never past the close-up's frame or the screen's top. In
+// her parent's units.
+constexpr Vec2 kVuvuClearOfFriends{-0.95f, 0.85f};
+constexpr float kVuvuClearsSeconds = 0.45f;
+constexpr float kVuvuSizeAsSheGoes = 0.6f;  // of her own
+constexpr float kVuvuTwinklesSeconds = 0.35f;
 constexpr int kVuvuGoneEffect = 1;
-constexpr Vec3 kVuvuGoneAt{0, 0.5f, 0};  // about her middle, in her parent's units
+constexpr float kVuvuGoneEffectScale = 0.45f;  // small, so that it shines above the rescuer's head, not on it
+constexpr Vec3 kVuvuGoneAt{0, 0.4f, 0};        // about her middle, at her size as she goes
 constexpr int kBurstEffect = 3;
 // The burst shines along the top of the doors as they fly apart, above the friends' heads and small enough to leave
 // their faces clear; in the doors' units.
@@ -250,12 +254,19 @@ void Quake_Stage_2::Heave() {
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveY(_vuvu, kVuvuRise, kVuvuLeavesSeconds).Relative().Ease(Ease::OutQuad);
-  Tween::Scale(_vuvu, 0, kVuvuLeavesSeconds).Ease(Ease::InQuad).OnComplete(Then([this] { _vuvu->SetActive(false); }));
-  After(kVuvuLeavesSeconds / 2, [this] { Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt); });
+  const Vec3 from = _vuvu->LocalPosition();
+  Tween::LocalMove(_vuvu, from + Vec3(kVuvuClearOfFriends), kVuvuClearsSeconds).Ease(Ease::OutQuad);
+  Tween::Scale(_vuvu, kVuvuSizeAsSheGoes * _vuvu->Scale().y, kVuvuClearsSeconds)
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then(&Quake_Stage_2::VuvuTwinklesAway));
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);
+}
+
+void Quake_Stage_2::VuvuTwinklesAway() {
+  Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt)->SetScale(kVuvuGoneEffectScale);
+  Tween::Scale(_vuvu, 0, kVuvuTwinklesSeconds).Ease(Ease::InBack).OnComplete(Then([this] { _vuvu->SetActive(false); }));
 }
 
 // While the close-up covers the landing she lets go and waits beside the child, on its far side from the chute, to see
