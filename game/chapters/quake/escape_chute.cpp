@@ -22,6 +22,8 @@ constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
 constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
+// It bursts from the mouth's rim round the one who lands, not above its head, where it would sit on its hair.
+constexpr Vec3 kLandingEffectAt{0, 0.35f, 0};
 // Mum's way from where she waited in the lobby to the chute, behind the last one as it is carried ahead of her: along
 // the lobby's back, behind the balcony's corner post, then along the back of its floor to just left of the chute's
 // mouth, her shoes above the front rail's bar, so that none of the rail is drawn across her.
@@ -115,7 +117,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   const Sequence rocking = Tween::SequenceOn(slider);
   for (const float degrees : {5.f, 0.f, -5.f, 0.f}) rocking.Append(Tween::Rotate(slider, degrees, 0.15f));
   rocking.Loops(Tween::kEndless);
-  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1})->Get<ParticleEffect>()->order = kLandingEffectOrder;
+  Spawn(kLandingEffect, slider->Position() + kLandingEffectAt)->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
   Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
       .Ease(Ease::InQuad)

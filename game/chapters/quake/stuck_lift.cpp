@@ -41,7 +41,9 @@ constexpr int kBurstEffect = 3;
 constexpr Vec3 kBurstAboveHeads{0, 2.15f, 0};
 constexpr float kBurstScale = 0.5f;
 constexpr int kTapEffect = 4;
-// A tap's spark shines on the door it lands on; in the gap between the doors it shines behind the friends' faces.
+// A tap's spark shines on the door it lands on; in the gap between the doors, or near enough to it for its twinkles to
+// spread into it, it shines behind the friends' faces (and the doors).
+constexpr float kSparkSpread = 0.45f;  // world units
 constexpr int kSparkOnDoorsOrder = 111;
 constexpr int kSparkBehindFriendsOrder = 103;
 
@@ -143,7 +145,7 @@ void Quake_Stage_2::OnInputPress() {
   const Vec2 at = InputManager::Instance().GetInputWorldPosition2d();
   const float gapFrom = _popupDoorL->Find<SpriteRenderer>("Image")->Bounds().max.x;
   const float gapTo = _popupDoorR->Find<SpriteRenderer>("Image")->Bounds().min.x;
-  const bool inGap = at.x > gapFrom && at.x < gapTo;
+  const bool inGap = at.x > gapFrom - kSparkSpread && at.x < gapTo + kSparkSpread;
   Spawn(kTapEffect, at)->Get<ParticleEffect>()->order = inGap ? kSparkBehindFriendsOrder : kSparkOnDoorsOrder;
   _attackTime = kChargeOfTap;
 }
