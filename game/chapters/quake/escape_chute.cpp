@@ -22,20 +22,25 @@ constexpr float kSinkSeconds = 0.4f;
 constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
 constexpr int kLandingEffect = 1;
 constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
-// Mum's way from where she waited in the lobby to the chute: back to the balcony's far side, behind the corner post,
-// then along the back of its floor to just left of the chute's mouth, her shoes above the front rail's bar, so that
-// none of the rail is drawn across her.
+// It bursts from the mouth's rim round the one who lands, not above its head, where it would sit on its hair.
+constexpr Vec3 kLandingEffectAt{0, 0.35f, 0};
+// Mum's way from where she waited in the lobby to the chute, behind the last one as it is carried ahead of her: along
+// the lobby's back, behind the balcony's corner post, then along the back of its floor to just left of the chute's
+// mouth, her shoes above the front rail's bar, so that none of the rail is drawn across her.
+constexpr Vec2 kMumAlongLobby{-1, -1.5f};
 constexpr Vec2 kMumBehindCorner{1.4f, -1.46f};
 constexpr Vec2 kMumBesideMouth{2.7f, -1.38f};
 constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who hops in before her
-constexpr float kMumToMouthSeconds = 0.8f;
+constexpr float kMumToMouthSeconds = 2;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
 constexpr float kMumStepsInAfter = 0.48f;
-constexpr Vec3 kMumInMouth{-0.35f, 0.7f, 0};  // her feet in the left of the opening, from the chute's middle
+// Her feet inside the opening, below its rim, from the chute's middle: she lands in it at her own size, as the
+// children do, with the rim in front of her legs.
+constexpr Vec3 kMumInMouth{0, 0.2f, 0};
+constexpr float kMumHopHeight = 0.5f;
 constexpr float kMumIntoMouthSeconds = 0.2f;  // upright, her feet together, no stride over the rim
-constexpr float kMumSinkDepth = 2.4f;         // till her hair is below the rim
+constexpr float kMumSinkDepth = 3.2f;         // till her hair is below the rim
 constexpr float kMumSinkSeconds = 0.25f;
-constexpr float kFoldAfter = 0.95f;  // from the last one's slide out of the mouth; she is down by then
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -63,6 +68,7 @@ void Quake_Stage_2::OnPress(Ref<TouchDragObject> figure) {
   figure->Get<Skeleton>()->Loop("10_quake/carried");
   Play("quake_8_character_select");
   _touchGuide->Pause();
+  if (_touchGuide->touchObjects.size() == 1 && !_mumFollows) FollowIntoChute();
 }
 
 void Quake_Stage_2::OnRelease(Ref<TouchDragObject> figure) {
@@ -85,15 +91,19 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->ClearTrack();
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
-  if (_touchGuide->touchObjects.empty()) FollowIntoChute();
-  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
-  rescuer->Play("help");
-  rescuer->Queue("steady", true);
+  RescuerHelpsIn();
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
     GoDown(figure->Name());
   }));
+}
+
+// He keeps one hand on the chute's frame and reaches the other to whoever hops in, then holds the frame again.
+void Quake_Stage_2::RescuerHelpsIn() {
+  const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
+  rescuer->Play("help");
+  rescuer->Queue("steady", true);
 }
 
 void Quake_Stage_2::EnableWaitingFigures(bool enabled) {
@@ -107,7 +117,7 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   const Sequence rocking = Tween::SequenceOn(slider);
   for (const float degrees : {5.f, 0.f, -5.f, 0.f}) rocking.Append(Tween::Rotate(slider, degrees, 0.15f));
   rocking.Loops(Tween::kEndless);
-  Spawn(kLandingEffect, slider->Position() + Vec3{0, 1})->Get<ParticleEffect>()->order = kLandingEffectOrder;
+  Spawn(kLandingEffect, slider->Position() + kLandingEffectAt)->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
   Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
       .Ease(Ease::InQuad)
@@ -117,10 +127,11 @@ void Quake_Stage_2::GoDown(const std::string& name) {
 void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   EnableWaitingFigures(true);
   _touchGuide->Play(kNextHint);
-  if (_clearCnt == kFigureCount - 1) {
-    After(kMumStepsInAfter, &Quake_Stage_2::MumHopsIn);
-    After(kFoldAfter, &Quake_Stage_2::FoldChute);
-  }
+  if (_clearCnt == kFigureCount - 1)
+    After(kMumStepsInAfter, [this] {
+      _lastOneDown = true;
+      if (_mumBesideMouth) MumHopsIn();
+    });
   slider->SetOrder(kInsideOrder);
   After(kDownSeconds, [this, slider] {
     Tween::Kill(slider);
@@ -129,30 +140,38 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
   });
 }
 
-// Mum goes last: as the last one hops in she hurries from where she waited onto the balcony, behind its rails, and
-// waits beside the chute's mouth, clear of the one who slides down in it.
+// Mum goes last: as the last one is taken she hurries after it from where she waited onto the balcony, behind its
+// rails, and waits beside the chute's mouth, clear of the one who slides down in it.
 void Quake_Stage_2::FollowIntoChute() {
+  _mumFollows = true;
   _mum->SetTurn(0);
   _mum->SetOrder(kOnBalconyOrder);
   _mum->Loop("hurry");
-  Tween::LocalPath(_mum, {kMumBehindCorner, kMumBesideMouth}, kMumToMouthSeconds).Linear().OnComplete(Then([this] {
-    _mum->Loop("wait");
-  }));
+  Tween::LocalPath(_mum, {kMumAlongLobby, kMumBehindCorner, kMumBesideMouth}, kMumToMouthSeconds)
+      .Linear()
+      .OnComplete(Then([this] {
+        _mumBesideMouth = true;
+        _mum->Loop("wait");
+        if (_lastOneDown) MumHopsIn();
+      }));
 }
 
-// Once the last one is down inside the tube, out of sight, she steps from beside the mouth into it and sinks straight
+// Once the last one is down inside the tube, out of sight, she hops from beside the mouth into it and sinks straight
 // down, before the chute folds up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
   _mum->Loop("step_in");
+  RescuerHelpsIn();
   const Vec3 mouth = _ping->Position() + kMumInMouth;
-  Tween::Scale(_mum, kShrink * _mum->Scale().x, kMumIntoMouthSeconds).Linear();
-  Tween::Move(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumIntoMouthSeconds).Linear().OnComplete(Then([this] {
-    Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
-      _mum->SetActive(false);
-    }));
-  }));
+  Tween::Jump(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumHopHeight, kMumIntoMouthSeconds)
+      .Linear()
+      .OnComplete(Then([this] {
+        Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
+          _mum->SetActive(false);
+          FoldChute();
+        }));
+      }));
 }
 
 // The last one fades as it goes, or it would show below the tube as the tube folds up.

@@ -66,6 +66,8 @@ class Quake_Stage_2 : public QuakeStage {
   void OnRelease(Ref<TouchDragObject> figure);
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
+  void RescuerHelpsIn();
+  void VuvuTwinklesAway();
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
   void FollowIntoChute();
@@ -81,6 +83,9 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  bool _mumFollows = false;
+  bool _mumBesideMouth = false;
+  bool _lastOneDown = false;
   std::vector<Vec3> _trail;  // where the child has walked in the building, for Mum to walk after it
   Vec3 _startPos;
   Ref<Collider> _dest;

@@ -1,5 +1,9 @@
 // The building's first step: the child walks towards the finger, between aftershocks, until it is at the way out.
 #include "game/chapters/quake/quake_stage_2.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "game/common/stage_kit.h"
 #include "platform/input/input.h"
 
@@ -16,6 +20,10 @@ constexpr float kSteerHint = 0.2f;
 constexpr float kBreathInterval = 4;
 constexpr int kDustEffect = 0;
 constexpr Vec3 kMumBeside{-2, 0.06f, 0};  // from the child, in its own size, on level ground
+// In the stairwell's doorway she stands closer, so that both are inside it and clear of the screen's corner; she falls
+// back to her place beside the child over its first steps out. In the child's size.
+constexpr float kMumInDoorway = 0.8f;
+constexpr float kMumFallsBackOver = 1.5f;
 constexpr float kTrailStep = 0.05f;
 constexpr float kMumResetSeconds = 0.3f;
 
@@ -77,7 +85,8 @@ void Quake_Stage_2::FollowChild() {
   if (_trail.empty() || Distance(_trail.back(), child) > kTrailStep) _trail.push_back(child);
   const float size = std::abs(_character->Scale().y);
   const bool facesRight = std::abs(_character->Turn()) < 90;
-  float left = -kMumBeside.x * size;
+  const float walked = Distance(_trail.front(), child) / size;
+  float left = std::lerp(kMumInDoorway, -kMumBeside.x, std::min(walked / kMumFallsBackOver, 1.f)) * size;
   Vec3 at = child;
   for (auto it = _trail.rbegin(); it != _trail.rend() && left > 0; ++it) {
     const float step = Distance(at, *it);

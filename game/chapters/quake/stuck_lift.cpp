@@ -9,11 +9,11 @@ namespace Game::Wardling::Scripts::_10_Quake {
 namespace {
 
 constexpr float kLandingX = 15.6f;  // in the map
-// Under the way-out sign, away from the lift's doors, back by the wall beside Mum: whoever is carried to the chute
-// passes in front of them both, its face below theirs.
-constexpr Vec3 kChildOnLanding{16.8f, -1.55f, 0};
-constexpr Vec3 kMumByChute{-0.3f, -1.65f, 0};  // where she let go, back by the wall, clear of the way to the chute
-constexpr int kMumByChuteOrder = 9;            // behind whoever is carried past her to the chute
+// At the landing's far end from the chute, with Mum beside it: the friends stand between them and the chute, so that
+// no one who is carried to it passes anyone who waits.
+constexpr Vec3 kChildOnLanding{11.2f, -1.55f, 0};
+constexpr Vec3 kMumAtFarEnd{-5.3f, -1.6f, 0};  // where she let go, on the child's other side from the chute
+constexpr int kMumWaitingOrder = 9;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -25,19 +25,25 @@ constexpr float kBurstSeconds = 0.3f;
 // As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
 // no higher, for her crest is near the close-up's frame; in her parent's units.
 constexpr float kVuvuHeave = -0.15f;
-// Then she rises a little, inside the close-up, and goes in a twinkle, the way heroes leave: whole all the while, never
-// past the close-up's frame or the screen's top.
-constexpr float kVuvuRise = 0.9f;
-constexpr float kVuvuLeavesSeconds = 0.8f;
+// Then she flies up and aside, off Bell's head to above the rescuer's, inside the close-up, growing smaller as she
+// goes, and leaves in a bright twinkle, the way heroes leave: never past the close-up's frame or the screen's top. In
+// her parent's units.
+constexpr Vec2 kVuvuClearOfFriends{-0.95f, 0.85f};
+constexpr float kVuvuClearsSeconds = 0.45f;
+constexpr float kVuvuSizeAsSheGoes = 0.6f;  // of her own
+constexpr float kVuvuTwinklesSeconds = 0.35f;
 constexpr int kVuvuGoneEffect = 1;
-constexpr Vec3 kVuvuGoneAt{0, 0.5f, 0};  // about her middle, in her parent's units
+constexpr float kVuvuGoneEffectScale = 0.45f;  // small, so that it shines above the rescuer's head, not on it
+constexpr Vec3 kVuvuGoneAt{0, 0.4f, 0};        // about her middle, at her size as she goes
 constexpr int kBurstEffect = 3;
 // The burst shines along the top of the doors as they fly apart, above the friends' heads and small enough to leave
 // their faces clear; in the doors' units.
 constexpr Vec3 kBurstAboveHeads{0, 2.15f, 0};
 constexpr float kBurstScale = 0.5f;
 constexpr int kTapEffect = 4;
-// A tap's spark shines on the door it lands on; in the gap between the doors it shines behind the friends' faces.
+// A tap's spark shines on the door it lands on; in the gap between the doors, or near enough to it for its twinkles to
+// spread into it, it shines behind the friends' faces (and the doors).
+constexpr float kSparkSpread = 0.45f;  // world units
 constexpr int kSparkOnDoorsOrder = 111;
 constexpr int kSparkBehindFriendsOrder = 103;
 
@@ -139,7 +145,7 @@ void Quake_Stage_2::OnInputPress() {
   const Vec2 at = InputManager::Instance().GetInputWorldPosition2d();
   const float gapFrom = _popupDoorL->Find<SpriteRenderer>("Image")->Bounds().max.x;
   const float gapTo = _popupDoorR->Find<SpriteRenderer>("Image")->Bounds().min.x;
-  const bool inGap = at.x > gapFrom && at.x < gapTo;
+  const bool inGap = at.x > gapFrom - kSparkSpread && at.x < gapTo + kSparkSpread;
   Spawn(kTapEffect, at)->Get<ParticleEffect>()->order = inGap ? kSparkBehindFriendsOrder : kSparkOnDoorsOrder;
   _attackTime = kChargeOfTap;
 }
@@ -250,23 +256,30 @@ void Quake_Stage_2::Heave() {
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
-  Tween::LocalMoveY(_vuvu, kVuvuRise, kVuvuLeavesSeconds).Relative().Ease(Ease::OutQuad);
-  Tween::Scale(_vuvu, 0, kVuvuLeavesSeconds).Ease(Ease::InQuad).OnComplete(Then([this] { _vuvu->SetActive(false); }));
-  After(kVuvuLeavesSeconds / 2, [this] { Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt); });
+  const Vec3 from = _vuvu->LocalPosition();
+  Tween::LocalMove(_vuvu, from + Vec3(kVuvuClearOfFriends), kVuvuClearsSeconds).Ease(Ease::OutQuad);
+  Tween::Scale(_vuvu, kVuvuSizeAsSheGoes * _vuvu->Scale().y, kVuvuClearsSeconds)
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then(&Quake_Stage_2::VuvuTwinklesAway));
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);
 }
 
-// While the close-up covers the landing she lets go and steps back to the wall, between the friends and the child and
-// out of the way to the chute, her face above whoever is carried past her, to see every child into it before her.
+void Quake_Stage_2::VuvuTwinklesAway() {
+  Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt)->SetScale(kVuvuGoneEffectScale);
+  Tween::Scale(_vuvu, 0, kVuvuTwinklesSeconds).Ease(Ease::InBack).OnComplete(Then([this] { _vuvu->SetActive(false); }));
+}
+
+// While the close-up covers the landing she lets go and waits beside the child, on its far side from the chute, to see
+// every child into it before her.
 void Quake_Stage_2::LetGoOfMum() {
   _led = false;
   ShowRunning(false);
   _mum->SetParent(Find("Map/Next"));
-  _mum->SetLocalPosition(kMumByChute);
-  _mum->SetTurn(180);
-  _mum->SetOrder(kMumByChuteOrder);
+  _mum->SetLocalPosition(kMumAtFarEnd);
+  _mum->SetTurn(0);
+  _mum->SetOrder(kMumWaitingOrder);
   _mum->Loop("wait");
 }
 
