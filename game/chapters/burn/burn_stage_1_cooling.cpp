@@ -11,7 +11,6 @@ namespace {
 constexpr float kSlide = 0.6f;
 constexpr Vec3 kTrayHand{2.9f, 0};  // x only, left of the running tap; the hand keeps its own start height
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
-constexpr float kGauzeHop = 0.3f;   // it is laid down onto the blisters, not tossed
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
 // A grown-up's hand reaches in from the right at the start of the shower, takes hold of the bracelet, and draws it off
 // over the hand, taking the ring off its finger on the way; it lays both down on the counter beyond the fingertips,
@@ -368,7 +367,8 @@ void Burn_Stage_1::CoverBlisters() {
   const Vec3 onTheBurn = _gauze->Position();
   _gauze->SetPosition(_stickerBar->selectSticker->Position());
   _gauze->SetActive(true);
-  Tween::Jump(_gauze, onTheBurn, kGauzeHop, 0.3f).Linear().OnComplete(Then([this] {
+  // Laid straight down flat over the whole burn, never lifted above the arm.
+  Tween::Move(_gauze, onTheBurn, 0.3f).Ease(Ease::OutQuad).OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
     Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
     _face->Loop("07_burn/idle_03");
