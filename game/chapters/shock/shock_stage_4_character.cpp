@@ -11,6 +11,9 @@ constexpr float kSecondsToStopIt = 2;
 constexpr Vec3 kToChest{0, 1.1f};
 // The shout of stop takes the place of the warning over the child's own head, clear of the lanes beside it.
 constexpr Vec3 kToAboveHead{0, 1.45f};
+// The socket sparks a little at what is pushed into it, and bursts if nobody stops the child in time.
+constexpr float kPushSpark = 0.4f;
+constexpr float kShockSpark = 0.8f;
 constexpr int kLaneFacingFront = 2;  // the others are turned to face the other way
 
 }  // namespace
@@ -61,6 +64,9 @@ void Shock_Stage_4_Character::Act(Action tutorialCallback) {
   Sound::Play(Format("shock_11_{0}", _badIdx));
   Sound::Play(Key("shock_11_{0}_fun"));
   Loop(Format("08_shock_safety/bad_0{0}", _badIdx));
+  _spark->SetScale(kPushSpark);
+  _spark->SetActive(true);
+  _spark->Loop("idle");
   if (tutorialCallback) return tutorialCallback();
   _hurt = Tween::Timer(this, kSecondsToStopIt, Then(&Self::Hurt));
 }
@@ -69,6 +75,7 @@ void Shock_Stage_4_Character::OnPress() {
   _input->SetEnabled(false);
   SetCaution(false);
   _hurt.Kill();
+  _spark->SetActive(false);
   Sound::Stop(Format("shock_11_{0}", _badIdx));
   Sound::Stop(Key("shock_11_{0}_fun"));
   Sound::Play("shock_11_touch");
@@ -98,6 +105,7 @@ void Shock_Stage_4_Character::Hurt() {
   Sound::Play("shock_11_spark");
   Sound::Play(Key("shock_11_{0}_scream"));
   Spawn(kShockFlash, Position() + kToChest);
+  _spark->SetScale(kShockSpark);
   _spark->SetActive(true);
   _spark->Loop("idle");
   _arm->Play("hurt");
