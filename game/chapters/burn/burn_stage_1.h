@@ -57,6 +57,7 @@ class Burn_Stage_1 : public GameStage {
   void TakeShower();
   void Shower();
   void EaseJewelleryOff();
+  void DrawJewelleryOff(float y, float z, float from, float to);
   void PutShowerDown();
   void FinishShower();
 
@@ -103,7 +104,7 @@ class Burn_Stage_1 : public GameStage {
     Bone bone;
     Vec2 worn;     // where it sits on the hand at first
     float worldX;  // and where that is on the screen
-    float slide;   // how far along the hand it is pushed off
+    float slide;   // how far along the hand it is drawn off
   };
   std::vector<WornJewel> _jewellery;  // the ring and the bracelet, each with its glow of heat
   Ref<Skeleton> _face;                // the child's head in a round window beside the arm

@@ -9,21 +9,22 @@ namespace Game::Wardling::Scripts::_07_Burn {
 namespace {
 
 constexpr float kSlide = 0.6f;
-constexpr Vec3 kTrayHand{4.19f, 0};  // x only; the hand keeps its own start height
+constexpr Vec3 kTrayHand{2.9f, 0};  // x only, left of the running tap; the hand keeps its own start height
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
-constexpr float kGauzeHop = 0.3f;   // it is laid down onto the blisters, not tossed
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
-// A grown-up's hand sweeps along the child's hand at the start of the shower, pushing the bracelet off the wrist onto
-// the knuckles and the ring out to the tip of its finger, half off; they stay there, loose, until the tray takes them.
-// The slides are in world units along the hand; the hand's fist is a little wider than the gap it keeps to them.
-constexpr float kRingSlide = 0.42f;
-constexpr float kBraceletSlide = 1.25f;
-constexpr float kFistReach = 0.5f;      // from the fist's pivot to its leading knuckles
-constexpr float kFistAbove = 0.3f;      // its pivot over the middle of the child's hand; the fist hangs below it
-constexpr float kReachSeconds = 0.3f;   // up to the wrist
-constexpr float kSweepSeconds = 0.75f;  // along to the fingertips
-constexpr float kSweepPast = 0.25f;     // beyond the ring, before it leaves
-
+// A grown-up's hand reaches in from the right at the start of the shower, takes hold of the bracelet, and draws it off
+// over the hand, taking the ring off its finger on the way; it lays both down on the counter beyond the fingertips,
+// clear of the hand, where the tray later picks them up. It never comes near the burn. Distances are in world units.
+constexpr float kRingOff = 1.5f;        // from the ring's place on its finger to where it lies, beyond the fingertips
+constexpr float kBraceletOff = 3.6f;    // from the wrist to beyond the ring
+constexpr float kLaidDown = 0.55f;      // how far each comes down onto the counter
+constexpr float kGrip = 0.45f;          // from the fist's pivot to the fingers that hold the bracelet
+constexpr float kReachSeconds = 0.35f;  // in from the side, to the wrist
+constexpr float kDrawSeconds = 0.7f;    // off over the hand
+constexpr float kLaySeconds = 0.2f;     // down onto the counter
+constexpr float kSideways = 90;         // the grown-up's arm lies along the counter, coming from the right
+constexpr float kOffRight = 12;         // beyond the right edge of the widest screen
+constexpr float kHandDownSeconds = 0.4f;
 }  // namespace
 
 // --- The shower ---
@@ -79,31 +80,50 @@ void Burn_Stage_1::Shower() {
   if (_dragTime >= MAX_WATER_TIME) FinishShower();
 }
 
-// Rings come off at once, before the hand swells: as soon as the water runs, the grown-up's hand that brought the
-// shower reaches up to the child's wrist and sweeps along the hand, its knuckles pushing the bracelet and then the
-// ring ahead of it, each with its fading glow of heat, and goes back down. The tray takes them the rest of the way.
+// Rings come off at once, before the hand swells: as soon as the water runs, the grown-up's hand comes in from the
+// side, draws the bracelet off over the hand and the ring off its finger with it, each with its fading glow of heat,
+// and lays them down beside the hand before it goes. The hand that brought the shower first goes down out of sight.
 void Burn_Stage_1::EaseJewelleryOff() {
-  for (const auto& [name, slide] : {std::pair{"bracelet_0", kBraceletSlide}, std::pair{"bracelet_1", kBraceletSlide},
-                                    std::pair{"ring_0", kRingSlide}, std::pair{"ring_1", kRingSlide}}) {
+  for (const auto& [name, slide] : {std::pair{"bracelet_0", kBraceletOff}, std::pair{"bracelet_1", kBraceletOff},
+                                    std::pair{"ring_0", kRingOff}, std::pair{"ring_1", kRingOff}}) {
     const Bone bone = _charHand->FindBone(name);
     _jewellery.push_back({bone, bone.LocalPosition(), bone.WorldPosition().x, slide});
   }
-  const float y = _charHandRoot->Position().y + kFistAbove;
-  const float from = _jewellery.front().worldX - kFistReach;
-  const float to = _jewellery.back().worldX + kRingSlide - kFistReach + kSweepPast;
+  const WornJewel& bracelet = _jewellery.front();
+  const float y = bracelet.bone.WorldPosition().y;
+  const float z = _hand->Position().z;
+  const float from = bracelet.worldX + kGrip;
+  const float to = from + kBraceletOff;
   isHandOut = true;
   Tween::Kill(_hand);
-  Sequence sweep = Tween::Sequence(this);
-  sweep.Append(Tween::Move(_hand, {from, y, _hand->Position().z}, kReachSeconds).Ease(Ease::OutQuad));
-  sweep.Append(Tween::Value(this, from, to, kSweepSeconds, [this, y](float x) {
-                 _hand->SetPosition({x, y, _hand->Position().z});
-                 for (const WornJewel& jewel : _jewellery) {
-                   const float pushed = std::clamp(x + kFistReach - jewel.worldX, 0.f, jewel.slide);
-                   jewel.bone.SetLocalPosition({jewel.worn.x + pushed, jewel.worn.y});
-                 }
-               }).Ease(Ease::InOutSine));
-  sweep.OnComplete(
-      Then([this] { _hand->SlideOut(ForChild("burn_5_hand_out")).OnComplete(Then([this] { isHandOut = false; })); }));
+  UISetter::HandOut(_hand, _hand->startPos.y, kVertical, kHandDownSeconds, ForChild("burn_5_hand_out"))
+      .OnComplete(Then([this, y, z, from, to] { DrawJewelleryOff(y, z, from, to); }));
+}
+
+void Burn_Stage_1::DrawJewelleryOff(float y, float z, float from, float to) {
+  _hand->SetPosition({kOffRight, y, z});
+  _hand->SetRotation(kSideways);
+  Sequence draw = Tween::Sequence(this);
+  draw.Append(Tween::Move(_hand, {from, y, z}, kReachSeconds).Ease(Ease::OutQuad));
+  draw.Append(Tween::Value(this, from, to, kDrawSeconds, [this, y, z](float x) {
+                _hand->SetPosition({x, y, z});
+                for (const WornJewel& jewel : _jewellery) {
+                  const float drawn = std::clamp(x - kGrip - jewel.worldX, 0.f, jewel.slide);
+                  jewel.bone.SetLocalPosition({jewel.worn.x + drawn, jewel.worn.y});
+                }
+              }).Ease(Ease::InOutSine));
+  draw.Append(Tween::Value(this, 0.f, kLaidDown, kLaySeconds, [this, y, z](float down) {
+                _hand->SetPosition({_hand->Position().x, y - down, z});
+                for (const WornJewel& jewel : _jewellery)
+                  jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide, jewel.worn.y - down});
+              }).Ease(Ease::OutQuad));
+  draw.Append(Tween::Move(_hand, {kOffRight, y - kLaidDown, z}, kReachSeconds).Ease(Ease::InQuad));
+  draw.OnComplete(Then([this] {
+    _hand->SetRotation(0);
+    _hand->SetLocalPosition(_hand->startPos);
+    _hand->SetActive(false);
+    isHandOut = false;
+  }));
 }
 
 void Burn_Stage_1::PutShowerDown() {
@@ -347,7 +367,8 @@ void Burn_Stage_1::CoverBlisters() {
   const Vec3 onTheBurn = _gauze->Position();
   _gauze->SetPosition(_stickerBar->selectSticker->Position());
   _gauze->SetActive(true);
-  Tween::Jump(_gauze, onTheBurn, kGauzeHop, 0.3f).Linear().OnComplete(Then([this] {
+  // Laid straight down flat over the whole burn, never lifted above the arm.
+  Tween::Move(_gauze, onTheBurn, 0.3f).Ease(Ease::OutQuad).OnComplete(Then([this] {
     Spawn(kSuccess, _gauze->Position());
     Play("narr_safe_90", Then(&Burn_Stage_1::CheckClearStage));
     _face->Loop("07_burn/idle_03");

@@ -11,7 +11,9 @@ constexpr float kSecondsToStopIt = 2;
 constexpr Vec3 kToChest{0, 1.1f};
 // The shout of stop takes the place of the warning over the child's own head, clear of the lanes beside it.
 constexpr Vec3 kToAboveHead{0, 1.45f};
-constexpr float kSeenShare = 0.3f;   // of the walk up to the table, in which it fades in
+// The socket sparks a little at what is pushed into it, and bursts if nobody stops the child in time.
+constexpr float kPushSpark = 0.4f;
+constexpr float kShockSpark = 0.8f;
 constexpr int kLaneFacingFront = 2;  // the others are turned to face the other way
 
 }  // namespace
@@ -28,19 +30,18 @@ void Shock_Stage_4_Character::Place(int line) {
   _spine->SetTurn(line == kLaneFacingFront ? 0.f : 180.f);
 }
 
-// It comes up from behind the table, fading in over the end of the walk so that no bare tuft of hair peeks over the
-// table. It goes back down behind the table whole and solid, its hands held back off the table: the arm that is
-// drawn over the table is put away first, since the body's own arm, behind the table, is in the same pose.
+// It comes up from behind the table and goes back down behind it whole and solid, never see-through: the table, drawn
+// in front, hides all of it below the table top, and it is hidden only while it waits down there, out of sight. The
+// arm that is drawn over the table is shown only while the child stands at the table; the body's own arm, behind the
+// table, is in the same pose, so the arm goes with the body at once on the way up and down.
 Tween Shock_Stage_4_Character::WalkTo(float y) {
-  const float seconds = std::abs(y - Position().y) / SPEED;
   const bool comingUp = y == kTableY;
-  for (const Ref<Skeleton>& figure : {_spine, _arm}) {
-    Tween::KillOwnedBy(figure);
-    figure->SetAlpha(comingUp ? 0.f : 1.f);
-    if (comingUp) Tween::Fade(figure, 1, kSeenShare * seconds).Delay((1 - kSeenShare) * seconds).Linear();
-  }
-  if (!comingUp) _arm->SetAlpha(0);
-  return Tween::MoveY(this, y, SPEED).SpeedBased().Linear();
+  for (const Ref<Skeleton>& figure : {_spine, _arm}) Tween::KillOwnedBy(figure);
+  _spine->SetAlpha(1);
+  _arm->SetAlpha(0);
+  return Tween::MoveY(this, y, SPEED).SpeedBased().Linear().OnComplete(Then([this, comingUp] {
+    (comingUp ? _arm : _spine)->SetAlpha(comingUp ? 1.f : 0.f);
+  }));
 }
 
 Vec3 Shock_Stage_4_Character::AboveHead() const { return _spine->Position() + kToAboveHead; }
@@ -63,6 +64,9 @@ void Shock_Stage_4_Character::Act(Action tutorialCallback) {
   Sound::Play(Format("shock_11_{0}", _badIdx));
   Sound::Play(Key("shock_11_{0}_fun"));
   Loop(Format("08_shock_safety/bad_0{0}", _badIdx));
+  _spark->SetScale(kPushSpark);
+  _spark->SetActive(true);
+  _spark->Loop("idle");
   if (tutorialCallback) return tutorialCallback();
   _hurt = Tween::Timer(this, kSecondsToStopIt, Then(&Self::Hurt));
 }
@@ -71,6 +75,7 @@ void Shock_Stage_4_Character::OnPress() {
   _input->SetEnabled(false);
   SetCaution(false);
   _hurt.Kill();
+  _spark->SetActive(false);
   Sound::Stop(Format("shock_11_{0}", _badIdx));
   Sound::Stop(Key("shock_11_{0}_fun"));
   Sound::Play("shock_11_touch");
@@ -82,9 +87,12 @@ void Shock_Stage_4_Character::OnPress() {
   Spawn(kSignBurst, _caution->Position());
   Spawn(kStopped, AboveHead());
   clearCallback();
+  // The hand comes back off the socket at once, not eased out of the reach.
+  _spine->ClearTrack();
+  _arm->ClearTrack();
   Loop("08_shock_safety/yes");
   Tween::Timer(this, 1, Then([this] {
-                 if (_isLast) return Loop("08_shock_safety/idle");
+                 if (_isLast) return Loop("08_shock_safety/away");
                  if (!_inTutorial || _thanked) return Exit(false);
                  _waitingForThanks = true;
                  Loop("08_shock_safety/away");
@@ -97,6 +105,7 @@ void Shock_Stage_4_Character::Hurt() {
   Sound::Play("shock_11_spark");
   Sound::Play(Key("shock_11_{0}_scream"));
   Spawn(kShockFlash, Position() + kToChest);
+  _spark->SetScale(kShockSpark);
   _spark->SetActive(true);
   _spark->Loop("idle");
   _arm->Play("hurt");
