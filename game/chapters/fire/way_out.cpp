@@ -66,6 +66,7 @@ void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
 void Fire_Stage_1::WalkToDoor() {
   _waitingOrder = _character->Order();
   _character->SetOrder(kAtDoorOrder);
+  _character->Play("09_fire/to_door");
   Tween::LocalMove(_character, kAtDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
 }
 
