@@ -12,8 +12,9 @@ constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
 // Low and short, from her paws straight onto the mouth and nose.
 constexpr float kTowelJumpPower = 0.2f;
-// World units from the towel on the face: the sparkle goes up beside the head, away from Ruwa, not over the face.
-constexpr Vec3 kBurstBesideHead{-1.7f, 1.1f, 0};
+// World units from the towel on the face: the sparkle goes up beside the head, away from Ruwa, far enough that no
+// star flies past the face.
+constexpr Vec3 kBurstBesideHead{-3, 0.9f, 0};
 constexpr float kRuwaBesideChild = 1.3f;  // from the child's right to the middle of Ruwa, whose paws reach to her left
 constexpr float kRuwaAsideSeconds = 0.4f;
 constexpr float kRuwaFliesInFrom = 8;  // units to the right of where she brings the towel
