@@ -35,10 +35,11 @@ constexpr float kBesideMonster = 2.4f;
 constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
 // When the run is won, what lies this far behind the child, or ahead of him and still coming on while the rest fade,
-// is gone before he crosses lanes to the door's; the rest pass behind him as they fade.
+// fades away quickly, as fast as he crosses lanes to the door's, and is gone by the time he is there; the rest pass
+// behind him as they fade more slowly.
 constexpr float kBehindOnTheWayOut = 2.4f;
 constexpr float kAheadOnTheWayOut = 6;
-constexpr float kClearsAtOnce = 0.15f;
+constexpr float kFadesQuickly = 0.3f;
 
 }  // namespace
 
@@ -258,7 +259,7 @@ void Fire_Stage_2::Goal() {
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const float ahead = obstacle->Position().x - _character->Position().x;
     const bool inTheWay = ahead > -kBehindOnTheWayOut && ahead < kAheadOnTheWayOut;
-    obstacle->Clear(inTheWay ? kClearsAtOnce : 1);
+    obstacle->Clear(inTheWay ? kFadesQuickly : 1);
   }
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
