@@ -25,8 +25,8 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
-// How far behind an obstacle's foot, and how far to its side, the child is over it. Less than a lane: what lies in
-// the lane in front of the child's is drawn in front of him, and he runs on behind it.
+// How far behind an obstacle's foot, and how far to its side, the child hops it as he passes behind it. Less than a
+// lane: what lies in the lane in front of the child's is drawn in front of him, and he runs on behind it.
 constexpr float kOverObstacle = 0.9f;
 constexpr float kBesideObstacle = 1.2f;
 // An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
@@ -35,10 +35,11 @@ constexpr float kBesideMonster = 2.4f;
 constexpr float kFadesFromMonster = 3.6f;
 constexpr int kBehindMonster = 3;
 // When the run is won, what lies this far behind the child, or ahead of him and still coming on while the rest fade,
-// is gone before he crosses lanes to the door's; the rest pass behind him as they fade.
+// fades away quickly, as fast as he crosses lanes to the door's, and is gone by the time he is there; the rest pass
+// behind him as they fade more slowly.
 constexpr float kBehindOnTheWayOut = 2.4f;
 constexpr float kAheadOnTheWayOut = 6;
-constexpr float kClearsAtOnce = 0.15f;
+constexpr float kFadesQuickly = 0.3f;
 
 }  // namespace
 
@@ -172,8 +173,9 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child when further back, in front when nearer. A child passing just behind an obstacle's foot is over
-// it: it is drawn behind him, and he hops it low with his knees tucked. Once the run is won, all pass behind him.
+// Behind the child when further back, in front when nearer, while he crosses lanes too: he passes in front of it or
+// behind it, never on it. Just behind an obstacle's foot he hops low with his knees tucked, still behind it. Once the
+// run is won, all pass behind him.
 void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
@@ -187,7 +189,7 @@ void Fire_Stage_2::OnFrame() {
     if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
-      const bool behind = foot.y >= at.y || overThis || !_characterCollider->IsEnabled();
+      const bool behind = foot.y >= at.y || !_characterCollider->IsEnabled();
       obstacle->SetOrder(behind ? order - 2 : order + 1);
     }
   }
@@ -257,7 +259,7 @@ void Fire_Stage_2::Goal() {
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const float ahead = obstacle->Position().x - _character->Position().x;
     const bool inTheWay = ahead > -kBehindOnTheWayOut && ahead < kAheadOnTheWayOut;
-    obstacle->Clear(inTheWay ? kClearsAtOnce : 1);
+    obstacle->Clear(inTheWay ? kFadesQuickly : 1);
   }
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);

@@ -225,8 +225,9 @@ TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
   EXPECT_EQ(framesInFront, 0);
 }
 
-// In the run, the child hops only what lies just in front of his feet; what lies a whole lane in front is drawn in
-// front of him. Once the run is won, nothing near him is still seen solid as he crosses to the door's lane.
+// In the run, the child hops only what lies just in front of his feet; what lies in front of his feet, a lane away or
+// nearer as he crosses lanes, is drawn in front of him. Once the run is won, nothing near him is still seen solid as he
+// crosses to the door's lane.
 TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
   PlayUntilHeard("ready_go_go");
   const Ref<Skeleton> runner = Find<Skeleton>("Scene/Root/Stage_2/Char/tom");
@@ -246,9 +247,9 @@ TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
       const float below = at.y - foot.y;
       if (std::abs(foot.x - at.x) > 1.2f) continue;
       hopsSomething = hopsSomething || (below > 0 && below < kLaneApart);
-      const bool inFront = below >= kLaneApart && below < 1.5f;
+      const bool inFront = below > 0 && below < 1.5f;
       if (hitBox->IsEnabled() && inFront && thing->Order() < runner->Order() && thing->Alpha() > 0)
-        faults.push_back(Format("frame {0}: a lane in front, drawn behind him", frame));
+        faults.push_back(Format("frame {0}: in front of his feet, drawn behind him", frame));
       if (wonFrames > 12 && std::abs(foot.y - at.y) < 1.5f && thing->Alpha() > 0.5f)
         faults.push_back(Format("frame {0}: still solid beside him after the run", frame));
     }
