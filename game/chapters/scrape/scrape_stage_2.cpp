@@ -11,8 +11,6 @@ constexpr float kSwipeDown = 3;
 constexpr float kShort = 0.3f;
 // The cold pack's hop onto the bridge stays low, so that it settles there from beside it and never passes over her eye.
 constexpr float kPackHop = 0.1f;
-// How long Mabu keeps the cold pack on her nose once she has dabbed, before he takes it away, in seconds.
-constexpr float kPackStaysSeconds = 0.8f;
 constexpr float kPinchBy = 1.4f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
@@ -330,9 +328,10 @@ void Scrape_Stage_2::WipeNose() {
   Sound::Play("scrape_10_mabu_wipe");
   // Above the heads, so that the faces stay clear while she wipes.
   Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
+  // Her fingers leave her nose to dab, so the pack leaves her face with Mabu as the dab begins.
+  TakePackAway();
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
-    After(kPackStaysSeconds, &Self::TakePackAway);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
     _char->Loop("04_fall/happy");
     ClearAfter(2);
@@ -343,7 +342,7 @@ void Scrape_Stage_2::ShowPackGrip(bool shown) {
   for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(shown);
 }
 
-// Once she has dabbed her nose, Mabu takes the pack away with him, back to his place.
+// As she lets go of her nose to dab, Mabu takes the pack away with him, back to his place.
 void Scrape_Stage_2::TakePackAway() {
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
