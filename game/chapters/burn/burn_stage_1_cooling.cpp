@@ -25,6 +25,10 @@ constexpr float kLaySeconds = 0.2f;     // down onto the counter
 constexpr float kSideways = 90;         // the grown-up's arm lies along the counter, coming from the right
 constexpr float kOffRight = 12;         // beyond the right edge of the widest screen
 constexpr float kHandDownSeconds = 0.4f;
+// For the hold the arm slides along the counter until the tap's stream falls on the burn on the forearm, not on the
+// fingers; the fingertips stay on the screen at 4:3.
+constexpr float kUnderTap = 2.0f;
+constexpr float kUnderTapSeconds = 0.45f;
 }  // namespace
 
 // --- The shower ---
@@ -204,6 +208,7 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   Spawn(kSuccess, jewel->Position());
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
+    Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x + kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
     _hand->SlideOut()
         .Delay(0.2f)
         .OnStart(Playing("burn_6_hand_out"))
@@ -296,6 +301,7 @@ void Burn_Stage_1::TakeHandOut(Action then) {
 void Burn_Stage_1::FinishHold() {
   // The hand has been held long enough: what asks for it is no longer said.
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
+  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
   TakeHandOut(Then([this] {
     Play("gauge_out");
     // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.
