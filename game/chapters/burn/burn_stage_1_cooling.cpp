@@ -18,6 +18,7 @@ constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding
 constexpr float kRingOff = 1.5f;        // from the ring's place on its finger to where it lies, beyond the fingertips
 constexpr float kBraceletOff = 3.6f;    // from the wrist to beyond the ring
 constexpr float kLaidDown = 0.55f;      // how far each comes down onto the counter
+constexpr float kLyingFlat = 0.45f;     // its height, lying, of its height worn
 constexpr float kGrip = 0.45f;          // from the fist's pivot to the fingers that hold the bracelet
 constexpr float kReachSeconds = 0.35f;  // in from the side, to the wrist
 constexpr float kDrawSeconds = 0.7f;    // off over the hand
@@ -118,8 +119,11 @@ void Burn_Stage_1::DrawJewelleryOff(float y, float z, float from, float to) {
               }).Ease(Ease::InOutSine));
   draw.Append(Tween::Value(this, 0.f, kLaidDown, kLaySeconds, [this, y, z](float down) {
                 _hand->SetPosition({_hand->Position().x, y - down, z});
-                for (const WornJewel& jewel : _jewellery)
+                for (const WornJewel& jewel : _jewellery) {
                   jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide, jewel.worn.y - down});
+                  // Lying flat on the counter, it is seen from above, as a flattened loop.
+                  jewel.bone.SetScale({1, 1 - (1 - kLyingFlat) * down / kLaidDown});
+                }
               }).Ease(Ease::OutQuad));
   draw.Append(Tween::Move(_hand, {kOffRight, y - kLaidDown, z}, kReachSeconds).Ease(Ease::InQuad));
   draw.OnComplete(Then([this] {
