@@ -18,6 +18,7 @@ constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding
 constexpr float kRingOff = 1.5f;        // from the ring's place on its finger to where it lies, beyond the fingertips
 constexpr float kBraceletOff = 3.6f;    // from the wrist to beyond the ring
 constexpr float kLaidDown = 0.55f;      // how far each comes down onto the counter
+constexpr float kLyingFlat = 0.45f;     // its height, lying, of its height worn
 constexpr float kGrip = 0.45f;          // from the fist's pivot to the fingers that hold the bracelet
 constexpr float kReachSeconds = 0.35f;  // in from the side, to the wrist
 constexpr float kDrawSeconds = 0.7f;    // off over the hand
@@ -25,6 +26,10 @@ constexpr float kLaySeconds = 0.2f;     // down onto the counter
 constexpr float kSideways = 90;         // the grown-up's arm lies along the counter, coming from the right
 constexpr float kOffRight = 12;         // beyond the right edge of the widest screen
 constexpr float kHandDownSeconds = 0.4f;
+// For the hold the arm slides along the counter until the tap's stream falls on the burn on the forearm, not on the
+// fingers; the fingertips stay on the screen at 4:3.
+constexpr float kUnderTap = 2.0f;
+constexpr float kUnderTapSeconds = 0.45f;
 }  // namespace
 
 // --- The shower ---
@@ -114,8 +119,11 @@ void Burn_Stage_1::DrawJewelleryOff(float y, float z, float from, float to) {
               }).Ease(Ease::InOutSine));
   draw.Append(Tween::Value(this, 0.f, kLaidDown, kLaySeconds, [this, y, z](float down) {
                 _hand->SetPosition({_hand->Position().x, y - down, z});
-                for (const WornJewel& jewel : _jewellery)
+                for (const WornJewel& jewel : _jewellery) {
                   jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide, jewel.worn.y - down});
+                  // Lying flat on the counter, it is seen from above, as a flattened loop.
+                  jewel.bone.SetScale({1, 1 - (1 - kLyingFlat) * down / kLaidDown});
+                }
               }).Ease(Ease::OutQuad));
   draw.Append(Tween::Move(_hand, {kOffRight, y - kLaidDown, z}, kReachSeconds).Ease(Ease::InQuad));
   draw.OnComplete(Then([this] {
@@ -204,6 +212,7 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   Spawn(kSuccess, jewel->Position());
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
+    Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x + kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
     _hand->SlideOut()
         .Delay(0.2f)
         .OnStart(Playing("burn_6_hand_out"))
@@ -296,6 +305,7 @@ void Burn_Stage_1::TakeHandOut(Action then) {
 void Burn_Stage_1::FinishHold() {
   // The hand has been held long enough: what asks for it is no longer said.
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
+  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
   TakeHandOut(Then([this] {
     Play("gauge_out");
     // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.
