@@ -358,9 +358,7 @@ void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFo
   if (onTheLadder) {
     climber->Loop("climb");
     seconds = Distance(at, _ladderFoot) / kClimbSpeed;
-    sequence.Append(Tween::LocalMove(climber, _ladderFoot, seconds).Linear())
-        .Call(Then([climber] { climber->Loop("walk"); }))
-        .Append(Tween::LocalMove(climber, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear());
+    ClimbDownAndWalkTo(sequence, climber, seconds, spot);
   } else if (at.x < spot.x) {
     climber->Loop("run");
     sequence.Append(Tween::LocalMove(climber, spot, Distance(at, spot) / kRunInSpeed).Linear());
@@ -397,6 +395,14 @@ float Teeth_Stage_6::MakeRoomAtTheTop() {
   return seconds + kAcrossSeconds;
 }
 
+// Down the ladder to its foot, then walking over the grass to a spot beside it.
+platform::Sequence Teeth_Stage_6::ClimbDownAndWalkTo(const platform::Sequence& sequence, const Ref<Skeleton>& climber,
+                                                     float climbSeconds, Vec3 spot) {
+  return sequence.Append(Tween::LocalMove(climber, _ladderFoot, climbSeconds).Linear())
+      .Call(Then([climber] { climber->Loop("walk"); }))
+      .Append(Tween::LocalMove(climber, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear());
+}
+
 // When the chosen child is down, the one left on the top walks back to the ladder, climbs down it and joins the
 // cheer on the grass: nobody is left up there at the end.
 void Teeth_Stage_6::ComeDownFromTheTop() {
@@ -407,13 +413,9 @@ void Teeth_Stage_6::ComeDownFromTheTop() {
   const float down = Distance(_ladderTop, _ladderFoot) / kClimbSpeed;
   Tween::Kill(figure);
   figure->Loop("walk");
-  Tween::SequenceOn(figure)
-      .Append(Tween::LocalMove(figure, _ladderTop, across).Linear())
-      .Call(Then([figure] { figure->Loop("climb"); }))
-      .Append(Tween::LocalMove(figure, _ladderFoot, down).Linear())
-      .Call(Then([figure] { figure->Loop("walk"); }))
-      .Append(Tween::LocalMove(figure, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear())
-      .Call(Then([figure] { figure->Loop("cheer"); }));
+  const auto sequence = Tween::SequenceOn(figure).Append(Tween::LocalMove(figure, _ladderTop, across).Linear());
+  sequence.Call(Then([figure] { figure->Loop("climb"); }));
+  ClimbDownAndWalkTo(sequence, figure, down, spot).Call(Then([figure] { figure->Loop("cheer"); }));
   Tween::Scale(figure, kClimberScale, down).Linear().Delay(across);
 }
 

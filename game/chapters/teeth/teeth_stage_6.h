@@ -48,6 +48,8 @@ class Teeth_Stage_6 : public GameStage {
   float MakeRoomAtTheTop();
   void StepOffTheLadder();
   void CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot);
+  platform::Sequence ClimbDownAndWalkTo(const platform::Sequence& sequence, const Ref<Skeleton>& climber,
+                                        float climbSeconds, Vec3 spot);
   void ClimbOnFromTheFoot(std::string_view who);
   platform::Sequence RunAndClimb(const Ref<Skeleton>& climber, Vec3 to, float runSeconds, float climbSeconds);
   void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
