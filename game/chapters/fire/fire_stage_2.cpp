@@ -49,6 +49,7 @@ void Fire_Stage_2::Init() {
   _character = ShowChild();
   PlayOnEvent(_character, "footstep", "fire_7_footstep");
   _characterCollider = _character->Find<BoxCollider>("Collider");
+  _dust = _character->Find("08_mini_splash");
   _characterInput = _character->Get<UserInput>();
   _characterInput->onDrag.Add(Then(&Self::OnDrag));
   _characterInput->onPress.Add(Then(&Self::OnPress));
@@ -201,11 +202,11 @@ void Fire_Stage_2::OnFrame() {
   // In the air his feet kick up no dust.
   if (over && animation == "09_fire/run") {
     _character->Loop("09_fire/leap");
-    _character->Find("08_mini_splash")->SetActive(false);
+    _dust->SetActive(false);
   }
   if (!over && animation == "09_fire/leap") {
     _character->Loop("09_fire/run");
-    _character->Find("08_mini_splash")->SetActive(true);
+    _dust->SetActive(true);
   }
 }
 
@@ -226,7 +227,7 @@ void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {
   _monster->Loop("scary");
   _monster->Child(0)->SetActive(true);
   _monster->Child(1)->SetActive(false);
-  _character->Find("08_mini_splash")->SetActive(false);
+  _dust->SetActive(false);
   Spawn(kAboveChild, _character->Position() + Vec3{0, 1, 0});
   Spawn(kAtObstacle, obstacle->Position() + Vec3{0, 0.3f, 0});
   if (_character->AnimationName() == "09_fire/hit") return;
@@ -244,7 +245,7 @@ void Fire_Stage_2::GetUp() {
   _monster->Loop("run");
   _monster->Child(0)->SetActive(false);
   _monster->Child(1)->SetActive(true);
-  _character->Find("08_mini_splash")->SetActive(true);
+  _dust->SetActive(true);
   if (_character->AnimationName() != "09_fire/run") _character->Loop("09_fire/run");
   _characterInput->SetEnabled(true);
   SetSpeed(1);
