@@ -181,23 +181,24 @@ void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
   const Vec3 monster = _monster->Position();
+  const bool running = _characterCollider->IsEnabled();
   bool over = false;
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    if (_characterCollider->IsEnabled()) obstacle->FadeInto(SeenBesideMonster(foot.x));
+    if (running) obstacle->FadeInto(SeenBesideMonster(foot.x));
     if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
-      const bool behind = foot.y >= at.y || !_characterCollider->IsEnabled();
+      const bool behind = foot.y >= at.y || !running;
       obstacle->SetOrder(behind ? order - 2 : order + 1);
     }
   }
   // The tutorial's toy box, dodged, runs on past the monster the same way.
   const Ref<Skeleton> tutorial = tutoObstacle->Get<Skeleton>();
   tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
-  over = over && _characterCollider->IsEnabled();
+  over = over && running;
   const std::string animation = _character->AnimationName();
   // In the air his feet kick up no dust.
   if (over && animation == "09_fire/run") {
