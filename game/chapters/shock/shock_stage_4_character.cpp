@@ -44,8 +44,6 @@ Tween Shock_Stage_4_Character::WalkTo(float y) {
   }));
 }
 
-Vec3 Shock_Stage_4_Character::AboveHead() const { return _spine->Position() + kToAboveHead; }
-
 void Shock_Stage_4_Character::Entry(int line, int badIdx, Ref<Skeleton> spark, bool last, Action tutorialCallback) {
   Place(line);
   _spark = std::move(spark);
@@ -85,7 +83,7 @@ void Shock_Stage_4_Character::OnPress() {
                 if (_waitingForThanks) Exit(false);
               }));
   Spawn(kSignBurst, _caution->Position());
-  Spawn(kStopped, AboveHead());
+  Spawn(kStopped, _spine->Position() + kToAboveHead);
   clearCallback();
   // The hand comes back off the socket at once, not eased out of the reach.
   _spine->ClearTrack();
