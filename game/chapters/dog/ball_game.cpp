@@ -140,7 +140,7 @@ void Dog_Stage_5::OnLateFrame() {
   }
   if (_reaching) _holdBone.SetLocalPosition(_character->ToLocal(_ball->Position()).XY());
   // While she strokes the dog, her hand goes with the hand drawn on its back.
-  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_dog->FindBone("hand").WorldPosition()).XY());
+  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_strokingHand.WorldPosition()).XY());
 }
 
 // The ball coming back to her, she holds her hands out to catch it.
