@@ -57,6 +57,7 @@ class Dog_Stage_5 : public GameStage {
   void BallBack();
   void OpenHitWindow();
   void BallLanded();
+  void StopBall();
   void LayBallDown();
   Vec3 OnTheGround(float x) const;
   void RollBallAway();
