@@ -66,11 +66,12 @@ void Scrape_Stage_2::StartStep(Step step) {
   }
 }
 
-// Mabu holds up what he brings in his paw, and lowers it once it is taken; the cold pack he holds by its neck.
+// Mabu holds up what he brings in his paw, and lowers a tissue once it is taken; the cold pack he holds by its neck,
+// and walks up with it instead.
 void Scrape_Stage_2::HoldUp(bool up) {
   const bool pack = InStep(Step::IcePack);
   if (up) return PlayThenLoop(_mabu, pack ? "raise_pack" : "raise", pack ? "offer_pack" : "offer");
-  PlayThenLoop(_mabu, pack ? "lower_pack" : "lower", "stand");
+  PlayThenLoop(_mabu, "lower", "stand");
 }
 
 // Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
