@@ -288,8 +288,6 @@ void Scrape_Stage_2::FinishPinch() {
 // --- The ice pack and the tissue ---
 
 void Scrape_Stage_2::OfferIcePack() {
-  // The pack comes in held in the grown-up's own grip, not on the open palm, and stays in it throughout.
-  _hand->Find("Palm")->SetActive(false);
   _icePack->SetActive(true);
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
