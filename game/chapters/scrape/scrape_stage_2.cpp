@@ -306,9 +306,8 @@ void Scrape_Stage_2::LayIcePack() {
     Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
-    // Mabu's paw, come up beside her, keeps it on the bridge of the nose as she breathes and calms down, until
-    // she wipes.
-    ShowPackGrip(true);
+    // Mabu's paw, come up beside her and gripping it since it was taken, keeps it on the bridge of the nose as she
+    // breathes and calms down, until she wipes.
     Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);
