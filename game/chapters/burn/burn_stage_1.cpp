@@ -72,8 +72,6 @@ void Burn_Stage_1::Init() {
 
   _slotTouchGuide = GetOrAdd<Burn_Stage_1_SlotGroupTouchGuide>();
 
-  _ring->SetPosition(Util::GetBoneWorldPos(_charHand, "ring_0"));
-  _bracelet->SetPosition(Util::GetBoneWorldPos(_charHand, "bracelet_0"));
   UISetter::SetSprite(_ring, _atlas, ForChild("burn_ring_{0}"));
   UISetter::SetSprite(_bracelet, _atlas, ForChild("burn_bracelet_{0}_2"));
   UISetter::SetSprite(_handBlink.at(0), _atlas, ForChild("burn_ring_{0}_dotline"));

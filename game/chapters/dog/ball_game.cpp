@@ -75,12 +75,9 @@ void Dog_Stage_5::HandsIn(bool first) {
   _servedFrom = first && !lying ? _character->Position() + kBallOnTheGrass : _ball->Position();
   _ball->SetParent(this);
   _ball->SetActive(true);
-  _ball->SetEnabled(false);
   _ball->SetScale(1);
   _ball->SetRotation(0);
-  _rotateTween.Kill();
-  _rotateTween = {};
-  _tailParticle->SetActive(false);
+  StopBall();
   _inHands = true;
   _reaching = true;
   PlaceBall();
@@ -140,7 +137,7 @@ void Dog_Stage_5::OnLateFrame() {
   }
   if (_reaching) _holdBone.SetLocalPosition(_character->ToLocal(_ball->Position()).XY());
   // While she strokes the dog, her hand goes with the hand drawn on its back.
-  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_dog->FindBone("hand").WorldPosition()).XY());
+  if (_stroking) _holdBone.SetLocalPosition(_character->ToLocal(_strokingHand.WorldPosition()).XY());
 }
 
 // The ball coming back to her, she holds her hands out to catch it.
@@ -253,13 +250,18 @@ Vec3 Dog_Stage_5::OnTheGround(float x) const {
   return {x, _character->Position().y + kBallRadius * maxScale, _ball->Position().z};
 }
 
-// The last ball lies still on the grass where it came down, its shadow under it, out of play, until she picks it up
-// for the game.
-void Dog_Stage_5::LayBallDown() {
+// Out of play: it can no longer be tapped, and stops spinning and trailing glitter.
+void Dog_Stage_5::StopBall() {
   _ball->SetEnabled(false);
   _rotateTween.Kill();
   _rotateTween = {};
   _tailParticle->SetActive(false);
+}
+
+// The last ball lies still on the grass where it came down, its shadow under it, out of play, until she picks it up
+// for the game.
+void Dog_Stage_5::LayBallDown() {
+  StopBall();
   _onTheGrass = true;
   _ballShadow->SetActive(true);
 }

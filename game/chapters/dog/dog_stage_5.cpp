@@ -63,6 +63,7 @@ void Dog_Stage_5::Init() {
   _dogPostions = Find("DogPos")->GetAllInChildren<Skeleton>(Search::All);
   _ballPostions = Find("BallPos")->GetAllInChildren<SpriteRenderer>(Search::All);
   _dog->onEvent.Add(Then(&Self::HandleEvent));
+  _strokingHand = _dog->FindBone("hand");
   _owner = _dog->Find<Skeleton>("Owner");
   _lead = _dog->Find("Lead");
   _hands = Find<InOutObject>("Hands");

@@ -57,6 +57,7 @@ class Dog_Stage_5 : public GameStage {
   void BallBack();
   void OpenHitWindow();
   void BallLanded();
+  void StopBall();
   void LayBallDown();
   Vec3 OnTheGround(float x) const;
   void RollBallAway();
@@ -95,6 +96,7 @@ class Dog_Stage_5 : public GameStage {
   // Her hands go with the ball while she has it, and reach for it as it comes back to her.
   bool _reaching = false;
   bool _stroking = false;    // her hand on the dog's back, in the quiz's last answer
+  Bone _strokingHand;        // hers, drawn on the dog's back
   bool _onTheGrass = false;  // the last ball, lying where it came down, until she picks it up
   int _correctIdx = 0;
   int _count = 0;

@@ -49,6 +49,7 @@ void Fire_Stage_2::Init() {
   _character = ShowChild();
   PlayOnEvent(_character, "footstep", "fire_7_footstep");
   _characterCollider = _character->Find<BoxCollider>("Collider");
+  _dust = _character->Find("08_mini_splash");
   _characterInput = _character->Get<UserInput>();
   _characterInput->onDrag.Add(Then(&Self::OnDrag));
   _characterInput->onPress.Add(Then(&Self::OnPress));
@@ -180,32 +181,33 @@ void Fire_Stage_2::OnFrame() {
   const int order = _character->Order();
   const Vec3 at = _character->Position();
   const Vec3 monster = _monster->Position();
+  const bool running = _characterCollider->IsEnabled();
   bool over = false;
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const Vec3 foot = obstacle->Position();
     const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
     over = over || overThis;
-    if (_characterCollider->IsEnabled()) obstacle->FadeInto(SeenBesideMonster(foot.x));
+    if (running) obstacle->FadeInto(SeenBesideMonster(foot.x));
     if (std::abs(foot.x - monster.x) < kBesideMonster) {
       obstacle->SetOrder(_monster->Order() - kBehindMonster);
     } else {
-      const bool behind = foot.y >= at.y || !_characterCollider->IsEnabled();
+      const bool behind = foot.y >= at.y || !running;
       obstacle->SetOrder(behind ? order - 2 : order + 1);
     }
   }
   // The tutorial's toy box, dodged, runs on past the monster the same way.
   const Ref<Skeleton> tutorial = tutoObstacle->Get<Skeleton>();
   tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
-  over = over && _characterCollider->IsEnabled();
+  over = over && running;
   const std::string animation = _character->AnimationName();
   // In the air his feet kick up no dust.
   if (over && animation == "09_fire/run") {
     _character->Loop("09_fire/leap");
-    _character->Find("08_mini_splash")->SetActive(false);
+    _dust->SetActive(false);
   }
   if (!over && animation == "09_fire/leap") {
     _character->Loop("09_fire/run");
-    _character->Find("08_mini_splash")->SetActive(true);
+    _dust->SetActive(true);
   }
 }
 
@@ -226,7 +228,7 @@ void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {
   _monster->Loop("scary");
   _monster->Child(0)->SetActive(true);
   _monster->Child(1)->SetActive(false);
-  _character->Find("08_mini_splash")->SetActive(false);
+  _dust->SetActive(false);
   Spawn(kAboveChild, _character->Position() + Vec3{0, 1, 0});
   Spawn(kAtObstacle, obstacle->Position() + Vec3{0, 0.3f, 0});
   if (_character->AnimationName() == "09_fire/hit") return;
@@ -244,7 +246,7 @@ void Fire_Stage_2::GetUp() {
   _monster->Loop("run");
   _monster->Child(0)->SetActive(false);
   _monster->Child(1)->SetActive(true);
-  _character->Find("08_mini_splash")->SetActive(true);
+  _dust->SetActive(true);
   if (_character->AnimationName() != "09_fire/run") _character->Loop("09_fire/run");
   _characterInput->SetEnabled(true);
   SetSpeed(1);

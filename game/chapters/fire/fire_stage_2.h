@@ -57,6 +57,7 @@ class Fire_Stage_2 : public GameStage {
   Ref<Object> tutoObstacle;
   Ref<Skeleton> _character;
   Ref<BoxCollider> _characterCollider;
+  Ref<Object> _dust;  // kicked up by his feet as he runs
   Ref<UserInput> _characterInput;
   Ref<Skeleton> _monster;
   Ref<BackgroundScroller> _scrollerBack;

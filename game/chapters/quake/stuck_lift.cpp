@@ -230,7 +230,7 @@ void Quake_Stage_2::FinishCharging() {
   _handGuideTouch->Pause();
   SetDoorShaking(false);
   // She holds on, still pulling, till the doors burst.
-  if (_vuvu->AnimationName() != "10_quake/power") _vuvu->Loop("10_quake/power");
+  UISetter::SetDifferentAnimation(_vuvu, "10_quake/power", true);
   Play("gauge_out");
   Tween::Scale(_miniGauge, 0, kPopSeconds).Delay(0.3f).Ease(Ease::InBack).OnComplete(Then(&Quake_Stage_2::BurstDoor));
 }

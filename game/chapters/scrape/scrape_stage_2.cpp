@@ -66,11 +66,12 @@ void Scrape_Stage_2::StartStep(Step step) {
   }
 }
 
-// Mabu holds up what he brings in his paw, and lowers it once it is taken; the cold pack he holds by its neck.
+// Mabu holds up what he brings in his paw, and lowers a tissue once it is taken; the cold pack he holds by its neck,
+// and walks up with it instead.
 void Scrape_Stage_2::HoldUp(bool up) {
   const bool pack = InStep(Step::IcePack);
   if (up) return PlayThenLoop(_mabu, pack ? "raise_pack" : "raise", pack ? "offer_pack" : "offer");
-  PlayThenLoop(_mabu, pack ? "lower_pack" : "lower", "stand");
+  PlayThenLoop(_mabu, "lower", "stand");
 }
 
 // Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
@@ -287,8 +288,6 @@ void Scrape_Stage_2::FinishPinch() {
 // --- The ice pack and the tissue ---
 
 void Scrape_Stage_2::OfferIcePack() {
-  // The pack comes in held in the grown-up's own grip, not on the open palm, and stays in it throughout.
-  _hand->Find("Palm")->SetActive(false);
   _icePack->SetActive(true);
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
@@ -307,9 +306,8 @@ void Scrape_Stage_2::LayIcePack() {
     Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
-    // Mabu's paw, come up beside her, keeps it on the bridge of the nose as she breathes and calms down, until
-    // she wipes.
-    ShowPackGrip(true);
+    // Mabu's paw, come up beside her and gripping it since it was taken, keeps it on the bridge of the nose as she
+    // breathes and calms down, until she wipes.
     Util::AttachToBone(_char, ForChild("{0}_icepack"), _icePack, false, false, false);
     PlayThenLoop(_char, "04_fall/heal", "04_fall/idle_03");
     After(InOutObject::kSlideSeconds, &Self::StartStep, Step::Tissue);

@@ -211,7 +211,7 @@ void Scrape_Stage_4::SetTimeScale(float timeScale) {
     _grownup->Loop("idle");
     return;
   }
-  if (_grownup->AnimationName() != "walk") _grownup->Loop("walk");
+  UISetter::SetDifferentAnimation(_grownup, "walk", true);
   _grownup->SetTimeScale(timeScale);
 }
 

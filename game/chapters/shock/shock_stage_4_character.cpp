@@ -1,7 +1,5 @@
 #include "game/chapters/shock/shock_stage_4_character.h"
 
-#include <cmath>
-
 #include "game/common/stage_kit.h"
 
 namespace Game::Wardling::Scripts::_08_Shock {
@@ -35,16 +33,16 @@ void Shock_Stage_4_Character::Place(int line) {
 // arm that is drawn over the table is shown only while the child stands at the table; the body's own arm, behind the
 // table, is in the same pose, so the arm goes with the body at once on the way up and down.
 Tween Shock_Stage_4_Character::WalkTo(float y) {
-  const bool comingUp = y == kTableY;
-  for (const Ref<Skeleton>& figure : {_spine, _arm}) Tween::KillOwnedBy(figure);
   _spine->SetAlpha(1);
   _arm->SetAlpha(0);
-  return Tween::MoveY(this, y, SPEED).SpeedBased().Linear().OnComplete(Then([this, comingUp] {
-    (comingUp ? _arm : _spine)->SetAlpha(comingUp ? 1.f : 0.f);
+  return Tween::MoveY(this, y, SPEED).SpeedBased().Linear().OnComplete(Then([this, comingUp = y == kTableY] {
+    if (comingUp) {
+      _arm->SetAlpha(1);
+    } else {
+      _spine->SetAlpha(0);
+    }
   }));
 }
-
-Vec3 Shock_Stage_4_Character::AboveHead() const { return _spine->Position() + kToAboveHead; }
 
 void Shock_Stage_4_Character::Entry(int line, int badIdx, Ref<Skeleton> spark, bool last, Action tutorialCallback) {
   Place(line);
@@ -85,7 +83,7 @@ void Shock_Stage_4_Character::OnPress() {
                 if (_waitingForThanks) Exit(false);
               }));
   Spawn(kSignBurst, _caution->Position());
-  Spawn(kStopped, AboveHead());
+  Spawn(kStopped, _spine->Position() + kToAboveHead);
   clearCallback();
   // The hand comes back off the socket at once, not eased out of the reach.
   _spine->ClearTrack();

@@ -42,7 +42,6 @@ class Shock_Stage_4_Character : public Component {
 
   void Place(int line);
   Tween WalkTo(float y);
-  Vec3 AboveHead() const;
   void Act(Action tutorialCallback);
   void Loop(std::string_view animation);
   void PlayThenLoop(std::string_view once, std::string_view loop, Action then = {});
