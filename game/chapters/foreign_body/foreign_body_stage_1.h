@@ -24,8 +24,8 @@ class ForeignBody_Stage_1 : public GameStage {
 
   void ShowBackPoints();
   void ArmBackPoints();
+  // The places on her back, and Mabu's arm hovering while they wait for a touch.
   void EnableBackPoints(bool enabled);
-  void WaitWithArm(bool waiting);
   void BreatheArm();
   void BendWrist();
   void ReachFor(const Ref<UserInput>& point);
