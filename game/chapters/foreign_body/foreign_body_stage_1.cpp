@@ -131,13 +131,7 @@ void ForeignBody_Stage_1::ShowBackPoints() {
 void ForeignBody_Stage_1::ArmBackPoints() {
   for (const auto& point : _touch) point->onPress.Add(Then(&Self::OnPress));
   EnableBackPoints(true);
-  WaitWithArm(true);
   PointAt(Util::OneOf(_touch)->Position());
-}
-
-void ForeignBody_Stage_1::WaitWithArm(bool waiting) {
-  _armWaiting = waiting;
-  _armWaitSeconds = 0;
 }
 
 void ForeignBody_Stage_1::BreatheArm() {
@@ -152,13 +146,14 @@ void ForeignBody_Stage_1::BendWrist() { _glove->SetRotation(-kWristGives * _hand
 
 void ForeignBody_Stage_1::EnableBackPoints(bool enabled) {
   for (const auto& point : _touch) point->SetEnabled(enabled);
+  _armWaiting = enabled;
+  _armWaitSeconds = 0;
 }
 
 void ForeignBody_Stage_1::ReachFor(const Ref<UserInput>& point) {
   const Vec3 place = point->LocalPosition();
   const Vec3 heel = _glove->LocalPosition();  // from the shoulder
   EnableBackPoints(false);
-  WaitWithArm(false);
   _handGuide->Pause();
   point->SetActive(false);
   // Mabu steps along her back until his hand is over the place, and lifts his arm for the first blow.
@@ -202,7 +197,6 @@ void ForeignBody_Stage_1::LandBlow(Vec3 place) {
 
 void ForeignBody_Stage_1::CountBackPoint() {
   EnableBackPoints(true);
-  WaitWithArm(true);
   ++_touchCnt;
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);

@@ -24,8 +24,8 @@ class ForeignBody_Stage_1 : public GameStage {
 
   void ShowBackPoints();
   void ArmBackPoints();
+  // The places on her back, and Mabu's arm hovering while they wait for a touch.
   void EnableBackPoints(bool enabled);
-  void WaitWithArm(bool waiting);
   void BreatheArm();
   void BendWrist();
   void ReachFor(const Ref<UserInput>& point);
@@ -34,7 +34,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void GiveTwoBlows(Vec3 place);
   void LandBlow(Vec3 place);
   void CountBackPoint();
-  // Mabu's far arm, from his shoulder to his glove on her chest, wherever he stands.
+  // Mabu's far upper arm, from his shoulder to his elbow on her, wherever he stands; its forearm is drawn on her.
   void HoldChest();
   void LaySleeve(const Ref<Object>& sleeve, Vec3 from, Vec3 to);
 
