@@ -44,7 +44,6 @@ class Shock_Stage_4_Character : public Component {
   Tween WalkTo(float y);
   void Act(Action tutorialCallback);
   void Loop(std::string_view animation);
-  void PlayThenLoop(std::string_view once, std::string_view loop, Action then = {});
   std::string Key(std::string_view pattern) const;  // "{0}" is its name
   void Spawn(Effect effect, Vec3 position);
 
