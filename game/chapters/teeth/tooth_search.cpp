@@ -8,7 +8,9 @@ namespace {
 constexpr float kMagnifierHeld = 1.2f;
 constexpr float kMagnifierOutX = 4;
 constexpr float kPickerTopY = 5.7f;
-constexpr float kToothHandUpY = 4.08f;
+// Lifted just clear of the cup's rim, the glove whole in sight with its arm going up past the top edge, rather than
+// up out of sight, from where the tooth would come back down ahead of its glove, held by nothing that shows.
+constexpr float kToothHandUpY = 0.15f;
 constexpr Vec3 kCupPlace{0, -0.67f};
 constexpr float kToothIntoCup = 0.6f;  // s, from the hand to its place in the water
 constexpr float kLowering = 0.45f;     // s of it in the glove, which then lets go of it
