@@ -31,6 +31,11 @@ constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
 constexpr float kRunSpeed = 6;  // off the screen in about the time the children took before
 constexpr int kRunOrder = 15;
+// The chosen child, down at the end, walks on from where it landed to the right, clear of the chutes' foot where the
+// next would come down, and cheers there, on the grass in front of the bush at the right.
+constexpr Vec3 kClearOfTheFoot{2.6f, 0};
+constexpr float kWalkClearSeconds = 0.8f;
+constexpr int kCheerOrder = 17;
 
 }  // namespace
 
@@ -128,9 +133,16 @@ void Teeth_Stage_6_Character::ClearCreate(Vec3 startPos, int sortingLayer, float
     const Vec3 above = _spineName == "bell" ? Vec3{-0.5f, 1.9f} : Vec3{-0.5f, 2.3f};
     InstantiateAt(_particleList.at(kSafeEffect), Position() + above, this);
     HopOff();
-    _spine->Play("03_teeth_safety/step_off");
-    _spine->Queue("03_teeth_safety/happy", true);
+    _spine->Play("03_teeth_safety/step_off").OnComplete(Then(&Self::WalkClearOfTheFoot));
     clear();
+  }));
+}
+
+void Teeth_Stage_6_Character::WalkClearOfTheFoot() {
+  Get<SortingGroup>()->SetOrder(kCheerOrder);
+  _spine->Loop("03_teeth_safety/walk");
+  Tween::LocalMove(this, _ground + kClearOfTheFoot, kWalkClearSeconds).Linear().OnComplete(Then([this] {
+    _spine->Loop("03_teeth_safety/happy");
   }));
 }
 

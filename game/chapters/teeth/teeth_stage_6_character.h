@@ -50,6 +50,7 @@ class Teeth_Stage_6_Character : public Component {
   void RunOff(Action then);
   void HopOff();
   void RunAlong();
+  void WalkClearOfTheFoot();
 
   Ref<Skeleton> _spine;
   Ref<Object> _caution;

@@ -24,7 +24,7 @@ constexpr float kMilkOutX = 10;
 constexpr Vec3 kHeroExit{9, 6};       // up and away to the right, clear of the back button
 constexpr float kTakeOffDip = 0.8f;   // a small one before he takes off, not down behind the table
 constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
-constexpr float kLifterHighY = 7;     // the lifting glove, out of sight above the tooth
+constexpr float kLifterHighY = 12;    // the lifting glove, far enough above the tooth to come into sight at speed
 constexpr float kLifterGripY = 0.6f;  // and on its crown
 constexpr float kGloveAwayY = 10;     // a glove that lets go goes up out of sight
 constexpr float kAwaySeconds = 0.6f;

@@ -7,8 +7,12 @@ namespace {
 
 constexpr float kMagnifierHeld = 1.2f;
 constexpr float kMagnifierOutX = 4;
-constexpr float kPickerTopY = 5.7f;
-constexpr float kToothHandUpY = 4.08f;
+// High enough over the top edge that, in the time the move takes, the tongs come down quickly into sight with the
+// glove and the arm close behind, rather than hang from the edge with nothing holding them.
+constexpr float kPickerTopY = 8.5f;
+// Lifted just clear of the cup's rim, the glove whole in sight with its arm going up past the top edge, rather than
+// up out of sight, from where the tooth would come back down ahead of its glove, held by nothing that shows.
+constexpr float kToothHandUpY = 0.15f;
 constexpr Vec3 kCupPlace{0, -0.67f};
 constexpr float kToothIntoCup = 0.6f;  // s, from the hand to its place in the water
 constexpr float kLowering = 0.45f;     // s of it in the glove, which then lets go of it

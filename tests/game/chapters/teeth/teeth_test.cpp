@@ -243,11 +243,23 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
       picked = true;
       EXPECT_TRUE(child->Sees("Objects/*/seen")) << "the tongs close on nothing";
     }
-    // The hand is lifted out of the way while the quiz's bar leaves.
+    // The hand is lifted out of the way while the quiz's bar leaves, and lowers the tooth into the cup after it:
+    // looked at in every frame until it is in the water, the tooth never shows without the glove.
     if (!lifted && child->Heard("stickerbar_out")) {
       lifted = true;
-      if (See("TeethHand/DirtyTooth").position.y - kToothHalfHeight < kScreenTop) {
-        EXPECT_LT(See("TeethHand/Glove").position.y, kScreenTop) << "the tooth shows without its glove";
+      constexpr int kLongest = 5 * 60;
+      for (int frame = 0; frame < kLongest; ++frame, child->WaitFrames(1)) {
+        auto tooth = child->First("TeethHand/DirtyTooth");
+        if (!tooth) tooth = child->First("TeethRoot/DirtyTooth");
+        if (!tooth) {
+          ADD_FAILURE() << "the tooth is gone before it is in the water";
+          break;
+        }
+        if (tooth->position.y + kToothHalfHeight < See("Stage_2/Cup").position.y + kCupHalfHeight) break;
+        if (tooth->position.y - kToothHalfHeight < kScreenTop) {
+          const auto glove = child->First("TeethHand/Glove");
+          EXPECT_TRUE(glove && glove->position.y < kScreenTop) << "the tooth shows without its glove";
+        }
       }
     }
     if (!rinsed && child->Heard("tooth_6_tooth_shine")) {
