@@ -16,15 +16,19 @@ constexpr int kGearCount = 3;
 constexpr float kFast = 2, kNormal = 1, kInMud = 0.5f, kStanding = 0;
 constexpr float kMudZoom = 0.9f;
 constexpr float kHop = 0.3f;
-// Just ahead of where the child stops on the bicycle, on the grass beyond the path: the grown-up walks beside her
-// there for the whole ride.
-constexpr float kGrownupAside = -1.4f;
+// The bicycle's last roll after the finish line.
+constexpr float kFinishStopX = -1, kToFinishStopSeconds = 0.5f;
+// On the grass beyond the path, a few steps ahead of the bicycle: the grown-up walks there for the whole ride, far
+// enough ahead that the bicycle's last roll to the finish stops short of her.
+constexpr float kGrownupAside = 0.6f;
+constexpr float kGrownupToAsideSeconds = 1.2f;
 // Where her bicycle stands, inside the screen at every shape.
 constexpr float kBikeX = -4.2f;
-// Where the grown-up who walked beside her goes at the finish: up to the one waiting there, at his depth, on this side
-// of him, so that both stand whole side by side and clear of the child when the picture closes in.
-constexpr Vec3 kGrownupAtFinish{1.9f, -2.6f, 0};
-constexpr float kGrownupToFinishSeconds = 1.4f;
+// At the finish she walks on with the bicycle for as long as it rolls, and stops with it, a step clear of its front
+// wheel and a little nearer the path, so that her head stays inside the picture when it closes in; then she turns to
+// clap for her.
+constexpr Vec3 kGrownupAtFinish{1.6f, -2.35f, 0};
+constexpr float kGrownupFinishStride = 2;  // her steps quicken to keep up with the bicycle
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -169,7 +173,9 @@ void Scrape_Stage_4::Mount() {
   // The grown-up steps aside, so that the child rides up beside her and not across her.
   _grownup = _scrollerTrack->Find<Skeleton>("Seg_0/Grownup");
   _grownup->Loop("walk");
-  Tween::LocalMoveX(_grownup, kGrownupAside, 1).OnComplete(Then([this] { _grownup->Loop("idle"); }));
+  Tween::LocalMoveX(_grownup, kGrownupAside, kGrownupToAsideSeconds).OnComplete(Then([this] {
+    _grownup->Loop("idle");
+  }));
   const Ref<Object> back = Find("BG");
   Tween::LocalMove(back, {}, 0.5f).Linear();
   Tween::Scale(back, 1, 0.5f).Linear().OnComplete(Then([this] {
@@ -323,16 +329,17 @@ void Scrape_Stage_4::Finish() {
   InputManager::Instance().InputRelease();
   _backInput->SetEnabled(false);
   _scrollerBack->SetTimeScale(0);
-  _grownup->SetTimeScale(1);
-  _grownup->Loop("walk");
-  Tween::LocalMove(_grownup, kGrownupAtFinish, kGrownupToFinishSeconds).Linear().OnComplete(Then([this] {
-    _grownup->Loop("idle");
+  _grownup->SetTimeScale(kGrownupFinishStride);
+  UISetter::SetDifferentAnimation(_grownup, "walk", true);
+  Tween::LocalMove(_grownup, kGrownupAtFinish, kToFinishStopSeconds).Linear().OnComplete(Then([this] {
+    _grownup->SetTimeScale(1);
+    _grownup->Loop("clap");
   }));
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
   Play("scraper_13_bicycle_01");
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
-  Tween::MoveX(_char, -1, 0.5f).Linear().OnComplete(Then([this] {
+  Tween::MoveX(_char, kFinishStopX, kToFinishStopSeconds).Linear().OnComplete(Then([this] {
     Stop("scraper_13_bicycle_01");
     _char->Play("04_fall_safety/end_01").OnComplete(Then(&Self::Celebrate));
   }));
