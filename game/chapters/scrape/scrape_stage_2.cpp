@@ -12,10 +12,12 @@ constexpr float kShort = 0.3f;
 // The cold pack's hop onto the bridge stays low, so that it settles there from beside it and never passes over her eye.
 constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
+constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
+constexpr float kPackSparkleScale = 0.45f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
-constexpr float kMabuHomeX = 5.0f;
-constexpr float kMabuBesideX = 2.3f;
+constexpr float kMabuHomeX = 4.7f;
+constexpr float kMabuBesideX = 2.8f;
 
 }  // namespace
 
@@ -302,8 +304,8 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), kPackHop, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
-    // Above the two heads, so that the eyes stay clear.
-    Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
+    // A small sparkle just beside the pack, in front of her face and clear of both faces.
+    Spawn(kBurst, _icePack->Position() + kPackSparkleBy)->SetScale(kPackSparkleScale);
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
     // Mabu's paw, come up beside her and gripping it since it was taken, keeps it on the bridge of the nose as she
