@@ -14,10 +14,12 @@ constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
+// How long she keeps pinching under the cold pack once she is asked to dab, as her wipe's animation says.
+constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
 constexpr float kMabuHomeX = 4.7f;
-constexpr float kMabuBesideX = 2.8f;
+constexpr float kMabuBesideX = 3.0f;
 
 }  // namespace
 
@@ -326,10 +328,11 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // Above the heads, so that the faces stay clear while she wipes.
-  Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
-  // Her fingers leave her nose to dab, so the pack leaves her face with Mabu as the dab begins.
-  TakePackAway();
+  // Above her head, so that her face and Mabu's, beside her with the pack, stay clear while she wipes.
+  Spawn(kBurst, _dotLine_r->Position() + Vec3{-0.4f, 3.8f, 0});
+  // She keeps pinching a moment under the pack, then her fingers leave her nose to dab, and the pack leaves her face
+  // with Mabu as they do.
+  After(kPinchLingers, &Self::TakePackAway);
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
