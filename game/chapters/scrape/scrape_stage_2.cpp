@@ -78,13 +78,14 @@ void Scrape_Stage_2::HoldUp(bool up) {
   PlayThenLoop(_mabu, "lower", "stand");
 }
 
-// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
+// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go: with
+// his paw round it while he holds it, his arms swinging once it has gone back to his side.
 Tween Scrape_Stage_2::WalkMabu(bool beside) {
   Tween::Kill(_mabu);
   if (beside) {
     PlayThenLoop(_mabu, "step", "hold");
   } else {
-    _mabu->Loop("step");
+    _mabu->Loop(_icePack->Find("Front")->IsActiveSelf() ? "step" : "walk_home");
   }
   return Tween::LocalMoveX(_mabu, beside ? kMabuBesideX : kMabuHomeX, InOutObject::kSlideSeconds).Linear();
 }
