@@ -217,8 +217,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  // Beside the fist that holds the tissue, clear of the eyes and the mouth.
-  Spawn(kTissuePuff, _dotLine_r->Position() + Vec3{1.6f, -0.5f, 0});
+  // Just beside the tissue under her nose, clear of the eyes and the mouth.
+  Spawn(kTissueSparkle, _dotLine_r->Position() + Vec3{0.7f, -0.4f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   // Her fist comes to her nose with the tissue in it at once, so that the tissue is never seen there without her hand.
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r").SetMix(0);
