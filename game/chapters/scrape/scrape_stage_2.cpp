@@ -12,10 +12,14 @@ constexpr float kShort = 0.3f;
 // The cold pack's hop onto the bridge stays low, so that it settles there from beside it and never passes over her eye.
 constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
+constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
+constexpr float kPackSparkleScale = 0.45f;
+// How long she keeps pinching under the cold pack once she is asked to dab, as her wipe's animation says.
+constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
-constexpr float kMabuHomeX = 5.0f;
-constexpr float kMabuBesideX = 2.3f;
+constexpr float kMabuHomeX = 4.7f;
+constexpr float kMabuBesideX = 3.0f;
 
 }  // namespace
 
@@ -74,13 +78,14 @@ void Scrape_Stage_2::HoldUp(bool up) {
   PlayThenLoop(_mabu, "lower", "stand");
 }
 
-// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go.
+// Mabu walks up beside her with the cold pack as it is taken to her nose, and back to his place if it is let go: with
+// his paw round it while he holds it, his arms swinging once it has gone back to his side.
 Tween Scrape_Stage_2::WalkMabu(bool beside) {
   Tween::Kill(_mabu);
   if (beside) {
     PlayThenLoop(_mabu, "step", "hold");
   } else {
-    _mabu->Loop("step");
+    _mabu->Loop(_icePack->Find("Front")->IsActiveSelf() ? "step" : "walk_home");
   }
   return Tween::LocalMoveX(_mabu, beside ? kMabuBesideX : kMabuHomeX, InOutObject::kSlideSeconds).Linear();
 }
@@ -212,8 +217,8 @@ void Scrape_Stage_2::HoldTissue(bool left) {
   nostril->SetActive(false);
   _cotton->SetActive(false);
   Play("scrape_7_tissue");
-  // Beside the fist that holds the tissue, clear of the eyes and the mouth.
-  Spawn(kTissuePuff, _dotLine_r->Position() + Vec3{1.6f, -0.5f, 0});
+  // Just beside the tissue under her nose, clear of the eyes and the mouth.
+  Spawn(kTissueSparkle, _dotLine_r->Position() + Vec3{0.7f, -0.4f, 0});
   (left ? _blood_l : _blood_r)->SetActive(false);
   // Her fist comes to her nose with the tissue in it at once, so that the tissue is never seen there without her hand.
   _char->Loop(left ? "04_fall/cotton_l" : "04_fall/cotton_r").SetMix(0);
@@ -302,8 +307,8 @@ void Scrape_Stage_2::LayIcePack() {
   Disarm(_icePack);
   Tween::Jump(_icePack, _dotLineCollider->Center(), kPackHop, kShort).Linear().OnComplete(Then([this] {
     PlayAll({"scrape_9_pack", "scrape_9_pack_particle", "scrape_9_{0}_relax"});
-    // Above the two heads, so that the eyes stay clear.
-    Spawn(kBurst, _icePack->Position() + Vec3{0.4f, 2.4f, 0});
+    // A small sparkle just beside the pack, in front of her face and clear of both faces.
+    Spawn(kBurst, _icePack->Position() + kPackSparkleBy)->SetScale(kPackSparkleScale);
     _dotLine->SetActive(false);
     _icePack->Find("2")->SetActive(false);
     // Mabu's paw, come up beside her and gripping it since it was taken, keeps it on the bridge of the nose as she
@@ -324,10 +329,11 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // Above the heads, so that the faces stay clear while she wipes.
-  Spawn(kBurst, _dotLine_r->Position() + Vec3{1.2f, 2.6f, 0});
-  // Her fingers leave her nose to dab, so the pack leaves her face with Mabu as the dab begins.
-  TakePackAway();
+  // Above her head, so that her face and Mabu's, beside her with the pack, stay clear while she wipes.
+  Spawn(kBurst, _dotLine_r->Position() + Vec3{-0.4f, 3.8f, 0});
+  // She keeps pinching a moment under the pack, then her fingers leave her nose to dab, and the pack leaves her face
+  // with Mabu as they do.
+  After(kPinchLingers, &Self::TakePackAway);
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));

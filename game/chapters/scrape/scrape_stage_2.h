@@ -16,7 +16,7 @@ class Scrape_Stage_2 : public GameStage {
  private:
   using Self = Scrape_Stage_2;
   enum class Step { HeadDown, RightTissue, LeftTissue, Pinch, IcePack, Tissue };
-  enum Effect { kBurst, kTissuePuff, kPinch };
+  enum Effect { kBurst, kTissueSparkle, kPinch };
 
   void Init() override;
   void OnFrame() override;

@@ -123,8 +123,9 @@ TEST_F(ScrapeTest, ShortPinchesAddUpToTheWholeTime) {
   EXPECT_EQ(TimesHeard("scrape_8_timer_ding"), 1);
 }
 
-// The cold pack stays on the bridge of the nose in the hand that brought it while she pinches, and leaves her face in
-// it as she lets go to wipe her nose: it is never left lying on its own, nor on her face once her fingers are off it.
+// The cold pack stays on the bridge of the nose in the hand that brought it while she pinches, still a moment after she
+// is asked to wipe, and leaves her face in it as she lets go to wipe her nose: it is never left lying on its own, nor
+// on her face once her fingers are off it.
 TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   PlayUntilHeard("scrape_9_bell_relax");
   const Vec3 laid = See("Stage_2/IcePack").position;
@@ -133,9 +134,11 @@ TEST_F(ScrapeTest, TheColdPackStaysInItsHandUntilTheNoseIsWiped) {
   EXPECT_LT(std::abs(See("Stage_2/IcePack").position.y - laid.y), 0.2f);
   child->Tap("Stage_2/Char");
   child->Wait(0.3f);
+  EXPECT_LT(std::abs(See("Stage_2/IcePack").position.x - laid.x), 0.2f);
+  child->Wait(0.5f);
   EXPECT_TRUE(child->Sees("Stage_2/IcePack/Front"));
   EXPECT_GT(See("Stage_2/IcePack").position.x - laid.x, 0.3f);
-  child->Wait(2.7f);
+  child->Wait(2.2f);
   EXPECT_FALSE(child->Sees("Stage_2/IcePack"));
 }
 
