@@ -34,6 +34,9 @@ constexpr float kLaySeconds = 0.2f;     // down onto the counter
 constexpr float kSideways = 90;         // the grown-up's arm lies along the counter, coming from the right
 constexpr float kOffRight = 12;         // beyond the right edge of the widest screen
 constexpr float kHandDownSeconds = 0.4f;
+// When the shower is done, the grown-up's hand reaches in along its own arm and takes it by the handle before it goes.
+constexpr Vec3 kGripReach{4.2f, 2.6f};
+constexpr float kGripSeconds = 0.35f;
 constexpr std::string_view kBraceletLying = "lying";  // the bracelet's picture off the hand, on the counter
 // For the hold the arm slides along the counter until the tap's stream falls on the burn on the forearm, not on the
 // fingers; the fingertips stay on the screen at 4:3.
@@ -165,6 +168,11 @@ void Burn_Stage_1::FinishShower() {
   Play("burn_5_shower_particle");
   Spawn(kSuccess, _charHandRoot->Position());
   UISetter::Ggulung(_gauge->icon);
+  const Ref<Node> grip = _showerHead->Find("Grip");
+  grip->SetActive(true);
+  Tween::LocalMove(grip, grip->LocalPosition(), kGripSeconds)
+      .From(grip->LocalPosition() + kGripReach)
+      .Ease(Ease::OutQuad);
   After(0.2f, [this] {
     _gauge->Out({}, false);
     UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out")
