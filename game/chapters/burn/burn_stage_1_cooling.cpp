@@ -38,9 +38,11 @@ constexpr float kHandDownSeconds = 0.4f;
 constexpr Vec3 kGripReach{4.2f, 2.6f};
 constexpr float kGripSeconds = 0.35f;
 constexpr std::string_view kBraceletLying = "lying";  // the bracelet's picture off the hand, on the counter
-// For the hold the arm slides along the counter until the tap's stream falls on the burn on the forearm, not on the
-// fingers; the fingertips stay on the screen at 4:3.
-constexpr float kUnderTap = 2.0f;
+// For the hold the arm slides along the counter until the tap's stream falls on the middle of the burn on the forearm,
+// not on the fingers; the hand dips at the wrist, so that the fingertips stay on the screen at 4:3. Once cooled, the
+// arm slides back further than it came from, so that the dressing is done with the hand out of the stream.
+constexpr float kUnderTap = 2.64f;
+constexpr float kClearOfTap = 1.3f;
 constexpr float kUnderTapSeconds = 0.45f;
 }  // namespace
 
@@ -341,7 +343,8 @@ void Burn_Stage_1::TakeHandOut(Action then) {
 void Burn_Stage_1::FinishHold() {
   // The hand has been held long enough: what asks for it is no longer said.
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
-  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
+  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap - kClearOfTap, kUnderTapSeconds)
+      .Ease(Ease::InOutSine);
   TakeHandOut(Then([this] {
     Play("gauge_out");
     // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.
