@@ -41,7 +41,7 @@ constexpr std::string_view kBraceletLying = "lying";  // the bracelet's picture 
 // For the hold the arm slides along the counter until the tap's stream falls on the middle of the burn on the forearm,
 // not on the fingers; the hand dips at the wrist, so that the fingertips stay on the screen at 4:3. Once cooled, the
 // arm slides back further than it came from, so that the dressing is done with the hand out of the stream.
-constexpr float kUnderTap = 2.64f;
+constexpr float kUnderTap = 2.5f;
 constexpr float kClearOfTap = 1.3f;
 constexpr float kUnderTapSeconds = 0.45f;
 }  // namespace
