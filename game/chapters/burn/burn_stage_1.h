@@ -63,6 +63,7 @@ class Burn_Stage_1 : public GameStage {
 
   // The ring and the bracelet
   void BringTray();
+  void HoldTrayOnPalm(bool isOnPalm);
   void ArmJewellery();
   void TakeJewel(const Ref<TouchDragObject>& jewel);
   void MoveJewel(const Ref<TouchDragObject>& jewel);
@@ -105,6 +106,8 @@ class Burn_Stage_1 : public GameStage {
     Vec2 worn;     // where it sits on the hand at first
     float worldX;  // and where that is on the screen
     float slide;   // how far along the hand it is drawn off
+    float down;    // and how far down it then lies, on the counter
+    float lying;   // its height lying there, of its height worn
   };
   std::vector<WornJewel> _jewellery;  // the ring and the bracelet, each with its glow of heat
   Ref<Skeleton> _face;                // the child's head in a round window beside the arm

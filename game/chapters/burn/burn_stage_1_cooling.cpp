@@ -9,16 +9,24 @@ namespace Game::Wardling::Scripts::_07_Burn {
 namespace {
 
 constexpr float kSlide = 0.6f;
-constexpr Vec3 kTrayHand{2.9f, 0};  // x only, left of the running tap; the hand keeps its own start height
+// The tray is brought up over the counter to the right of the basin, well clear of the running tap, on an upturned
+// palm a little lower than the hand's usual height, so that the jewellery has about as far to go as before.
+constexpr Vec2 kTrayHand{5.45f, -2.9f};
+constexpr int kPalmUnderTray = 3;  // drawn under the tray, which hides all of it but its edges and the arm
+constexpr int kGripOrder = 20;     // the carrying hand's own, under what it grips
 constexpr Vec2 kHoldGaugeFill{0.41f, 2.22f};
 constexpr float kBurnShown = 0.6f;  // of the redness, after the shower; holding fades it to 0.2
 // A grown-up's hand reaches in from the right at the start of the shower, takes hold of the bracelet, and draws it off
 // over the hand, taking the ring off its finger on the way; it lays both down on the counter beyond the fingertips,
 // clear of the hand, where the tray later picks them up. It never comes near the burn. Distances are in world units.
-constexpr float kRingOff = 1.5f;        // from the ring's place on its finger to where it lies, beyond the fingertips
-constexpr float kBraceletOff = 3.6f;    // from the wrist to beyond the ring
-constexpr float kLaidDown = 0.55f;      // how far each comes down onto the counter
-constexpr float kLyingFlat = 0.45f;     // its height, lying, of its height worn
+constexpr float kRingOff = 1.0f;      // from the ring's place on its finger to where it lies, beyond the fingertips
+constexpr float kBraceletOff = 3.6f;  // from the wrist to beyond the ring
+constexpr float kRingDown = 0.95f;    // how far each comes down to lie on the counter's back edge
+constexpr float kBraceletDown = 0.7f;
+// Their heights lying, of their heights worn: the ring is seen from a little above, as a flattened loop; the bracelet
+// has a picture of its own lying, and its glow of heat lies flat with it.
+constexpr float kRingLying = 0.45f;
+constexpr float kBraceletHeatLying = 0.3f;
 constexpr float kGrip = 0.45f;          // from the fist's pivot to the fingers that hold the bracelet
 constexpr float kReachSeconds = 0.35f;  // in from the side, to the wrist
 constexpr float kDrawSeconds = 0.7f;    // off over the hand
@@ -26,9 +34,15 @@ constexpr float kLaySeconds = 0.2f;     // down onto the counter
 constexpr float kSideways = 90;         // the grown-up's arm lies along the counter, coming from the right
 constexpr float kOffRight = 12;         // beyond the right edge of the widest screen
 constexpr float kHandDownSeconds = 0.4f;
-// For the hold the arm slides along the counter until the tap's stream falls on the burn on the forearm, not on the
-// fingers; the fingertips stay on the screen at 4:3.
-constexpr float kUnderTap = 2.0f;
+// When the shower is done, the grown-up's hand reaches in along its own arm and takes it by the handle before it goes.
+constexpr Vec3 kGripReach{4.2f, 2.6f};
+constexpr float kGripSeconds = 0.35f;
+constexpr std::string_view kBraceletLying = "lying";  // the bracelet's picture off the hand, on the counter
+// For the hold the arm slides along the counter until the tap's stream falls on the middle of the burn on the forearm,
+// not on the fingers; the hand dips at the wrist, so that the fingertips stay on the screen at 4:3. Once cooled, the
+// arm slides back further than it came from, so that the dressing is done with the hand out of the stream.
+constexpr float kUnderTap = 2.5f;
+constexpr float kClearOfTap = 1.3f;
 constexpr float kUnderTapSeconds = 0.45f;
 }  // namespace
 
@@ -89,10 +103,16 @@ void Burn_Stage_1::Shower() {
 // side, draws the bracelet off over the hand and the ring off its finger with it, each with its fading glow of heat,
 // and lays them down beside the hand before it goes. The hand that brought the shower first goes down out of sight.
 void Burn_Stage_1::EaseJewelleryOff() {
-  for (const auto& [name, slide] : {std::pair{"bracelet_0", kBraceletOff}, std::pair{"bracelet_1", kBraceletOff},
-                                    std::pair{"ring_0", kRingOff}, std::pair{"ring_1", kRingOff}}) {
-    const Bone bone = _charHand->FindBone(name);
-    _jewellery.push_back({bone, bone.LocalPosition(), bone.WorldPosition().x, slide});
+  struct Off {
+    const char* bone;
+    float slide, down, lying;
+  };
+  for (const Off off :
+       {Off{"bracelet_0", kBraceletOff, kBraceletDown, 1},
+        Off{"bracelet_1", kBraceletOff, kBraceletDown, kBraceletHeatLying},
+        Off{"ring_0", kRingOff, kRingDown, kRingLying}, Off{"ring_1", kRingOff, kRingDown, kRingLying}}) {
+    const Bone bone = _charHand->FindBone(off.bone);
+    _jewellery.push_back({bone, bone.LocalPosition(), bone.WorldPosition().x, off.slide, off.down, off.lying});
   }
   const WornJewel& bracelet = _jewellery.front();
   const float y = bracelet.bone.WorldPosition().y;
@@ -117,15 +137,16 @@ void Burn_Stage_1::DrawJewelleryOff(float y, float z, float from, float to) {
                   jewel.bone.SetLocalPosition({jewel.worn.x + drawn, jewel.worn.y});
                 }
               }).Ease(Ease::InOutSine));
-  draw.Append(Tween::Value(this, 0.f, kLaidDown, kLaySeconds, [this, y, z](float down) {
-                _hand->SetPosition({_hand->Position().x, y - down, z});
+  draw.Append(Tween::Value(this, 0.f, 1.f, kLaySeconds, [this, y, z](float share) {
+                _hand->SetPosition({_hand->Position().x, y - kBraceletDown * share, z});
                 for (const WornJewel& jewel : _jewellery) {
-                  jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide, jewel.worn.y - down});
-                  // Lying flat on the counter, it is seen from above, as a flattened loop.
-                  jewel.bone.SetScale({1, 1 - (1 - kLyingFlat) * down / kLaidDown});
+                  jewel.bone.SetLocalPosition({jewel.worn.x + jewel.slide, jewel.worn.y - jewel.down * share});
+                  jewel.bone.SetScale({1, 1 - (1 - jewel.lying) * share});
                 }
               }).Ease(Ease::OutQuad));
-  draw.Append(Tween::Move(_hand, {kOffRight, y - kLaidDown, z}, kReachSeconds).Ease(Ease::InQuad));
+  // Down on the counter the bracelet lies flat.
+  draw.Call(Then([this] { _charHand->FindSlot("bracelet_0").SetAttachment(kBraceletLying); }));
+  draw.Append(Tween::Move(_hand, {kOffRight, y - kBraceletDown, z}, kReachSeconds).Ease(Ease::InQuad));
   draw.OnComplete(Then([this] {
     _hand->SetRotation(0);
     _hand->SetLocalPosition(_hand->startPos);
@@ -149,6 +170,11 @@ void Burn_Stage_1::FinishShower() {
   Play("burn_5_shower_particle");
   Spawn(kSuccess, _charHandRoot->Position());
   UISetter::Ggulung(_gauge->icon);
+  const Ref<Node> grip = _showerHead->Find("Grip");
+  grip->SetActive(true);
+  Tween::LocalMove(grip, grip->LocalPosition(), kGripSeconds)
+      .From(grip->LocalPosition() + kGripReach)
+      .Ease(Ease::OutQuad);
   After(0.2f, [this] {
     _gauge->Out({}, false);
     UISetter::ObjectOut(_showerHead, 9.5f, !kVertical, kSlide, "burn_5_shower_out")
@@ -161,8 +187,11 @@ void Burn_Stage_1::FinishShower() {
 
 void Burn_Stage_1::BringTray() {
   _hand->SetLocalPosition({kTrayHand.x, _hand->startPos.y});
+  HoldTrayOnPalm(true);
   _tray->SetActive(true);
-  _hand->SlideIn().OnStart(Playing("burn_6_hand_in")).OnComplete(Then(&Burn_Stage_1::ArmJewellery));
+  UISetter::ObjectIn(_hand, kTrayHand.y, kVertical, kSlide)
+      .OnStart(Playing("burn_6_hand_in"))
+      .OnComplete(Then(&Burn_Stage_1::ArmJewellery));
 }
 
 void Burn_Stage_1::ArmJewellery() {
@@ -180,6 +209,14 @@ void Burn_Stage_1::ArmJewellery() {
   _slotTouchGuide->AddObject(_charHand->FindSlot("bracelet_0"));
   _slotTouchGuide->soundKey = "burn_6_object_guide";
   _slotTouchGuide->Play(kFirstHint);
+}
+
+// The carrying hand grips the tools and the shower, but the tray stands on its upturned palm.
+void Burn_Stage_1::HoldTrayOnPalm(bool isOnPalm) {
+  const Ref<SpriteRenderer> palm = _hand->Find<SpriteRenderer>("Back");
+  palm->SetSprite(Sprite::Named(isOnPalm ? "cast/hand_tray_vuvu" : "cast/hand_back_vuvu"));
+  palm->SetOrder(isOnPalm ? kPalmUnderTray : kGripOrder);
+  _hand->Find("Front")->SetActive(!isOnPalm);
 }
 
 Slot Burn_Stage_1::SlotOf(const Ref<TouchDragObject>& jewel) const {
@@ -213,10 +250,10 @@ void Burn_Stage_1::PlaceJewel(const Ref<TouchDragObject>& jewel, int placed) {
   UISetter::Ggulung(jewel).OnComplete(Then([this, placed] {
     if (placed <= 1) return _slotTouchGuide->Play(kNextHint);
     Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x + kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
-    _hand->SlideOut()
-        .Delay(0.2f)
-        .OnStart(Playing("burn_6_hand_out"))
-        .OnComplete(Later(0.3f, &Burn_Stage_1::StartStep, Step::Hold));
+    _hand->SlideOut().Delay(0.2f).OnStart(Playing("burn_6_hand_out")).OnComplete(Then([this] {
+      HoldTrayOnPalm(false);
+      After(0.3f, &Burn_Stage_1::StartStep, Step::Hold);
+    }));
   }));
 }
 
@@ -225,6 +262,7 @@ void Burn_Stage_1::ReturnJewel(const Ref<TouchDragObject>& jewel) {
     _slotTouchGuide->Play(kNextHint);
     const Slot slot = SlotOf(jewel);
     slot.SetAttachment(jewel == _ring ? "ring_0" : "bracelet_0");
+    if (jewel == _bracelet) slot.SetAttachment(kBraceletLying);  // back on the counter, where it lay
     jewel->sprite->SetEnabled(false);
     SlotPunchScale(slot);
   }));
@@ -305,7 +343,8 @@ void Burn_Stage_1::TakeHandOut(Action then) {
 void Burn_Stage_1::FinishHold() {
   // The hand has been held long enough: what asks for it is no longer said.
   LeaveOutIfWaiting({"burn_6_hand_out", "burn_7_hand_cooling"});
-  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap, kUnderTapSeconds).Ease(Ease::InOutSine);
+  Tween::LocalMoveX(_charHand, _charHand->LocalPosition().x - kUnderTap - kClearOfTap, kUnderTapSeconds)
+      .Ease(Ease::InOutSine);
   TakeHandOut(Then([this] {
     Play("gauge_out");
     // It fades as it shrinks, so that no stroke of its blue or of its drop is left as it goes.

@@ -9,6 +9,8 @@ namespace {
 using Tarvo::Module::HandsGuide::Scripts::HandsGuideDrag;
 
 constexpr float kSlide = 0.6f;
+constexpr float kHoldReach = 2.5f;  // how far out each of Vuvu's hands comes in from, holding the splint
+constexpr float kHoldSeconds = 0.3f;
 constexpr float kZoom = 0.3f;
 constexpr float kBackgroundZoom = 4.6f;
 // Where the room goes as it comes nearer: the sitting child's swollen shin ends where the close-up shows it.
@@ -309,11 +311,29 @@ void Burn_Stage_2::StartLayers() {
   _startSpot->SetPosition(_bandages.front()->StartPos());
   _endSpot->SetPosition(_bandages.front()->EndPos());
   _handGuideDrag->Play(0.2f);
+  HoldSplint(true);
   ReadyLayer(0);
+}
+
+// A grown-up puts the splint on: Vuvu's hands come in from each side and hold it to the shin until it is on.
+void Burn_Stage_2::HoldSplint(bool isHeld) {
+  for (const char* side : {"Hold_l", "Hold_r"}) {
+    const Ref<Node> hold = _characterLeg->Find("Bandage")->Find(side);
+    const float out = hold->LocalPosition().x < 0 ? -kHoldReach : kHoldReach;
+    if (isHeld) {
+      hold->SetActive(true);
+      Tween::LocalMoveX(hold, hold->LocalPosition().x, kHoldSeconds).From(hold->LocalPosition().x + out);
+    } else {
+      Tween::LocalMoveX(hold, hold->LocalPosition().x + out, kHoldSeconds).Ease(Ease::InQuad).OnComplete(Then([hold] {
+        hold->SetActive(false);
+      }));
+    }
+  }
 }
 
 void Burn_Stage_2::ReadyLayer(int layer) {
   _bandages.at(layer)->Ready(Then([this, layer] {
+    if (layer == 0) HoldSplint(false);
     const int next = layer + 1;
     if (next == std::ssize(_bandages)) {
       Play("narr_safe_94");

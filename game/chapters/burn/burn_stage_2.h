@@ -51,6 +51,7 @@ class Burn_Stage_2 : public GameStage {
   void ArmBandage();
   void DragBandage();
   void StartLayers();
+  void HoldSplint(bool isHeld);
   void ReadyLayer(int layer);
   void BringCushion();
   void ArmCushion();
