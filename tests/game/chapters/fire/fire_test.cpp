@@ -17,6 +17,7 @@ namespace {
 using Game::Wardling::Scripts::Common::UIGauge;
 
 constexpr float kHalfScreenHeight = 3.6f;  // at 16:9, in world units
+constexpr float kSillTolerance = 0.03f;    // world units: the landing wall's foot, just under the door's
 
 class FireTest : public ChapterRulesTest {
  protected:
@@ -164,6 +165,37 @@ TEST_F(FireTest, TheChildOpensTheDoorInFrontOfTheWallAndLeavesBehindIt) {
   EXPECT_FALSE(behindBeforeOpen) << "cut by the doorway while he opens the door";
   ASSERT_TRUE(child->WaitUntil([&] { return boy->AnimationName() == "09_fire/walk"; }, 10));
   EXPECT_LT(boy->Order(), wall) << "in front of the wall as he goes out";
+}
+
+// On his way to the shut door and while he opens it, the child crouches on the floor beside it: he stands no lower than
+// its sill and never in front of its panel, and no foot of his dips below where he stands.
+TEST_F(FireTest, TheChildOpensTheShutDoorFromTheFloorBesideIt) {
+  PlayUntilTouchable("Bubble/1");
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  const Ref<Skeleton> boy = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom");
+  const Vec3 door = Find("Scene/Root/Stage_1/Scale/Others/Door")->Position();
+  float lowest = door.y + 1;
+  float rightmost = door.x - 1;
+  float sunk = 0;  // the foot furthest below where he stands
+  bool seen = false;
+  ASSERT_TRUE(child->WaitUntil(
+      [&] {
+        if (boy->AnimationName() == "09_fire/to_door" || boy->AnimationName() == "09_fire/open") {
+          seen = true;
+          const Vec3 stands = boy->FindBone("shadow").WorldPosition();
+          lowest = std::min(lowest, stands.y);
+          rightmost = std::max(rightmost, stands.x);
+          for (const char* foot : {"foot_l", "foot_r"}) {
+            sunk = std::max(sunk, stands.y - boy->FindBone(foot).WorldPosition().y);
+          }
+        }
+        return child->Heard("fire_7_door_open");
+      },
+      10));
+  ASSERT_TRUE(seen);
+  EXPECT_GE(lowest, door.y - kSillTolerance) << "below the door's sill";
+  EXPECT_LT(rightmost, door.x) << "in front of the shut door";
+  EXPECT_LE(sunk, kSillTolerance) << "a foot below the floor";
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
