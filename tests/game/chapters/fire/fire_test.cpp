@@ -136,6 +136,33 @@ TEST_F(FireTest, RuwaHerselfCarriesTheTowelAndStaysInView) {
   child->Release();
 }
 
+// The exit sign and the alarm over the door tell the child the way out: Ruwa brings the towel, holds it to his face
+// and waits from his other side, never in front of them.
+TEST_F(FireTest, RuwaGivesTheTowelFromTheRoomsSideClearOfTheSignsOverTheDoor) {
+  PlayUntilTouchable("Stage_1/Towel");
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Hand/Ruwa");
+  const float door = See("Others/Door").position.x;
+  float rightmost = door - 1;
+  const auto look = [&] {
+    if (!ruwa->IsActive()) return;
+    const Rect figure = ruwa->LocalBounds();
+    const float sx = ruwa->WorldScale().x;
+    rightmost = std::max({rightmost, ruwa->Position().x + figure.min.x * sx, ruwa->Position().x + figure.max.x * sx});
+  };
+  look();
+  ASSERT_TRUE(child->Grab("Stage_1/Towel"));
+  child->Bring("Stage_1/Towel", Place("Char/tom", {0, 2}));
+  look();
+  child->Release();
+  child->WaitUntil(
+      [&] {
+        look();
+        return false;
+      },
+      1.5f);
+  EXPECT_LT(rightmost, door);
+}
+
 // The answer and the lesson after it are what the way out teaches: said in turn, they are heard whole even when the
 // child has left the room before the voice is free.
 TEST_F(FireTest, TheLessonOfTheWayOutIsHeardEvenWhenTheChildIsOutFirst) {
