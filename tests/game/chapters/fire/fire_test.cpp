@@ -117,6 +117,33 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   child->Release();
 }
 
+// The hero is never in the fire: as she comes up with the extinguisher, and while she sprays the curtain from its
+// right, her face and her belly are outside every flame as it is drawn.
+TEST_F(FireTest, RuwaWaitsAndSpraysWithHerFaceAndBodyOutOfTheFlames) {
+  PlayUntilTouchable("Nozzle");
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Scale/Extinguisher");
+  const auto expectClear = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    for (const ObjectReport& report : child->All("Others/Fire_*")) {
+      const Ref<Skeleton> flame = Find<Skeleton>(report.path);
+      if (report.scale.x < 0.05f) continue;
+      const Rect drawn = flame->LocalBounds();
+      const Vec2 at = flame->Position().XY();
+      const Vec2 scale = flame->WorldScale();
+      const Rect world{at + drawn.min * scale, at + drawn.max * scale};
+      for (const char* part : {"skull", "belly"}) {
+        const Vec2 point = ruwa->FindBone(part).WorldPosition().XY();
+        EXPECT_FALSE(world.Contains(point)) << part << " in " << report.path;
+      }
+    }
+  };
+  expectClear("at rest");
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.25f}));
+  expectClear("spraying the curtain");
+  child->Release();
+}
+
 // No sleeve without a body holds the towel: Ruwa herself carries it, whole and on the screen, wherever the finger
 // takes it, and does not leave with her hand when the finger takes it from her.
 TEST_F(FireTest, RuwaHerselfCarriesTheTowelAndStaysInView) {
