@@ -17,7 +17,7 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kClearOfChild = 1.2f;  // world units: a step of floor between Ruwa's figure and the waiting child
+constexpr float kClearOfChild = 0.9f;  // world units: a step of floor between Ruwa's figure and the waiting child
 constexpr float kJetStep = 0.25f;
 // The jet is aimed at a flame's foot, this far up of the flame's own scale; its drops fly just that far.
 constexpr float kAimAboveFoot = 0.1f;
