@@ -17,13 +17,15 @@ constexpr float kPinTouchScale = 1.09f;
 // Keeps the nozzle out of the right part of a 16:9 screen, and as much more as a wider one shows.
 constexpr float kDesignHalfWidth = 6.4f;
 constexpr float kNozzleRightMargin = 2;
-constexpr float kClearOfChild = 1.2f;  // world units: a step of floor between Ruwa's figure and the waiting child
+constexpr float kClearOfChild = 0.9f;  // world units: a step of floor between Ruwa's figure and the waiting child
 constexpr float kJetStep = 0.25f;
 // The jet is aimed at a flame's foot, this far up of the flame's own scale; its drops fly just that far.
 constexpr float kAimAboveFoot = 0.1f;
 // Degrees, 90 up: the jet leaves the nozzle to the left and down, never up or back towards the child.
 constexpr float kJetLowest = 250;
 constexpr float kJetHighest = 175;
+// Of the time a drop takes to reach the foot: it fades out in its last quarter, and so as it lands there.
+constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
 
 }  // namespace
 
@@ -123,26 +125,29 @@ void Fire_Stage_1::Spray() {
 }
 
 // The jet is drawn only while it reaches a flame and not the child's face, so that it never crosses the child while
-// the finger carries Ruwa past him; it is aimed low, at the foot of the nearest flame it reaches, as a fire is put
-// out. What it puts out stays as it is.
+// the finger carries Ruwa past him; it is aimed low, at the foot of the flame that the finger aims it at, the one
+// nearest the middle of the spray's reach, as a fire is put out. What it puts out stays as it is.
 void Fire_Stage_1::AimJet() {
   const Vec2 start = _nozzle->particle->Position().XY();
+  const Vec2 aim = _collider->Center().XY();
   std::optional<Vec2> foot;
   for (const auto& fire : _fires) {
     if (!Util::IsIntersects(fire->collider, _collider)) continue;
     const Vec2 at = fire->Position().XY() + Vec2{0, kAimAboveFoot * fire->WorldScale().y};
-    if (!foot || Distance(start, at) < Distance(start, *foot)) foot = at;
+    if (at.x >= start.x) continue;  // behind the nozzle: the jet never turns back
+    if (!foot || Distance(aim, at) < Distance(aim, *foot)) foot = at;
   }
   const bool aimed = foot && !JetReachesChild(*foot);
   const float scale = _nozzle->particle->WorldScale().x;
   for (const auto& emitter : _nozzle->particle->GetAllInChildren<ParticleEmitter>(Search::All)) {
     emitter->SetEmission(aimed);
     if (aimed) {
-      // Each drop lives as long as it takes to reach the foot, and is aimed as far above it as it falls on the way.
+      // Each drop lives as long as it takes to reach the foot, and is aimed as far above it as it falls on the way;
+      // it fades only in the last of its flight, so that the jet is seen to land there.
       const float flight = Distance(start, *foot) / (scale * (emitter->speed.x + emitter->speed.y) / 2);
       const Vec2 at = *foot + Vec2{0, scale * emitter->gravity * flight * flight / 2};
       const float angle = (at - start).Angle();
-      emitter->life = {flight * 0.9f, flight * 1.05f};
+      emitter->life = {flight * kDropLifeAtFoot.x, flight * kDropLifeAtFoot.y};
       emitter->direction = Clamp(angle < 0 ? angle + 360 : angle, kJetHighest, kJetLowest);
     } else {
       emitter->Clear();  // its drops go where the nozzle goes

@@ -23,7 +23,7 @@ class Fire_Stage_1 : public GameStage {
  private:
   enum class Step { Pin, Spray, WetTowel, TowelOn, WayOut };
   // Of `_particleList`.
-  enum Effect { kBurst, kSplash };
+  enum Effect { kBurst, kSplash, kTowelStars };
   using Self = Fire_Stage_1;
 
   void Init() override;

@@ -6,8 +6,8 @@ namespace Game::Wardling::Scripts::_09_Fire {
 namespace {
 
 constexpr float kWidenSeconds = 0.5f;
-// Ruwa flies off to the right, rising a little, whole until she leaves by the side of the screen.
-constexpr Vec3 kRuwaAway{11, 1, 0};
+// Ruwa flies off to the left over the room, rising a little, whole until she leaves by the side of the screen.
+constexpr Vec3 kRuwaAway{-11, 1, 0};
 constexpr float kRuwaAwaySeconds = 0.8f;
 constexpr Vec3 kBeforeBubbles{1.4f, 1.04f, 0};
 constexpr Vec3 kAtDoor{4.84f, 0.27f, 0};
@@ -23,7 +23,7 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
-  // Ruwa, who brought the towel, flies off to the right, out by the side of the screen.
+  // Ruwa, who brought the towel, flies off to the left, out by the side of the screen.
   Tween::Move(_ruwa, _ruwa->Position() + kRuwaAway, kRuwaAwaySeconds)
       .Ease(platform::Ease::InQuad)
       .OnComplete(Then([this] { _ruwa->SetActive(false); }));

@@ -12,12 +12,12 @@ constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
 // Low and short, from her paws straight onto the mouth and nose.
 constexpr float kTowelJumpPower = 0.2f;
-// World units from the towel on the face: the sparkle goes up beside the head, away from Ruwa, far enough that no
-// star flies past the face.
-constexpr Vec3 kBurstBesideHead{-3, 0.9f, 0};
-constexpr float kRuwaBesideChild = 1.3f;  // from the child's right to the middle of Ruwa, whose paws reach to her left
+// World units from the towel on the face: the sparkle rings the top of the head, below the smoke and short of the exit
+// sign, and no star falls as far as the face.
+constexpr Vec3 kStarsOverHead{0.1f, 1.5f, 0};
+constexpr float kRuwaBesideChild = 1.3f;  // from the child's left to the middle of Ruwa, whose paws reach to her right
 constexpr float kRuwaAsideSeconds = 0.4f;
-constexpr float kRuwaFliesInFrom = 8;  // units to the right of where she brings the towel
+constexpr float kRuwaFliesInFrom = 8;  // units to the left of where she brings the towel
 
 }  // namespace
 
@@ -88,10 +88,14 @@ void Fire_Stage_1::OfferTowel() {
   _collider = _character->Get<Collider>();
   _ruwa->SetActive(true);
   _ruwaCarries = true;
-  // She flies in from the right, level with where she will wait, so that no edge of the screen cuts her on the way.
-  _hand->SetLocalPosition({_hand->destPos.x + kRuwaFliesInFrom, _hand->destPos.y, _hand->destPos.z});
-  After(0.2f, [this] {
-    UISetter::ObjectIn(_hand, _hand->destPos.x, kHorizontal, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
+  // She brings it from the room's side, level with where she will wait, so that no edge of the screen cuts her on the
+  // way: to the child's left, as far from his face as her hand's own place on his right, so that she never covers the
+  // exit sign and the alarm over the door.
+  const float face = _character->Find("TowelPos")->Position().x - _hand->Parent()->Position().x;
+  const float offered = 2 * face - _hand->destPos.x;
+  _hand->SetLocalPosition({offered - kRuwaFliesInFrom, _hand->destPos.y, _hand->destPos.z});
+  After(0.2f, [this, offered] {
+    UISetter::ObjectIn(_hand, offered, kHorizontal, 0.6f, "fire_6_hand_in").OnComplete(Then(&Self::ArmTowel));
   });
 }
 
@@ -123,12 +127,12 @@ void Fire_Stage_1::PutTowelOn() {
   _ruwaCarries = false;
   _ruwa->SetParent(this);
   const float beside =
-      _character->Position().x + _character->LocalBounds().max.x * _character->WorldScale().x + kRuwaBesideChild;
-  Tween::MoveX(_ruwa, std::max(beside, _ruwa->Position().x), kRuwaAsideSeconds);
+      _character->Position().x + _character->LocalBounds().min.x * _character->WorldScale().x - kRuwaBesideChild;
+  Tween::MoveX(_ruwa, std::min(beside, _ruwa->Position().x), kRuwaAsideSeconds);
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
   Play("fire_7_{0}_breathe");
-  Spawn(kBurst, _towel->Position() + kBurstBesideHead);
+  Spawn(kTowelStars, _towel->Position() + kStarsOverHead);
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);
 }

@@ -17,6 +17,7 @@ namespace {
 using Game::Wardling::Scripts::Common::UIGauge;
 
 constexpr float kHalfScreenHeight = 3.6f;  // at 16:9, in world units
+constexpr float kSillTolerance = 0.03f;    // world units: the landing wall's foot, just under the door's
 
 class FireTest : public ChapterRulesTest {
  protected:
@@ -116,6 +117,33 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   child->Release();
 }
 
+// The hero is never in the fire: as she comes up with the extinguisher, and while she sprays the curtain from its
+// right, her face and her belly are outside every flame as it is drawn.
+TEST_F(FireTest, RuwaWaitsAndSpraysWithHerFaceAndBodyOutOfTheFlames) {
+  PlayUntilTouchable("Nozzle");
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Scale/Extinguisher");
+  const auto expectClear = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    for (const ObjectReport& report : child->All("Others/Fire_*")) {
+      const Ref<Skeleton> flame = Find<Skeleton>(report.path);
+      if (report.scale.x < 0.05f) continue;
+      const Rect drawn = flame->LocalBounds();
+      const Vec2 at = flame->Position().XY();
+      const Vec2 scale = flame->WorldScale();
+      const Rect world{at + drawn.min * scale, at + drawn.max * scale};
+      for (const char* part : {"skull", "belly"}) {
+        const Vec2 point = ruwa->FindBone(part).WorldPosition().XY();
+        EXPECT_FALSE(world.Contains(point)) << part << " in " << report.path;
+      }
+    }
+  };
+  expectClear("at rest");
+  ASSERT_TRUE(child->Grab("Nozzle"));
+  child->Bring("Nozzle/Collider", Place(See("Others/Fire_Curtain").position.XY() + Vec2{0, 0.25f}));
+  expectClear("spraying the curtain");
+  child->Release();
+}
+
 // No sleeve without a body holds the towel: Ruwa herself carries it, whole and on the screen, wherever the finger
 // takes it, and does not leave with her hand when the finger takes it from her.
 TEST_F(FireTest, RuwaHerselfCarriesTheTowelAndStaysInView) {
@@ -133,6 +161,33 @@ TEST_F(FireTest, RuwaHerselfCarriesTheTowelAndStaysInView) {
     EXPECT_LT(ruwa->Position().y + figure.max.y * scale.y, kHalfScreenHeight);
   }
   child->Release();
+}
+
+// The exit sign and the alarm over the door tell the child the way out: Ruwa brings the towel, holds it to his face
+// and waits from his other side, never in front of them.
+TEST_F(FireTest, RuwaGivesTheTowelFromTheRoomsSideClearOfTheSignsOverTheDoor) {
+  PlayUntilTouchable("Stage_1/Towel");
+  const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Hand/Ruwa");
+  const float door = See("Others/Door").position.x;
+  float rightmost = door - 1;
+  const auto look = [&] {
+    if (!ruwa->IsActive()) return;
+    const Rect figure = ruwa->LocalBounds();
+    const float sx = ruwa->WorldScale().x;
+    rightmost = std::max({rightmost, ruwa->Position().x + figure.min.x * sx, ruwa->Position().x + figure.max.x * sx});
+  };
+  look();
+  ASSERT_TRUE(child->Grab("Stage_1/Towel"));
+  child->Bring("Stage_1/Towel", Place("Char/tom", {0, 2}));
+  look();
+  child->Release();
+  child->WaitUntil(
+      [&] {
+        look();
+        return false;
+      },
+      1.5f);
+  EXPECT_LT(rightmost, door);
 }
 
 // The answer and the lesson after it are what the way out teaches: said in turn, they are heard whole even when the
@@ -164,6 +219,37 @@ TEST_F(FireTest, TheChildOpensTheDoorInFrontOfTheWallAndLeavesBehindIt) {
   EXPECT_FALSE(behindBeforeOpen) << "cut by the doorway while he opens the door";
   ASSERT_TRUE(child->WaitUntil([&] { return boy->AnimationName() == "09_fire/walk"; }, 10));
   EXPECT_LT(boy->Order(), wall) << "in front of the wall as he goes out";
+}
+
+// On his way to the shut door and while he opens it, the child crouches on the floor beside it: he stands no lower than
+// its sill and never in front of its panel, and no foot of his dips below where he stands.
+TEST_F(FireTest, TheChildOpensTheShutDoorFromTheFloorBesideIt) {
+  PlayUntilTouchable("Bubble/1");
+  ASSERT_TRUE(child->Tap("Bubble/1"));
+  const Ref<Skeleton> boy = Find<Skeleton>("Scene/Root/Stage_1/Scale/Char/tom");
+  const Vec3 door = Find("Scene/Root/Stage_1/Scale/Others/Door")->Position();
+  float lowest = door.y + 1;
+  float rightmost = door.x - 1;
+  float sunk = 0;  // the foot furthest below where he stands
+  bool seen = false;
+  ASSERT_TRUE(child->WaitUntil(
+      [&] {
+        if (boy->AnimationName() == "09_fire/to_door" || boy->AnimationName() == "09_fire/open") {
+          seen = true;
+          const Vec3 stands = boy->FindBone("shadow").WorldPosition();
+          lowest = std::min(lowest, stands.y);
+          rightmost = std::max(rightmost, stands.x);
+          for (const char* foot : {"foot_l", "foot_r"}) {
+            sunk = std::max(sunk, stands.y - boy->FindBone(foot).WorldPosition().y);
+          }
+        }
+        return child->Heard("fire_7_door_open");
+      },
+      10));
+  ASSERT_TRUE(seen);
+  EXPECT_GE(lowest, door.y - kSillTolerance) << "below the door's sill";
+  EXPECT_LT(rightmost, door.x) << "in front of the shut door";
+  EXPECT_LE(sunk, kSillTolerance) << "a foot below the floor";
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
