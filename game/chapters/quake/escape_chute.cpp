@@ -15,11 +15,13 @@ constexpr float kLift = -.65f;  // how far above its feet one who is carried is 
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
-constexpr float kBottomY = -2.6f;
-// One who lands in the mouth sinks out of sight below the rim before the next can be taken, however quick the finger:
-// the mouth is empty whenever one hops in. It is slow to start, so that the landing shows.
+// One who lands in the mouth sits in it and sinks feet first below the rim before the next can be taken, however quick
+// the finger, so that the mouth is empty whenever one hops in; then it slides on down, seen through the tube's window,
+// and out of sight below the screen's foot at every shape. In the chute's units.
+constexpr float kBelowRimY = -1.5f;
 constexpr float kSinkSeconds = 0.4f;
-constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
+constexpr float kBottomY = -3.8f;
+constexpr float kDownSeconds = 0.8f;
 constexpr int kLandingEffect = 1;
 constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
 // It bursts from the mouth's rim round the one who lands, not above its head, where it would sit on its hair.
@@ -119,8 +121,8 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   rocking.Loops(Tween::kEndless);
   Spawn(kLandingEffect, slider->Position() + kLandingEffectAt)->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
-  Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
-      .Ease(Ease::InQuad)
+  Tween::LocalMoveY(slider, kBelowRimY, kSinkSeconds)
+      .Ease(Ease::InOutSine)
       .OnComplete(Then(&Quake_Stage_2::SlideThrough, slider));
 }
 
@@ -133,11 +135,11 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
       if (_mumBesideMouth) MumHopsIn();
     });
   slider->SetOrder(kInsideOrder);
-  After(kDownSeconds, [this, slider] {
+  Tween::LocalMoveY(slider, kBottomY, kDownSeconds).Ease(Ease::InQuad).OnComplete(Then([this, slider] {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
     if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
-  });
+  }));
 }
 
 // Mum goes last: as the last one is taken she hurries after it from where she waited onto the balcony, behind its
