@@ -66,7 +66,7 @@ class Quake_Stage_2 : public QuakeStage {
   void OnRelease(Ref<TouchDragObject> figure);
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
-  void RescuerHelpsIn();
+  void RescuerHelpsIn(bool grownUp);
   void VuvuTwinklesAway();
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
