@@ -1,6 +1,9 @@
 // The building's second step: the alarm has called a rescuer, who opens the lift in which three friends wait with his
 // lift key; taps give Vuvu the strength that she lends to his key.
 #include "game/chapters/quake/quake_stage_2.h"
+
+#include <algorithm>
+
 #include "game/common/stage_kit.h"
 #include "platform/physics/body.h"
 #include "platform/render/particle_effect.h"
@@ -14,6 +17,9 @@ constexpr float kLandingX = 15.6f;  // in the map
 constexpr Vec3 kChildOnLanding{11.2f, -1.55f, 0};
 constexpr Vec3 kMumAtFarEnd{-5.3f, -1.6f, 0};  // where she let go, on the child's other side from the chute
 constexpr int kMumWaitingOrder = 9;
+// On a screen narrower than the landing, the landing is framed a little to the right of its far end, so that Mum, who
+// stands at its left end, is whole with room to spare; from the view's middle, in world units.
+constexpr float kMumLeftmost = 6.7f;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -77,8 +83,10 @@ void Quake_Stage_2::GoToLanding() {
   _character->Get<Body>()->Remove();
   const auto camera = Camera::Main();
   Find("NextObject")->SetPosition({camera->Position().x, 0, 0});
-  const float rightmostView = kMapHalfSize.x - ResolutionManager::Instance().GameRealSize().x;
-  Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
+  const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
+  const float rightmostView = kMapHalfSize.x - halfWidth;
+  const float roomForMum = std::max(0.f, kMumLeftmost - halfWidth);
+  Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX + roomForMum, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
   ShowRunning(true);
