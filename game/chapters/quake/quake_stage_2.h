@@ -67,7 +67,6 @@ class Quake_Stage_2 : public QuakeStage {
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
   void RescuerHelpsIn(bool grownUp);
-  void VuvuTwinklesAway();
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
   void FollowIntoChute();
