@@ -82,6 +82,7 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  bool _mumNear = true;  // in the stairwell's doorway, a little nearer us than the child
   bool _mumFollows = false;
   bool _mumBesideMouth = false;
   bool _lastOneDown = false;
