@@ -15,7 +15,7 @@ constexpr float kLandingX = 15.6f;  // in the map
 // At the landing's far end from the chute, with Mum beside it: the friends stand between them and the chute, so that
 // no one who is carried to it passes anyone who waits.
 constexpr Vec3 kChildOnLanding{11.2f, -1.55f, 0};
-constexpr Vec3 kMumAtFarEnd{-5.3f, -1.6f, 0};  // where she let go, on the child's other side from the chute
+constexpr Vec3 kMumAtFarEnd{-5.7f, -1.6f, 0};  // where she let go, on the child's other side from the chute
 constexpr int kMumWaitingOrder = 9;
 // On a screen narrower than the landing, the landing is framed a little to the right of its far end, so that Mum, who
 // stands at its left end, is whole with room to spare; from the view's middle, in world units.
