@@ -39,7 +39,7 @@ constexpr float kMumStepsInAfter = 0.48f;
 // She sits down into the opening at her own size, as the children do, her legs inside and the rim at her waist, from
 // the chute's middle; then she slides down like them, seen through the tube's window, and out below the screen.
 constexpr Vec3 kMumInMouth{0, -0.35f, 0};
-constexpr float kMumHopHeight = 0.6f;
+constexpr float kMumHopHeight = 1;
 constexpr float kMumIntoMouthSeconds = 0.25f;
 constexpr float kMumSlideDepth = 5;
 constexpr float kMumSlideSeconds = 0.6f;
