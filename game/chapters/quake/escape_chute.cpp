@@ -15,11 +15,13 @@ constexpr float kLift = -.65f;  // how far above its feet one who is carried is 
 constexpr int kInsideOrder = -2;
 constexpr int kHoppingInOrder = 4;  // behind the chute's rim, so that one lands in it and not on it
 constexpr float kShrink = 0.8f;
-constexpr float kBottomY = -2.6f;
-// One who lands in the mouth sinks out of sight below the rim before the next can be taken, however quick the finger:
-// the mouth is empty whenever one hops in. It is slow to start, so that the landing shows.
+// One who lands in the mouth sits in it and sinks feet first below the rim before the next can be taken, however quick
+// the finger, so that the mouth is empty whenever one hops in; then it slides on down, seen through the tube's window,
+// and out of sight below the screen's foot at every shape. In the chute's units.
+constexpr float kBelowRimY = -1.5f;
 constexpr float kSinkSeconds = 0.4f;
-constexpr float kDownSeconds = 0.8f;  // from then until it is at the tube's foot
+constexpr float kBottomY = -3.8f;
+constexpr float kDownSeconds = 0.8f;
 constexpr int kLandingEffect = 1;
 constexpr int kLandingEffectOrder = 0;  // in the mouth behind the one who lands, never over its face
 // It bursts from the mouth's rim round the one who lands, not above its head, where it would sit on its hair.
@@ -34,13 +36,13 @@ constexpr int kOnBalconyOrder = 2;  // behind both rails, and behind the one who
 constexpr float kMumToMouthSeconds = 2;
 // The last one's cover is below the rim by then: she steps in only when the mouth is empty.
 constexpr float kMumStepsInAfter = 0.48f;
-// Her feet inside the opening, below its rim, from the chute's middle: she lands in it at her own size, as the
-// children do, with the rim in front of her legs.
-constexpr Vec3 kMumInMouth{0, 0.2f, 0};
-constexpr float kMumHopHeight = 0.5f;
-constexpr float kMumIntoMouthSeconds = 0.2f;  // upright, her feet together, no stride over the rim
-constexpr float kMumSinkDepth = 3.2f;         // till her hair is below the rim
-constexpr float kMumSinkSeconds = 0.25f;
+// She sits down into the opening at her own size, as the children do, her legs inside and the rim at her waist, from
+// the chute's middle; then she slides down like them, seen through the tube's window, and out below the screen.
+constexpr Vec3 kMumInMouth{0, -0.35f, 0};
+constexpr float kMumHopHeight = 1;
+constexpr float kMumIntoMouthSeconds = 0.25f;
+constexpr float kMumSlideDepth = 5;
+constexpr float kMumSlideSeconds = 0.6f;
 constexpr float kFoldSeconds = 0.5f;
 
 }  // namespace
@@ -91,7 +93,7 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   pose->ClearTrack();
   pose->Loop("10_quake/hop_in");
   figure->SetPosition(figure->Position() + Vec3{0, kLift * figure->Scale().y, 0});
-  RescuerHelpsIn();
+  RescuerHelpsIn(false);
   Tween::Scale(figure, kShrink * figure->Scale().x, kHopSeconds).Linear();
   Tween::Jump(figure, target, 1, kHopSeconds).Linear().OnComplete(Then([this, figure] {
     figure->SetActive(false);
@@ -99,10 +101,11 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   }));
 }
 
-// He keeps one hand on the chute's frame and reaches the other to whoever hops in, then holds the frame again.
-void Quake_Stage_2::RescuerHelpsIn() {
+// He keeps one hand on the chute's frame and reaches the other to the shoulder of whoever hops in, a grown-up's higher
+// than a child's, lets go as it sinks and straightens up.
+void Quake_Stage_2::RescuerHelpsIn(bool grownUp) {
   const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
-  rescuer->Play("help");
+  rescuer->Play(grownUp ? "help_grownup" : "help");
   rescuer->Queue("steady", true);
 }
 
@@ -119,8 +122,8 @@ void Quake_Stage_2::GoDown(const std::string& name) {
   rocking.Loops(Tween::kEndless);
   Spawn(kLandingEffect, slider->Position() + kLandingEffectAt)->Get<ParticleEffect>()->order = kLandingEffectOrder;
   Tween::Scale(slider, kShrink, 1).Linear();
-  Tween::LocalMoveY(slider, kBottomY, kSinkSeconds)
-      .Ease(Ease::InQuad)
+  Tween::LocalMoveY(slider, kBelowRimY, kSinkSeconds)
+      .Ease(Ease::InOutSine)
       .OnComplete(Then(&Quake_Stage_2::SlideThrough, slider));
 }
 
@@ -133,11 +136,11 @@ void Quake_Stage_2::SlideThrough(Ref<Renderer> slider) {
       if (_mumBesideMouth) MumHopsIn();
     });
   slider->SetOrder(kInsideOrder);
-  After(kDownSeconds, [this, slider] {
+  Tween::LocalMoveY(slider, kBottomY, kDownSeconds).Ease(Ease::InQuad).OnComplete(Then([this, slider] {
     Tween::Kill(slider);
     slider->SetActive(false);  // or the folding chute would leave it in the air
     if (++_clearCnt == kFigureCount) ClearAfter(0.5f);
-  });
+  }));
 }
 
 // Mum goes last: as the last one is taken she hurries after it from where she waited onto the balcony, behind its
@@ -156,21 +159,23 @@ void Quake_Stage_2::FollowIntoChute() {
       }));
 }
 
-// Once the last one is down inside the tube, out of sight, she hops from beside the mouth into it and sinks straight
-// down, before the chute folds up.
+// Once the last one is down inside the tube, below the rim, she hops from beside the mouth into it and slides down,
+// before the chute folds up.
 void Quake_Stage_2::MumHopsIn() {
   Tween::Kill(_mum);
   _mum->SetTurn(0);
   _mum->Loop("step_in");
-  RescuerHelpsIn();
+  RescuerHelpsIn(true);
   const Vec3 mouth = _ping->Position() + kMumInMouth;
   Tween::Jump(_mum, {mouth.x, mouth.y, _mum->Position().z}, kMumHopHeight, kMumIntoMouthSeconds)
       .Linear()
       .OnComplete(Then([this] {
-        Tween::MoveY(_mum, _mum->Position().y - kMumSinkDepth, kMumSinkSeconds).Linear().OnComplete(Then([this] {
-          _mum->SetActive(false);
-          FoldChute();
-        }));
+        Tween::MoveY(_mum, _mum->Position().y - kMumSlideDepth, kMumSlideSeconds)
+            .Ease(Ease::InQuad)
+            .OnComplete(Then([this] {
+              _mum->SetActive(false);
+              FoldChute();
+            }));
       }));
 }
 

@@ -16,8 +16,10 @@ void Quake_Stage_2::Init() {
   PulseLight();
   _character->SetY(_startPos.y);
   SetCameraPosition();
+  FollowChild();
   FlashWhite();
   WearShield();
+  ShowRunning(false);  // hand in hand with Mum from the first moment, one hand keeping its cover on
   FindLift();
   _ping = Find<Skeleton>("Map/Next/Ping");
   _pingFront = _ping->Find<Skeleton>("Front");
@@ -57,7 +59,7 @@ void Quake_Stage_2::PulseLight() {
 void Quake_Stage_2::ShowRunning(bool running) {
   if (_led) {
     _character->Loop(running ? "10_quake/led_walk" : "10_quake/led_idle");
-    _mum->Loop(running ? "lead_walk" : "lead_idle");
+    _mum->Loop(running ? "lead_walk" : _mumNear ? "lead_near" : "lead_idle");
   } else {
     _character->Loop(running ? "10_quake/hold_walk" : "10_quake/hold_idle");
   }

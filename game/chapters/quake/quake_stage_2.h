@@ -66,8 +66,7 @@ class Quake_Stage_2 : public QuakeStage {
   void OnRelease(Ref<TouchDragObject> figure);
   void OnDrag(Ref<TouchDragObject> figure);
   void EnableWaitingFigures(bool enabled);
-  void RescuerHelpsIn();
-  void VuvuTwinklesAway();
+  void RescuerHelpsIn(bool grownUp);
   void GoDown(const std::string& name);
   void SlideThrough(Ref<Renderer> slider);
   void FollowIntoChute();
@@ -83,6 +82,7 @@ class Quake_Stage_2 : public QuakeStage {
   Ref<Object> _map;
   Ref<Skeleton> _mum;  // holds the child's hand down the stairs and to the lift
   bool _led = true;
+  bool _mumNear = true;  // in the stairwell's doorway, a little nearer us than the child
   bool _mumFollows = false;
   bool _mumBesideMouth = false;
   bool _lastOneDown = false;

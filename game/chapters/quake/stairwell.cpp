@@ -20,10 +20,13 @@ constexpr float kSteerHint = 0.2f;
 constexpr float kBreathInterval = 4;
 constexpr int kDustEffect = 0;
 constexpr Vec3 kMumBeside{-2, 0.06f, 0};  // from the child, in its own size, on level ground
-// In the stairwell's doorway she stands closer, so that both are inside it and clear of the screen's corner; she falls
-// back to her place beside the child over its first steps out. In the child's size.
-constexpr float kMumInDoorway = 0.8f;
-constexpr float kMumFallsBackOver = 1.5f;
+// In the stairwell's doorway she stands closer, so that both are inside it and clear of the screen's corner, and a
+// little nearer us, so that the cover on the child's head goes behind her face rather than over it; she falls back to
+// her place beside the child, and behind it, over its first steps out. In the child's size.
+constexpr float kMumInDoorway = 1.1f;
+constexpr float kMumFallsBackOver = 0.6f;
+constexpr int kMumNearerOrder = 9;  // the child's is 8
+constexpr int kMumBesideOrder = 7;
 constexpr float kTrailStep = 0.05f;
 constexpr float kMumResetSeconds = 0.3f;
 
@@ -87,6 +90,8 @@ void Quake_Stage_2::FollowChild() {
   const bool facesRight = std::abs(_character->Turn()) < 90;
   const float walked = Distance(_trail.front(), child) / size;
   float left = std::lerp(kMumInDoorway, -kMumBeside.x, std::min(walked / kMumFallsBackOver, 1.f)) * size;
+  _mumNear = walked < kMumFallsBackOver;
+  _mum->SetOrder(_mumNear ? kMumNearerOrder : kMumBesideOrder);
   Vec3 at = child;
   for (auto it = _trail.rbegin(); it != _trail.rend() && left > 0; ++it) {
     const float step = Distance(at, *it);

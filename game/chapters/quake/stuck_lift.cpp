@@ -1,6 +1,9 @@
 // The building's second step: the alarm has called a rescuer, who opens the lift in which three friends wait with his
 // lift key; taps give Vuvu the strength that she lends to his key.
 #include "game/chapters/quake/quake_stage_2.h"
+
+#include <algorithm>
+
 #include "game/common/stage_kit.h"
 #include "platform/physics/body.h"
 #include "platform/render/particle_effect.h"
@@ -12,8 +15,11 @@ constexpr float kLandingX = 15.6f;  // in the map
 // At the landing's far end from the chute, with Mum beside it: the friends stand between them and the chute, so that
 // no one who is carried to it passes anyone who waits.
 constexpr Vec3 kChildOnLanding{11.2f, -1.55f, 0};
-constexpr Vec3 kMumAtFarEnd{-5.3f, -1.6f, 0};  // where she let go, on the child's other side from the chute
+constexpr Vec3 kMumAtFarEnd{-5.7f, -1.6f, 0};  // where she let go, on the child's other side from the chute
 constexpr int kMumWaitingOrder = 9;
+// On a screen narrower than the landing, the landing is framed a little to the right of its far end, so that Mum, who
+// stands at its left end, is whole with room to spare; from the view's middle, in world units.
+constexpr float kMumLeftmost = 6.7f;
 constexpr float kScrollSeconds = 2;
 constexpr float kChargeOfTap = 0.6f;  // seconds
 constexpr float kOneThird = 0.33f;
@@ -22,19 +28,12 @@ constexpr Vec2 kFullGauge{0.38f, 1.69f};
 constexpr float kWidestGap = 0.75f;  // for each half, before the door bursts
 constexpr float kBurstGap = 2.5f;
 constexpr float kBurstSeconds = 0.3f;
-// As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and
-// no higher, for her crest is near the close-up's frame; in her parent's units.
-constexpr float kVuvuHeave = -0.15f;
-// Then she flies up and aside, off Bell's head to above the rescuer's, inside the close-up, growing smaller as she
-// goes, and leaves in a bright twinkle, the way heroes leave: never past the close-up's frame or the screen's top. In
-// her parent's units.
-constexpr Vec2 kVuvuClearOfFriends{-0.95f, 0.85f};
-constexpr float kVuvuClearsSeconds = 0.45f;
-constexpr float kVuvuSizeAsSheGoes = 0.6f;  // of her own
-constexpr float kVuvuTwinklesSeconds = 0.35f;
-constexpr int kVuvuGoneEffect = 1;
-constexpr float kVuvuGoneEffectScale = 0.45f;  // small, so that it shines above the rescuer's head, not on it
-constexpr Vec3 kVuvuGoneAt{0, 0.4f, 0};        // about her middle, at her size as she goes
+// As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and rises
+// clear of Bell's head below her; then she flies straight up out of the close-up and off the screen's top, whole, at
+// every shape. In her parent's units.
+constexpr Vec2 kVuvuHeave{-0.15f, 0.8f};
+constexpr float kVuvuGoneY = 5.4f;
+constexpr float kVuvuFlightSeconds = 0.8f;
 constexpr int kBurstEffect = 3;
 // The burst shines along the top of the doors as they fly apart, above the friends' heads and small enough to leave
 // their faces clear; in the doors' units.
@@ -77,8 +76,10 @@ void Quake_Stage_2::GoToLanding() {
   _character->Get<Body>()->Remove();
   const auto camera = Camera::Main();
   Find("NextObject")->SetPosition({camera->Position().x, 0, 0});
-  const float rightmostView = kMapHalfSize.x - ResolutionManager::Instance().GameRealSize().x;
-  Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX, kScrollSeconds).Linear();
+  const float halfWidth = ResolutionManager::Instance().GameRealSize().x;
+  const float rightmostView = kMapHalfSize.x - halfWidth;
+  const float roomForMum = std::max(0.f, kMumLeftmost - halfWidth);
+  Tween::LocalMoveX(Find("Map"), rightmostView - kLandingX + roomForMum, kScrollSeconds).Linear();
   Tween::LocalMoveY(camera, 0, kScrollSeconds).Linear();
   FaceRight();
   ShowRunning(true);
@@ -246,7 +247,7 @@ void Quake_Stage_2::BurstDoor() {
 void Quake_Stage_2::Heave() {
   _vuvuParticle->SetActive(false);
   _vuvu->Loop("10_quake/grip");
-  Tween::LocalMoveX(_vuvu, kVuvuHeave, kBurstSeconds).Relative().Ease(Ease::OutBack);
+  Tween::LocalMove(_vuvu, _vuvu->LocalPosition() + Vec3(kVuvuHeave), kBurstSeconds).Ease(Ease::OutBack);
   _keyRescuer->Loop("done");
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
@@ -256,19 +257,12 @@ void Quake_Stage_2::Heave() {
 void Quake_Stage_2::Rejoice() {
   PlayAll({"quake_7_elon_joy", "quake_7_bell_joy", "quake_7_rou_joy", "quake_9_vuvu_out"});
   _vuvu->Loop("10_quake/fly_up");
-  const Vec3 from = _vuvu->LocalPosition();
-  Tween::LocalMove(_vuvu, from + Vec3(kVuvuClearOfFriends), kVuvuClearsSeconds).Ease(Ease::OutQuad);
-  Tween::Scale(_vuvu, kVuvuSizeAsSheGoes * _vuvu->Scale().y, kVuvuClearsSeconds)
-      .Ease(Ease::OutQuad)
-      .OnComplete(Then(&Quake_Stage_2::VuvuTwinklesAway));
+  Tween::LocalMoveY(_vuvu, kVuvuGoneY, kVuvuFlightSeconds).Ease(Ease::OutQuad).OnComplete(Then([this] {
+    _vuvu->SetActive(false);
+  }));
   for (const auto& freed : _popup->popupBack->Find("Friends")->GetAllInChildren<Skeleton>())
     freed->Loop("10_quake/joy");
   After(2, &Quake_Stage_2::FreeFriends);
-}
-
-void Quake_Stage_2::VuvuTwinklesAway() {
-  Spawn(kVuvuGoneEffect, _vuvu->Position() + kVuvuGoneAt)->SetScale(kVuvuGoneEffectScale);
-  Tween::Scale(_vuvu, 0, kVuvuTwinklesSeconds).Ease(Ease::InBack).OnComplete(Then([this] { _vuvu->SetActive(false); }));
 }
 
 // While the close-up covers the landing she lets go and waits beside the child, on its far side from the chute, to see

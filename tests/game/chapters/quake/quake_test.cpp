@@ -118,6 +118,19 @@ TEST_F(QuakeTest, TheRescuerTurnsHisKeyWhileTheDoorsOpen) {
   EXPECT_TRUE(child->Sees("Next/Rescuer"));
 }
 
+// At the lift, on a screen as narrow as a tablet's, Mum stands whole inside the view with room to spare, beside the
+// child.
+TEST_F(QuakeTest, MumIsSeenWholeAtTheLiftOnATablet) {
+  constexpr float kMumHalfWidth = 0.6f;  // to the edge of her hair, at her size on the landing
+  constexpr float kRoom = 0.15f;
+  launch.options.width = 1024;
+  launch.options.height = 768;
+  Begin(chapter, "pinky");
+  PlayUntilHeard("quake_7_alarm");
+  const float leftEdge = Camera::Main()->ScreenToWorld({0, 0}).x;
+  EXPECT_GT(See("Char/pinky/Mum").position.x - kMumHalfWidth, leftEdge + kRoom);
+}
+
 // One who is carried to the chute is drawn lifted off its feet, but is still held where the finger took it, at the size
 // that every held thing has.
 TEST_F(QuakeTest, OneWhoIsCarriedIsLiftedButHeldWhereTheFingerTookIt) {
