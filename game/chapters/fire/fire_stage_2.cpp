@@ -277,10 +277,10 @@ void Fire_Stage_2::Goal() {
   Tween::LocalMoveX(Find("BG/Exit"), kExitRestX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::ReachExit));
 }
 
-// Into the doorway: no dust is left behind on the floor.
+// Into the doorway: no puff of dust is left behind on the floor.
 void Fire_Stage_2::ReachExit() {
   _track->SetSpeed(0);
-  UISetter::SetParticleEmission(_dust, false);
+  _dust->SetActive(false);
   Tween::LocalMoveX(_character, kThroughDoorX, 2 * _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()
