@@ -232,9 +232,10 @@ TEST_F(FireTest, WhatLiesInTheCorridorPassesTheMonsterWhole) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// Wherever the child's feet are on the floor that something lies on, he is either bumping into it or hopping over it,
-// drawn in front of it with his feet above it; off it, it is drawn behind him when further back and in front of him
-// when nearer. He is in the air only over something. Once the run is won, all of it fades as it lies, in a second.
+// Wherever the child's feet are on the floor that something lies on, he is either bumping into it (it is still coming
+// at him, or he has stumbled over it) or hopping over it, drawn in front of it with his feet above it; off it, it is
+// drawn behind him when further back and in front of him when nearer. He is in the air only over something. Once the
+// run is won, all of it fades as it lies, in a second.
 TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
   PlayUntilHeard("ready_go_go");
   const Ref<Skeleton> runner = Find<Skeleton>("Scene/Root/Stage_2/Char/tom");
@@ -264,7 +265,8 @@ TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
       if (across > kAcross || thing->Alpha() == 0) continue;
       const bool inFront = thing->Order() > runner->Order();
       if (std::abs(foot.y - at.y) < kOnIt) {
-        if (!stumbling && (hipsUp < kOverIt || !inFront))
+        const bool bumping = stumbling || (hitBox->IsEnabled() && foot.x > at.x);
+        if (!bumping && (hipsUp < kOverIt || !inFront))
           faults.push_back(Format("frame {0}: on it or through it", frame));
       } else if (inFront != (foot.y < at.y) && !inTheAir) {
         faults.push_back(Format("frame {0}: drawn on the wrong side of him", frame));
