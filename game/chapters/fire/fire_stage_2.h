@@ -13,7 +13,7 @@ class Tutorial;
 
 namespace Game::Wardling::Scripts::_09_Fire {
 
-// Out through the smoky corridor, with the fire monster behind: drag the child up and down past burning furniture
+// Out through the smoky corridor, with the fire monster behind: drag the child up and down past what has fallen
 // for thirty seconds of running, until the exit comes and its door shuts in the monster's face.
 class Fire_Stage_2 : public GameStage {
  public:
