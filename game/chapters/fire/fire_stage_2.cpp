@@ -25,22 +25,29 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
-// How far behind an obstacle's foot, and how far to its side, the child hops it as he passes behind it. Less than a
-// lane: what lies in the lane in front of the child's is drawn in front of him, and he runs on behind it.
-constexpr float kOverObstacle = 0.9f;
-constexpr float kBesideObstacle = 1.2f;
-// An obstacle this close to the monster, in any lane, passes behind it; it thins away into the smoke on its way
-// there, so that nothing is drawn across the monster's body or beside its face.
+// What lies in the corridor is drawn about as wide as its hit box, so that the child's drawing meets it little more
+// than where he bumps into it. Where he crosses its lane there without bumping into it (it has passed him, or it has
+// already hit him, or the run is won), he hops over it: up in an arc, drawn in front of it, over its top, and down
+// again beyond it. World units; the rise and the fall in units a second.
+constexpr float kBesideThing = 1;    // from its foot to his, across, while the two are drawn over each other
+constexpr float kThingDepth = .35f;  // from its foot, back or forward, of the floor it lies on
+constexpr float kInHisLane = .46f;   // its hit box and his meet, up or down
+constexpr float kHopRunUp = .6f;     // how far off it he starts to rise
+constexpr float kHopHeight = .8f;    // his feet over the floor, clear of its top
+constexpr float kHopRise = 12;
+constexpr float kHopFall = 5;
+constexpr float kTuckedFrom = .3f;  // of the hop's height
+// What passes the monster in the lane behind its feet, or in its own, passes behind it; in the front lane, in front.
 constexpr float kBesideMonster = 2.4f;
-constexpr float kFadesFromMonster = 3.6f;
+constexpr float kMonsterDepth = .2f;
 constexpr int kBehindMonster = 3;
-// When the run is won, what lies this far behind the child, or ahead of him and still coming on while the rest fade,
-// fades away quickly, as fast as he crosses lanes to the door's, and is gone by the time he is there; the rest pass
-// behind him as they fade more slowly.
-constexpr float kBehindOnTheWayOut = 2.4f;
-constexpr float kAheadOnTheWayOut = 6;
-constexpr float kFadesQuickly = 0.3f;
 
+// 1 where the child's feet are over it, 0 a run-up off it.
+float HopOver(const Vec3& thing, const Vec3& child) {
+  const float across = (std::abs(thing.x - child.x) - kBesideThing) / kHopRunUp;
+  const float deep = (std::abs(thing.y - child.y) - kThingDepth) / kHopRunUp;
+  return 1 - std::clamp(std::max(across, deep), 0.f, 1.f);
+}
 }  // namespace
 
 void Fire_Stage_2::Init() {
@@ -50,6 +57,9 @@ void Fire_Stage_2::Init() {
   PlayOnEvent(_character, "footstep", "fire_7_footstep");
   _characterCollider = _character->Find<BoxCollider>("Collider");
   _dust = _character->Find("08_mini_splash");
+  _hips = _character->FindBone("hips");
+  _hipsAtRest = _hips.LocalPosition();
+  _tutorialBox = tutoObstacle->Get<Skeleton>();
   _characterInput = _character->Get<UserInput>();
   _characterInput->onDrag.Add(Then(&Self::OnDrag));
   _characterInput->onPress.Add(Then(&Self::OnPress));
@@ -174,48 +184,50 @@ void Fire_Stage_2::SetSpeed(float speed) {
   _runSoundTween.SetTimeScale(speed);
 }
 
-// Behind the child when further back, in front when nearer, while he crosses lanes too: he passes in front of it or
-// behind it, never on it. Just behind an obstacle's foot he hops low with his knees tucked, still behind it. Once the
-// run is won, all pass behind him.
+// Each thing is drawn behind the child when further back, in front when nearer, and the same beside the monster. Over
+// a thing that can no longer hit him he hops, drawn in front of it.
 void Fire_Stage_2::OnFrame() {
-  const int order = _character->Order();
   const Vec3 at = _character->Position();
   const Vec3 monster = _monster->Position();
-  const bool running = _characterCollider->IsEnabled();
-  bool over = false;
+  const bool stumbling = _character->AnimationName() == "09_fire/hit";
+  float hop = 0;
+  const auto orderOf = [&](const Vec3& foot, bool overIt) {
+    if (std::abs(foot.x - monster.x) < kBesideMonster) {
+      const bool behind = foot.y > monster.y - kMonsterDepth;
+      return _monster->Order() + (behind ? -kBehindMonster : 1);
+    }
+    return _character->Order() + (foot.y >= at.y && !overIt ? -2 : 1);
+  };
   for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
     const Vec3 foot = obstacle->Position();
-    const bool overThis = foot.y < at.y && at.y - foot.y < kOverObstacle && std::abs(foot.x - at.x) < kBesideObstacle;
-    over = over || overThis;
-    if (running) obstacle->FadeInto(SeenBesideMonster(foot.x));
-    if (std::abs(foot.x - monster.x) < kBesideMonster) {
-      obstacle->SetOrder(_monster->Order() - kBehindMonster);
-    } else {
-      const bool behind = foot.y >= at.y || !running;
-      obstacle->SetOrder(behind ? order - 2 : order + 1);
-    }
+    const bool comingAtHim = !obstacle->IsSpent() && foot.x > at.x && std::abs(foot.y - at.y) < kInHisLane;
+    const float over = comingAtHim || stumbling || obstacle->IsGone() ? 0 : HopOver(foot, at);
+    hop = std::max(hop, over);
+    obstacle->SetOrder(orderOf(foot, over > 0 && IsTucked()));
   }
-  // The tutorial's toy box, dodged, runs on past the monster the same way.
-  const Ref<Skeleton> tutorial = tutoObstacle->Get<Skeleton>();
-  tutorial->SetAlpha(std::min(tutorial->Alpha(), SeenBesideMonster(tutoObstacle->Position().x)));
-  over = over && running;
+  _tutorialBox->SetOrder(orderOf(tutoObstacle->Position(), false));
+  Hop(hop * kHopHeight);
+}
+
+// Lifts him off the floor by `height`, his shadow staying on it; in the air his knees are tucked and his feet kick up
+// no dust.
+void Fire_Stage_2::Hop(float height) {
+  const float step = Time::Delta() * (height > _hopHeight ? kHopRise : kHopFall);
+  _hopHeight = std::clamp(height, _hopHeight - step, _hopHeight + step);
+  _hips.SetLocalPosition(_hipsAtRest + Vec2{0, _hopHeight / _character->Scale().y});
+  const bool tucked = IsTucked();
   const std::string animation = _character->AnimationName();
-  // In the air his feet kick up no dust.
-  if (over && animation == "09_fire/run") {
+  if (tucked && animation == "09_fire/run") {
     _character->Loop("09_fire/leap");
     _dust->SetActive(false);
   }
-  if (!over && animation == "09_fire/leap") {
+  if (!tucked && animation == "09_fire/leap") {
     _character->Loop("09_fire/run");
     _dust->SetActive(true);
   }
 }
 
-// Whole further off than kFadesFromMonster, gone by kBesideMonster.
-float Fire_Stage_2::SeenBesideMonster(float x) const {
-  const float fromMonster = std::abs(x - _monster->Position().x);
-  return std::clamp((fromMonster - kBesideMonster) / (kFadesFromMonster - kBesideMonster), 0.f, 1.f);
-}
+bool Fire_Stage_2::IsTucked() const { return _hopHeight > kTuckedFrom * kHopHeight; }
 
 void Fire_Stage_2::OnHit(Ref<Fire_Stage_2_Obstacle> obstacle) {
   Log::Info("Hit Hit");
@@ -258,19 +270,17 @@ void Fire_Stage_2::Goal() {
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
   Stop("fire_8_{0}_run_02");
-  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) {
-    const float ahead = obstacle->Position().x - _character->Position().x;
-    const bool inTheWay = ahead > -kBehindOnTheWayOut && ahead < kAheadOnTheWayOut;
-    obstacle->Clear(inTheWay ? kFadesQuickly : 1);
-  }
+  for (const auto& obstacle : _track->Obstacles<Fire_Stage_2_Obstacle>()) obstacle->Clear();
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
   Tween::LocalMoveY(_character, kGoalLaneY, _CHA_MOVE_SPEED).SpeedBased().Linear();
   Tween::LocalMoveX(Find("BG/Exit"), kExitRestX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::ReachExit));
 }
 
+// Into the doorway: no puff of dust is left behind on the floor.
 void Fire_Stage_2::ReachExit() {
   _track->SetSpeed(0);
+  _dust->SetActive(false);
   Tween::LocalMoveX(_character, kThroughDoorX, 2 * _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()

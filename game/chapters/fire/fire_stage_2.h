@@ -4,6 +4,7 @@
 #include "game/common/game_stage.h"
 #include "game/common/limited_random_controller.h"
 #include "game/common/runner_track.h"
+#include "platform/skeleton/bone.h"
 
 namespace Game::Wardling::Scripts::Common {
 class BackgroundScroller;
@@ -12,7 +13,7 @@ class Tutorial;
 
 namespace Game::Wardling::Scripts::_09_Fire {
 
-// Out through the smoky corridor, with the fire monster behind: drag the child up and down past burning furniture
+// Out through the smoky corridor, with the fire monster behind: drag the child up and down past what has fallen
 // for thirty seconds of running, until the exit comes and its door shuts in the monster's face.
 class Fire_Stage_2 : public GameStage {
  public:
@@ -49,7 +50,8 @@ class Fire_Stage_2 : public GameStage {
   void OnChildOut();
   void OnMonsterAtDoor();
   void OnFrame() override;
-  float SeenBesideMonster(float x) const;
+  void Hop(float height);
+  bool IsTucked() const;
 
   Ref<Tutorial> _tutorial;
   Ref<ShowTouchGuide> _handGuideDrag;
@@ -58,6 +60,10 @@ class Fire_Stage_2 : public GameStage {
   Ref<Skeleton> _character;
   Ref<BoxCollider> _characterCollider;
   Ref<Object> _dust;  // kicked up by his feet as he runs
+  Bone _hips;
+  Vec2 _hipsAtRest;
+  float _hopHeight = 0;  // of his feet over the floor, in world units
+  Ref<Skeleton> _tutorialBox;
   Ref<UserInput> _characterInput;
   Ref<Skeleton> _monster;
   Ref<BackgroundScroller> _scrollerBack;

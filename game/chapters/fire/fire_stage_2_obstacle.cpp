@@ -41,15 +41,10 @@ void Fire_Stage_2_Obstacle::SetOrder(int order) {
   particleScaler->ParticleOrderChange(order + 1);
 }
 
-void Fire_Stage_2_Obstacle::FadeInto(float alpha) {
-  if (alpha >= spine->Alpha()) return;
-  spine->SetAlpha(alpha);
-  if (alpha < 1) UISetter::SetParticleEmission(particleScaler, false);
-}
-
-void Fire_Stage_2_Obstacle::Clear(float seconds) {
+void Fire_Stage_2_Obstacle::Clear() {
   Disarm();
-  UISetter::DoFadeSpine(spine, spine->Alpha(), 0, seconds);
+  _isSpent = true;
+  UISetter::DoFadeSpine(spine, 1, 0, 1);
   UISetter::SetParticleEmission(particleScaler, false);
 }
 

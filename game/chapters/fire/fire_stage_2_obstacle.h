@@ -20,17 +20,23 @@ class Fire_Stage_2_Obstacle : public RunnerObstacle {
   // `type` is the kind, 1 to 3. It sets off at once.
   void Init(const Ref<Collider>& colli, int type, int track);
   void SetOrder(int order);
-  // Thins away into the smoke round the monster, from 1 to 0, and stays gone: a picture only, it still hits.
-  void FadeInto(float alpha);
-  // Fades away in `seconds`, harmless.
-  void Clear(float seconds = 1);
+  // Fades away in a second, harmless.
+  void Clear();
+  // It has hit the child or been cleared: he may hop over it.
+  bool IsSpent() const { return _isSpent; }
+  // Faded away.
+  bool IsGone() const { return spine->Alpha() == 0; }
 
   void Describe(Fields& fields) override;
 
  private:
-  void Hit() override { hitCallback.Take()(this); }
+  void Hit() override {
+    _isSpent = true;
+    hitCallback.Take()(this);
+  }
 
   int _type = 1;
+  bool _isSpent = false;
 };
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

@@ -288,13 +288,15 @@ TEST_F(FireTest, AHitStopsTheRunAndTheStageComesBackToRest) {
   EXPECT_EQ(TimesHeard("narr_safe_18"), 1);
 }
 
-// What lies in the corridor, in any lane, is never seen across the monster: it passes behind it, thinned away.
-TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
+// What lies in the corridor passes the monster whole, as a thing on the floor does: behind it in its lane or the one
+// behind it, in front of it in the front lane.
+TEST_F(FireTest, WhatLiesInTheCorridorPassesTheMonsterWhole) {
   PlayUntilHeard("ready_go_go");
   const Ref<Skeleton> monster = Find<Skeleton>("Scene/Root/Stage_2/Monster");
   const Ref<Object> track = Find("Scene/Root/Stage_2/Obstacle");
-  int framesInFront = 0;
   int framesBehind = 0;
+  int framesInFront = 0;
+  std::vector<std::string> faults;
   child->WaitUntil(
       [&] {
         const Vec3 at = monster->Position();
@@ -302,49 +304,74 @@ TEST_F(FireTest, WhatLiesInTheCorridorPassesBehindTheMonster) {
           const Vec3 foot = obstacle->Position();
           if (std::abs(foot.x - at.x) > 1) continue;
           const Ref<Skeleton> thing = obstacle->Get<Skeleton>();
-          ++(thing->Order() < monster->Order() && thing->Alpha() == 0 ? framesBehind : framesInFront);
+          const bool further = foot.y > at.y - 0.2f;
+          ++(further ? framesBehind : framesInFront);
+          if (thing->Alpha() < 1) faults.push_back(Format("frame {0}: a ghost beside it", platform::Time::Frame()));
+          if (further != (thing->Order() < monster->Order()))
+            faults.push_back(Format("frame {0}: drawn on the wrong side of it", platform::Time::Frame()));
         }
-        return framesBehind > 60;
+        return framesBehind > 60 && framesInFront > 20;
       },
-      20);
+      25);
   EXPECT_GT(framesBehind, 60);
-  EXPECT_EQ(framesInFront, 0);
+  EXPECT_GT(framesInFront, 20);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// In the run, the child hops only what lies just in front of his feet; what lies in front of his feet, a lane away or
-// nearer as he crosses lanes, is drawn in front of him. Once the run is won, nothing near him is still seen solid as he
-// crosses to the door's lane.
+// Wherever the child's feet are on the floor that something lies on, he is either bumping into it (it is still coming
+// at him, or he has stumbled over it) or hopping over it, drawn in front of it with his feet above it; off it, it is
+// drawn behind him when further back and in front of him when nearer. He is in the air only over something. Once the
+// run is won, all of it fades as it lies, in a second.
 TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
   PlayUntilHeard("ready_go_go");
   const Ref<Skeleton> runner = Find<Skeleton>("Scene/Root/Stage_2/Char/tom");
+  const platform::Bone hips = runner->FindBone("hips");
   const Ref<BoxCollider> hitBox = Find<BoxCollider>("Scene/Root/Stage_2/Char/tom/Collider");
   const Ref<Object> track = Find("Scene/Root/Stage_2/Obstacle");
-  constexpr float kLaneApart = 1.1f;  // the nearest two lanes are 1.22 apart
-  int wonFrames = 0;
+  constexpr float kAcross = 1.15f;  // the two drawings meet
+  constexpr float kOnIt = .3f;      // his foot on the floor it lies on
+  constexpr float kNear = 2;        // what he may be hopping over
+  constexpr float kOverIt = .95f;   // his hips above his feet, over what is no higher than .7
+  long wonAt = 0;
+  float firstLook = -1;  // the alpha of all of it at the win
   std::vector<std::string> faults;
   child->afterEachFrame = [&] {
     const Vec3 at = runner->Position();
     const long frame = platform::Time::Frame();
-    if (!hitBox->IsEnabled()) ++wonFrames;
-    bool hopsSomething = false;
+    if (!hitBox->IsEnabled() && wonAt == 0) wonAt = frame;
+    const bool stumbling = runner->AnimationName() == "09_fire/hit";
+    const bool inTheAir = runner->AnimationName() == "09_fire/leap";
+    const float hipsUp = hips.WorldPosition().y - at.y;
+    bool nearSomething = false;
     for (const Ref<Object>& obstacle : track->Children()) {
       const Ref<Skeleton> thing = obstacle->Get<Skeleton>();
       const Vec3 foot = obstacle->Position();
-      const float below = at.y - foot.y;
-      if (std::abs(foot.x - at.x) > 1.2f) continue;
-      hopsSomething = hopsSomething || (below > 0 && below < kLaneApart);
-      const bool inFront = below > 0 && below < 1.5f;
-      if (hitBox->IsEnabled() && inFront && thing->Order() < runner->Order() && thing->Alpha() > 0)
-        faults.push_back(Format("frame {0}: in front of his feet, drawn behind him", frame));
-      if (wonFrames > 12 && std::abs(foot.y - at.y) < 1.5f && thing->Alpha() > 0.5f)
-        faults.push_back(Format("frame {0}: still solid beside him after the run", frame));
+      const float across = std::abs(foot.x - at.x);
+      nearSomething = nearSomething || (across < kNear && std::abs(foot.y - at.y) < kNear);
+      if (across > kAcross || thing->Alpha() == 0) continue;
+      const bool inFront = thing->Order() > runner->Order();
+      if (std::abs(foot.y - at.y) < kOnIt) {
+        const bool bumping = stumbling || (hitBox->IsEnabled() && foot.x > at.x);
+        if (!bumping && (hipsUp < kOverIt || !inFront))
+          faults.push_back(Format("frame {0}: on it or through it", frame));
+      } else if (inFront != (foot.y < at.y) && !inTheAir) {
+        faults.push_back(Format("frame {0}: drawn on the wrong side of him", frame));
+      }
     }
-    if (runner->AnimationName() == "09_fire/leap" && !hopsSomething)
-      faults.push_back(Format("frame {0}: leaps over nothing just in front of him", frame));
+    // All of it together, from the moment the run is won; the first look may come a little after that.
+    for (const Ref<Object>& obstacle : track->Children()) {
+      if (wonAt == 0) break;
+      const float alpha = obstacle->Get<Skeleton>()->Alpha();
+      const float sinceWon = static_cast<float>(frame - wonAt) / platform::Time::kFrameRate;
+      if (firstLook < 0) firstLook = alpha + sinceWon;
+      const float expected = std::clamp(firstLook - sinceWon, 0.f, 1.f);
+      if (std::abs(alpha - expected) > 0.05f) faults.push_back(Format("frame {0}: fades on its own", frame));
+    }
+    if (inTheAir && !nearSomething) faults.push_back(Format("frame {0}: leaps over nothing", frame));
   };
   PlayUntilHeard("fire_8_close");
   child->afterEachFrame = nullptr;
-  EXPECT_GT(wonFrames, 60);
+  EXPECT_GT(wonAt, 0);
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
