@@ -53,6 +53,7 @@ void ForeignBody_Stage_1::Init() {
   _heorMabu = Find<Skeleton>("Moveable/Spine/Mabu");
   _character = ShowChild("Moveable/Spine/ForeignBody_1_{0}");
   _body = _character->Get<ForeignBody_Stage_1_Character>();
+  _hug = _character->Find("Hug");
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
   _hand = Find("Popup/Panel/Hand");
@@ -234,6 +235,7 @@ void ForeignBody_Stage_1::ShowGauge() {
 }
 
 void ForeignBody_Stage_1::ArmBelly() {
+  _hug->SetActive(true);
   _touch_1 = _body->touch;
   _touch_1->onPress.Add(Then(&Self::OnPress));
   _touch_1->SetActive(true);
@@ -272,6 +274,7 @@ void ForeignBody_Stage_1::LetGo() {
   // Mabu praises as she takes off; the cup comes on the way out, whether or not she has finished.
   Play("gunk_3_mabu_praise");
   PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then(&Self::FlyOff));
+  _hug->SetActive(false);
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }
 

@@ -59,6 +59,7 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _heorMabu;
   Ref<Skeleton> _character;
   Ref<ForeignBody_Stage_1_Character> _body;
+  Ref<Object> _hug;  // Mabu's hands round her tummy, over the place to press
   Ref<ForeignBody_Popup> _popup;
   Ref<Skeleton> _characterBack;
   Ref<Skeleton> _mabuBeside;  // in the close-up
