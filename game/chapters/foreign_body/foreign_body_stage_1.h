@@ -22,6 +22,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void CharacterHandleEvent(const AnimationEvent& event);
   void OnPress(const Ref<UserInput>& input);
 
+  void OpenCloseUp();
   void ShowBackPoints();
   void ArmBackPoints();
   // The places on her back, and Mabu's arm hovering while they wait for a touch.
