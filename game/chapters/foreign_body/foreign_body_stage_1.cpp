@@ -32,9 +32,13 @@ constexpr float kArmBreathSeconds = 1.6f;
 // through the swing; it never turns up into a wave.
 constexpr float kWristGives = .8f;
 constexpr float kStepSeconds = 0.4f;
+// A little quicker than the close-up opens and closes, so that no shoe shows under it; it closes in 0.5 s, most of
+// the shrinking at the end.
+constexpr float kCloseUpSeconds = 0.15f;
+constexpr float kCloseUpShrinks = 0.4f;
 constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a scale of 1
-// A few short lines just behind the heel of the hand, beside it, drawn under his arm so that the heel is seen landing.
-constexpr Vec3 kBlowEffectBehindHeel{-0.2f, 0.02f};
+// A few short lines out from under the heel of the hand, where it lands, drawn under his arm so that the heel is seen
+// landing.
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
 constexpr int kPressEffectOrder = 15;  // under the figures, at 10 and 20
@@ -53,6 +57,7 @@ void ForeignBody_Stage_1::Init() {
   _heorMabu = Find<Skeleton>("Moveable/Spine/Mabu");
   _character = ShowChild("Moveable/Spine/ForeignBody_1_{0}");
   _body = _character->Get<ForeignBody_Stage_1_Character>();
+  _hug = _character->Find("Hug");
   _popup = Find<ForeignBody_Popup>("Popup");
   _characterBack = ShowChild("Popup/Panel/{0}Back");
   _hand = Find("Popup/Panel/Hand");
@@ -84,7 +89,7 @@ void ForeignBody_Stage_1::StartStep(Step step) {
     case Step::Instruction:
       return Speak(_heorMabu, "narr_safe_20", "01_toy/talk", "01_toy/idle_01",
                    Later(0.5f, &Self::StartStep, Step::BackBlows));
-    case Step::BackBlows: return _popup->Show(Then(&Self::ShowBackPoints));
+    case Step::BackBlows: return OpenCloseUp();
     case Step::BellyPresses: return StandBehindChild();
     case Step::Water: return LetGo();
   }
@@ -118,9 +123,15 @@ void ForeignBody_Stage_1::OnPress(const Ref<UserInput>& input) {
 
 // --- Back blows ---
 
+void ForeignBody_Stage_1::OpenCloseUp() {
+  // The two are drawn again in the close-up; their standing figures behind it would show their shoes below it, so they
+  // fade while it opens.
+  Tween::Fade(_character, 0, kCloseUpSeconds);
+  Tween::Fade(_heorMabu, 0, kCloseUpSeconds);
+  _popup->Show(Then(&Self::ShowBackPoints));
+}
+
 void ForeignBody_Stage_1::ShowBackPoints() {
-  // She is drawn bent over in the close-up; the standing figure behind it would show its shoes below it.
-  _character->SetAlpha(0);
   Play("gunk_2_touch_point");
   _touch = _body->touchs;
   Tween last;
@@ -188,7 +199,7 @@ Tween ForeignBody_Stage_1::SwingArm(float degrees, float seconds) {
 
 void ForeignBody_Stage_1::LandBlow(Vec3 place) {
   PlayAll({"gunk_2_hit", "gunk_2_hand_particle"});
-  const Ref<Object> burst = Spawn(kBlowEffect, place + kBlowEffectBehindHeel);
+  const Ref<Object> burst = Spawn(kBlowEffect, place);
   burst->SetScale(kBlowEffectScale);
   burst->Get<platform::ParticleEffect>()->order = kBlowEffectOrder;
   PlayThenLoop(_characterBack, "touch", "idle");
@@ -201,7 +212,9 @@ void ForeignBody_Stage_1::CountBackPoint() {
   const auto next = std::ranges::find_if(_touch, [](const auto& point) { return point->IsActiveSelf(); });
   if (next != _touch.end()) return PointAt((*next)->Position(), kNextHint);
   _handGuide->Pause();
-  _character->SetAlpha(1);
+  // They come back as the close-up shrinks away from over them.
+  Tween::Fade(_character, 1, kCloseUpSeconds).Delay(kCloseUpShrinks);
+  Tween::Fade(_heorMabu, 1, kCloseUpSeconds).Delay(kCloseUpShrinks);
   _popup->Hide(Then(&Self::StartStep, Step::BellyPresses));
 }
 
@@ -234,6 +247,7 @@ void ForeignBody_Stage_1::ShowGauge() {
 }
 
 void ForeignBody_Stage_1::ArmBelly() {
+  _hug->SetActive(true);
   _touch_1 = _body->touch;
   _touch_1->onPress.Add(Then(&Self::OnPress));
   _touch_1->SetActive(true);
@@ -272,6 +286,7 @@ void ForeignBody_Stage_1::LetGo() {
   // Mabu praises as she takes off; the cup comes on the way out, whether or not she has finished.
   Play("gunk_3_mabu_praise");
   PlayThenLoop(_heorMabu, "01_toy/out", "01_toy/up", Then(&Self::FlyOff));
+  _hug->SetActive(false);
   PlayThenLoop(_character, "01_toy/out", "01_toy/idle_03");
 }
 

@@ -22,6 +22,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void CharacterHandleEvent(const AnimationEvent& event);
   void OnPress(const Ref<UserInput>& input);
 
+  void OpenCloseUp();
   void ShowBackPoints();
   void ArmBackPoints();
   // The places on her back, and Mabu's arm hovering while they wait for a touch.
@@ -59,6 +60,7 @@ class ForeignBody_Stage_1 : public GameStage {
   Ref<Skeleton> _heorMabu;
   Ref<Skeleton> _character;
   Ref<ForeignBody_Stage_1_Character> _body;
+  Ref<Object> _hug;  // Mabu's hands round her tummy, over the place to press
   Ref<ForeignBody_Popup> _popup;
   Ref<Skeleton> _characterBack;
   Ref<Skeleton> _mabuBeside;  // in the close-up
