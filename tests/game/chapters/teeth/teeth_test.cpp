@@ -202,6 +202,18 @@ TEST_F(TeethTest, TheChosenChildComesDownOnceAtTheEnd) {
   }
 }
 
+// At the end nobody is left on the slide in the chosen child's way: a second after it sets off, the others who were
+// still on their way down are off the foot and running away.
+TEST_F(TeethTest, TheFootIsClearWhenTheChosenChildComesDown) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("tooth_11_bell_yeh");
+  for (const ObjectReport& slider : child->All("CharRoot/*")) {
+    if (slider.path.ends_with("/bell")) continue;
+    EXPECT_THAT(slider.animation, testing::AnyOf("03_teeth_safety/run", "03_teeth_safety/run_sore"))
+        << slider.path << " is still on the slide";
+  }
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
