@@ -76,7 +76,7 @@ void Teeth_Stage_6::StandByTheChute(const Ref<Skeleton>& figure, std::string_vie
   figure->SetScale(kWaitingScale);
   figure->SetLocalPosition(BesideTheChute(kMiddleLane));
   figure->SetActive(true);
-  figure->Loop("wave_top");
+  figure->Loop("wait_by_the_chute");
 }
 
 void Teeth_Stage_6::StartStep(Step step) {
@@ -271,7 +271,7 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
       .Linear()
       .OnComplete(Then([this] {
         // At the end the one at the top, whose go it was to be, cheers the chosen child on from there.
-        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "cheer_top" : "wait_top");
+        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "cheer_top" : "wait_by_the_chute");
       }));
 }
 
@@ -392,7 +392,7 @@ float Teeth_Stage_6::MakeRoomAtTheTop() {
   const Ref<Skeleton> chosen = _climbers[_front];
   const float seconds = SecondsToTheTop(chosen, kHurrySpeed);
   ClimbOntoTheTop(chosen, kHurrySpeed).OnComplete(Then([this, chosen] {
-    chosen->Loop("wave_top");
+    chosen->Loop("wait_by_the_chute");
     Tween::LocalMove(chosen, BesideTheChute(kMiddleLane), kAcrossSeconds).Linear();
   }));
   return seconds + kAcrossSeconds;
