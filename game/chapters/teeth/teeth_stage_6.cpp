@@ -28,13 +28,13 @@ constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end the one at the top watches from the far end of the deck, and those on the ladder climb down and cheer on
-// the grass, one on each side of its foot, clear of the chosen child's chute.
+// At the end the one at the top stays up there to the last, watching from the far end of the deck with a hand on its
+// rail, and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
+// child's chute.
 constexpr int kWatchingLane = 2;
 constexpr Vec3 kWatchingStep{-0.1f, -0.15f};  // a step towards the deck's front, the head well below the close-up's top
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};   // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
-constexpr Vec3 kOnTheGrassFarLeft{-1.9f, -0.15f};  // for the one from the top, when the right is taken
 // Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
 constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
@@ -76,7 +76,7 @@ void Teeth_Stage_6::StandByTheChute(const Ref<Skeleton>& figure, std::string_vie
   figure->SetScale(kWaitingScale);
   figure->SetLocalPosition(BesideTheChute(kMiddleLane));
   figure->SetActive(true);
-  figure->Loop("wave_top");
+  figure->Loop("wait_by_the_chute");
 }
 
 void Teeth_Stage_6::StartStep(Step step) {
@@ -271,7 +271,7 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
       .Linear()
       .OnComplete(Then([this] {
         // At the end the one at the top, whose go it was to be, cheers the chosen child on from there.
-        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "cheer_top" : "wait_top");
+        _waiting->Loop(InStep(Step::Finish) && _waiting->SkinName() != _charName ? "cheer_top" : "wait_by_the_chute");
       }));
 }
 
@@ -284,11 +284,15 @@ void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
 
 // --- The finish: the chosen child shows how it is done ---
 
-// Those still on the chute sit properly and slide on. When the chosen child is the next but one, the one at the top
-// steps aside along the deck, and the chosen child goes on up the ladder and across the deck to the chute, where it
+// Those still on the chute sit properly and hurry on down. When the chosen child is the next but one, the one at the
+// top steps aside along the deck, and the chosen child goes on up the ladder and across the deck to the chute, where it
 // sits down; then the next one runs in. Nobody climbs on any more: the rest cheer from the deck and the grass.
 void Teeth_Stage_6::Finish() {
-  for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) character->Clear();
+  for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) {
+    character->Clear();
+    // The chosen child's own go, still on its way, goes on down as the safe one; the others clear the foot for it.
+    if (character->Who() != _charName) character->HurryDown();
+  }
   const bool onTop = NameInTurn(_turn) == _charName;
   const bool climbs = !onTop && NameInTurn(_turn + 1) == _charName;
   _nextLane = onTop ? kMiddleLane : kWatchingLane;
@@ -343,7 +347,6 @@ void Teeth_Stage_6::StepOffTheLadder() {
       continue;
     }
     CheerOnTheGrass(figure, ahead ? kOnTheGrassRight : kOnTheGrassLeft);
-    if (ahead) _rightOfTheFootTaken = true;
   }
 }
 
@@ -389,7 +392,7 @@ float Teeth_Stage_6::MakeRoomAtTheTop() {
   const Ref<Skeleton> chosen = _climbers[_front];
   const float seconds = SecondsToTheTop(chosen, kHurrySpeed);
   ClimbOntoTheTop(chosen, kHurrySpeed).OnComplete(Then([this, chosen] {
-    chosen->Loop("wave_top");
+    chosen->Loop("wait_by_the_chute");
     Tween::LocalMove(chosen, BesideTheChute(kMiddleLane), kAcrossSeconds).Linear();
   }));
   return seconds + kAcrossSeconds;
@@ -403,24 +406,7 @@ platform::Sequence Teeth_Stage_6::ClimbDownAndWalkTo(const platform::Sequence& s
       .Append(Tween::LocalMove(climber, spot, Distance(_ladderFoot, spot) / kDeckWalkSpeed).Linear());
 }
 
-// When the chosen child is down, the one left on the top walks back to the ladder, climbs down it and joins the
-// cheer on the grass: nobody is left up there at the end.
-void Teeth_Stage_6::ComeDownFromTheTop() {
-  if (!_waiting->IsActiveSelf() || _waiting->SkinName() == _charName) return;
-  const Ref<Skeleton> figure = _waiting;
-  const Vec3 spot = _ladderFoot + (_rightOfTheFootTaken ? kOnTheGrassFarLeft : kOnTheGrassRight);
-  const float across = Distance(figure->LocalPosition(), _ladderTop) / kDeckWalkSpeed;
-  const float down = Distance(_ladderTop, _ladderFoot) / kClimbSpeed;
-  Tween::Kill(figure);
-  figure->Loop("walk");
-  const auto sequence = Tween::SequenceOn(figure).Append(Tween::LocalMove(figure, _ladderTop, across).Linear());
-  sequence.Call(Then([figure] { figure->Loop("climb"); }));
-  ClimbDownAndWalkTo(sequence, figure, down, spot).Call(Then([figure] { figure->Loop("cheer"); }));
-  Tween::Scale(figure, kClimberScale, down).Linear().Delay(across);
-}
-
 void Teeth_Stage_6::Celebrate() {
-  ComeDownFromTheTop();
   Tween::Move(this, kFinishView, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Tween::Scale(this, kFinishZoom, kFinishZoomSeconds).Ease(Ease::InOutSine);
   Play("tooth_11_particle");

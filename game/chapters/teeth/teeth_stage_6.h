@@ -42,7 +42,6 @@ class Teeth_Stage_6 : public GameStage {
   void PressCharacter();
   void Finish();
   void Celebrate();
-  void ComeDownFromTheTop();
   std::string_view NameInTurn(int turn) const;
   void AdvanceQueue(std::string_view next, std::string_view after);
   float MakeRoomAtTheTop();
@@ -77,9 +76,8 @@ class Teeth_Stage_6 : public GameStage {
   int _nextLane = 0;  // of the one at the top
   Vec3 _waitingPlace;
   Vec3 _climberPlace;
-  Vec3 _ladderFoot, _ladderTop;       // on the grass at its foot, and on the top beside the chutes
-  int _turn = 0;                      // of the one waiting at the top
-  bool _rightOfTheFootTaken = false;  // at the end, by one who cheers on the grass
+  Vec3 _ladderFoot, _ladderTop;  // on the grass at its foot, and on the top beside the chutes
+  int _turn = 0;                 // of the one waiting at the top
   // The order, the lanes, the poses and the speeds come from a stream of the game's seed alone, so that what the
   // earlier stages drew leaves them as they are.
   platform::RandomStream _draws = platform::Random::Stream(kSlideGameDraws);

@@ -29,6 +29,9 @@ constexpr float kFastSlideSpeed = 4;
 constexpr int kFastChance = 90;         // of 100: a draw at least this slides fast
 constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
+// At the end one still on its way down gets to the foot within this, and so is off it and out of the way before the
+// chosen child sets off down the middle chute a second after the last tap.
+constexpr float kHurriedSeconds = 0.9f;
 constexpr float kRunSpeed = 6;  // off the screen in about the time the children took before
 constexpr int kRunOrder = 15;
 // The chosen child, down at the end, walks on from where it landed to the right, clear of the chutes' foot where the
@@ -66,6 +69,7 @@ void Teeth_Stage_6_Character::TakePose(int badIdx) {
 // down, who starts there soon after, keeps clear of it.
 Tween Teeth_Stage_6_Character::Slide(Vec3 startPos, float speed) {
   _foot = startPos + kSlide;
+  _slideSeconds = kSlide.Length() / speed;
   tween = Tween::LocalMove(this, _foot, speed).SpeedBased().Ease(Ease::InOutSine);
   return tween;
 }
@@ -209,6 +213,12 @@ void Teeth_Stage_6_Character::Clear() {
   Find("08_mini_tail")->SetActive(false);
   if (!_isSuccess && tween.Progress() < 1) _spine->Loop("03_teeth_safety/good");
   _isSuccess = true;
+}
+
+void Teeth_Stage_6_Character::HurryDown() {
+  if (!tween.IsPlaying()) return;
+  const float left = (1 - tween.Progress()) * _slideSeconds;
+  if (left > kHurriedSeconds) tween.SetTimeScale(left / kHurriedSeconds);
 }
 
 // Its lines are the stage's: one still waiting for the voice when the stage ends is left out, not when this child

@@ -32,6 +32,8 @@ class Teeth_Stage_6_Character : public Component {
                    const Ref<Teeth_Stage_6_Character>& sliding = {});
   // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
+  // Cleared while still on its way down: it goes on down quickly, to be off the foot before the chosen child comes.
+  void HurryDown();
   std::string_view Who() const { return _spineName; }
   bool IsOnTheChute() const { return tween.IsPlaying(); }
 
@@ -58,6 +60,7 @@ class Teeth_Stage_6_Character : public Component {
   Tween tween;
   Action _gone;  // what RunOff was given
   Vec3 _foot;    // of its chute
+  float _slideSeconds = 0;
   Vec3 _ground;  // where it stepped off onto the grass
   bool _isSuccess = false;
   bool _isTuto = false;

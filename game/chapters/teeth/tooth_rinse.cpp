@@ -21,8 +21,11 @@ constexpr float kCupOutX = 12;
 constexpr Vec3 kCupArmAway{2.5f, -4.3f};  // from the grip along the glove's arm, out of sight below on the right
 constexpr float kCupLift = 0.6f;          // off the table top as it is carried away
 constexpr float kMilkOutX = 10;
-constexpr Vec3 kHeroExit{9, 6};       // up and away to the right, clear of the back button
-constexpr float kTakeOffDip = 0.8f;   // a small one before he takes off, not down behind the table
+constexpr Vec3 kHeroExit{9, 6};      // up and away to the right, clear of the back button
+constexpr float kTakeOffDip = 0.8f;  // a small one before he takes off, not down behind the table
+// He lifts the bottle by its cap up off the table, so that the milk and the tooth in it show whole above the table top.
+constexpr Vec3 kLiftOffTheTable{0, 0.6f};
+constexpr float kLiftSeconds = 0.4f;
 constexpr float kRisenToothY = 0.8f;  // the crown out of the water, the root still in the cup that holds it
 constexpr float kLifterHighY = 12;    // the lifting glove, far enough above the tooth to come into sight at speed
 constexpr float kLifterGripY = 0.6f;  // and on its crown
@@ -244,8 +247,8 @@ void Teeth_Stage_2::CloseBottle() {
       }));
 }
 
-// He reaches over to the bottle with the hand he holds ready at his side, and his fist closes round it: his own figure
-// then draws it there, at the size it stood on the table; the taken one stays until the change of pose is done.
+// He reaches over to the bottle with the hand he holds ready at his side, and his fist closes round its cap: his own
+// figure then draws it there, at the size it stood on the table; the taken one stays until the change of pose is done.
 void Teeth_Stage_2::HeroTakesBottle() {
   _hero->Find("04_mini_tail")->SetActive(true);
   Play("tooth_8_tooth_get");
@@ -254,6 +257,7 @@ void Teeth_Stage_2::HeroTakesBottle() {
     _bottle->SetParent(_bottleBoneTransform);
     _bottle->SetLocalPosition({});
     _hero->Loop("03_teeth/talk");
+    Tween::Move(_hero, _hero->Position() + kLiftOffTheTable, kLiftSeconds).Ease(Ease::InOutSine);
     After(0.2f, [this] { _bottle->SetActive(false); });
     Play("narr_safe_56", Then([this] {
            Play("tooth_8_mabu_out");

@@ -202,6 +202,18 @@ TEST_F(TeethTest, TheChosenChildComesDownOnceAtTheEnd) {
   }
 }
 
+// At the end nobody is left on the slide in the chosen child's way: a second after it sets off, the others who were
+// still on their way down are off the foot and running away.
+TEST_F(TeethTest, TheFootIsClearWhenTheChosenChildComesDown) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("tooth_11_bell_yeh");
+  for (const ObjectReport& slider : child->All("CharRoot/*")) {
+    if (slider.path.ends_with("/bell")) continue;
+    EXPECT_THAT(slider.animation, testing::AnyOf("03_teeth_safety/run", "03_teeth_safety/run_sore"))
+        << slider.path << " is still on the slide";
+  }
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
@@ -219,7 +231,8 @@ TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
 
 // Nothing floats or is cut off: the rinsing mug leaves in a glove, the found tooth stays on its pile until the tongs
 // take it and then shows only with the glove that holds it, the rinsed tooth stays in its cup held by a glove, and the
-// close-up at the end keeps the children waiting at the slide whole on the screen, down on the grass.
+// close-up at the end keeps the children waiting at the slide whole on the screen: the one at the top holding on up
+// there, the others down on the grass.
 TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
   constexpr float kScreenTop = 3.6f, kScreenLeft = -6.4f;  // at 16:9
   constexpr float kToothHalfHeight = 0.7f;
@@ -282,7 +295,12 @@ TEST_F(TeethTest, EveryTeethThingIsHeldAndWholeOnTheScreen) {
     EXPECT_LT(figure->position.y + kPlaymateHeight * figure->scale.y, kScreenTop) << playmate;
     EXPECT_THAT(figure->animation, testing::Not(testing::AnyOf("climb", "hold_on")))
         << playmate << " is left on the ladder";
-    EXPECT_LT(figure->position.y, kAboveTheGrass) << playmate << " is left on the top";
+    // The one at the top stays there, holding on, rather than climb down again; the rest are on the grass.
+    if (std::string(playmate) == "Stage_6/BG/Waiting") {
+      EXPECT_EQ(figure->animation, "cheer_top") << "the one at the top lets go of its rail";
+    } else {
+      EXPECT_LT(figure->position.y, kAboveTheGrass) << playmate << " is left up the slide";
+    }
   }
   EXPECT_EQ(playmates, 2) << "two of the queue stay to watch";
 }
