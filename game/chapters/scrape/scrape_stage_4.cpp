@@ -24,11 +24,13 @@ constexpr float kGrownupAside = 0.6f;
 constexpr float kGrownupToAsideSeconds = 1.2f;
 // Where her bicycle stands, inside the screen at every shape.
 constexpr float kBikeX = -4.2f;
-// At the finish she walks on ahead of the bicycle for as long as it rolls, slowing as it does, and stops a clear step
-// beyond its front wheel and a little nearer the path, so that her head stays inside the picture when it closes in;
-// then her back foot comes up beside the other and she turns to clap for her.
+// At the finish she walks on ahead of the bicycle for as long as it rolls, slowing down, and stops a clear step beyond
+// its front wheel and a little nearer the path, so that her head stays inside the picture when it closes in; then her
+// feet come together and she turns to clap for her.
 constexpr Vec3 kGrownupAtFinish{1.85f, -2.35f, 0};
-constexpr float kGrownupFinishStride = 2;  // her steps quicken to keep up with the bicycle
+constexpr float kGrownupFinishStride = 2;   // her steps quicken to keep up with the bicycle
+constexpr float kGrownupLastStride = 0.6f;  // and slow with her
+constexpr float kGrownupFeetTogetherSeconds = 0.35f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -331,9 +333,12 @@ void Scrape_Stage_4::Finish() {
   _scrollerBack->SetTimeScale(0);
   _grownup->SetTimeScale(kGrownupFinishStride);
   UISetter::SetDifferentAnimation(_grownup, "walk", true);
+  const Ref<Skeleton> grownup = _grownup;
+  Tween::Value(this, kGrownupFinishStride, kGrownupLastStride, kToFinishStopSeconds,
+               [grownup](float stride) { grownup->SetTimeScale(stride); });
   Tween::LocalMove(_grownup, kGrownupAtFinish, kToFinishStopSeconds).OnComplete(Then([this] {
     _grownup->SetTimeScale(1);
-    _grownup->Play("halt").OnComplete(Then([this] { _grownup->Loop("clap"); }));
+    _grownup->Play("halt").SetMix(kGrownupFeetTogetherSeconds).OnComplete(Then([this] { _grownup->Loop("clap"); }));
   }));
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");
