@@ -255,6 +255,12 @@ void Scrape_Stage_4::OnInputDrag(const Ref<UserInput>&) {
   if (InStep(Step::Ride)) _touchArrow->SetPosition(InputManager::Instance().GetInputWorldPosition());
 }
 
+// The marker stands in the world, so that while the camera closes in on the mud or draws back it is put again under
+// the finger that stays where it is on the screen.
+void Scrape_Stage_4::KeepMarkerUnderFinger() {
+  if (_isSpeed) _touchArrow->SetPosition(InputManager::Instance().GetInputWorldPosition());
+}
+
 void Scrape_Stage_4::OnInputRelease(const Ref<UserInput>&) {
   if (!InStep(Step::Ride)) return;
   if (!_isMud) Pedal(false);
@@ -307,7 +313,7 @@ void Scrape_Stage_4::EnterMud(const Ref<Collider>& mud) {
   HoldCameraFit(true);
   Tween::Value(this, camera->OrthographicSize(), kMudZoom * _originalOrthoSize, 0.5f,
                [camera](float size) { camera->SetOrthographicSize(size); });
-  Tween::MoveX(camera, -1, 0.5f);
+  Tween::MoveX(camera, -1, 0.5f).OnUpdate(Then(&Self::KeepMarkerUnderFinger));
   _isMud = true;
   _speedParticle->SetActive(false);
   Stop("scraper_13_bicycle_01");
@@ -322,7 +328,7 @@ void Scrape_Stage_4::LeaveMud(const Ref<Collider>& mud) {
   Tween::Value(this, camera->OrthographicSize(), _originalOrthoSize, 0.5f, [camera](float size) {
     camera->SetOrthographicSize(size);
   }).OnComplete(Then([] { HoldCameraFit(false); }));
-  Tween::MoveX(camera, 0, 0.5f);
+  Tween::MoveX(camera, 0, 0.5f).OnUpdate(Then(&Self::KeepMarkerUnderFinger));
   _isMud = false;
   Pedal(_isSpeed);
 }
