@@ -24,11 +24,13 @@ constexpr float kGrownupAside = 0.6f;
 constexpr float kGrownupToAsideSeconds = 1.2f;
 // Where her bicycle stands, inside the screen at every shape.
 constexpr float kBikeX = -4.2f;
-// At the finish she walks on with the bicycle for as long as it rolls, and stops with it, a step clear of its front
-// wheel and a little nearer the path, so that her head stays inside the picture when it closes in; then she turns to
-// clap for her.
-constexpr Vec3 kGrownupAtFinish{1.6f, -2.35f, 0};
-constexpr float kGrownupFinishStride = 2;  // her steps quicken to keep up with the bicycle
+// At the finish she walks on ahead of the bicycle for as long as it rolls, slowing down, and stops a clear step beyond
+// its front wheel and a little nearer the path, so that her head stays inside the picture when it closes in; then her
+// feet come together and she turns to clap for her.
+constexpr Vec3 kGrownupAtFinish{1.85f, -2.35f, 0};
+constexpr float kGrownupFinishStride = 2;   // her steps quicken to keep up with the bicycle
+constexpr float kGrownupLastStride = 0.6f;  // and slow with her
+constexpr float kGrownupFeetTogetherSeconds = 0.35f;
 
 bool StartsWith(std::string_view name, std::string_view prefix) { return name.starts_with(prefix); }
 
@@ -253,6 +255,12 @@ void Scrape_Stage_4::OnInputDrag(const Ref<UserInput>&) {
   if (InStep(Step::Ride)) _touchArrow->SetPosition(InputManager::Instance().GetInputWorldPosition());
 }
 
+// The marker stands in the world, so that while the camera closes in on the mud or draws back it is put again under
+// the finger that stays where it is on the screen.
+void Scrape_Stage_4::KeepMarkerUnderFinger() {
+  if (_isSpeed) _touchArrow->SetPosition(InputManager::Instance().GetInputWorldPosition());
+}
+
 void Scrape_Stage_4::OnInputRelease(const Ref<UserInput>&) {
   if (!InStep(Step::Ride)) return;
   if (!_isMud) Pedal(false);
@@ -305,7 +313,7 @@ void Scrape_Stage_4::EnterMud(const Ref<Collider>& mud) {
   HoldCameraFit(true);
   Tween::Value(this, camera->OrthographicSize(), kMudZoom * _originalOrthoSize, 0.5f,
                [camera](float size) { camera->SetOrthographicSize(size); });
-  Tween::MoveX(camera, -1, 0.5f);
+  Tween::MoveX(camera, -1, 0.5f).OnUpdate(Then(&Self::KeepMarkerUnderFinger));
   _isMud = true;
   _speedParticle->SetActive(false);
   Stop("scraper_13_bicycle_01");
@@ -320,7 +328,7 @@ void Scrape_Stage_4::LeaveMud(const Ref<Collider>& mud) {
   Tween::Value(this, camera->OrthographicSize(), _originalOrthoSize, 0.5f, [camera](float size) {
     camera->SetOrthographicSize(size);
   }).OnComplete(Then([] { HoldCameraFit(false); }));
-  Tween::MoveX(camera, 0, 0.5f);
+  Tween::MoveX(camera, 0, 0.5f).OnUpdate(Then(&Self::KeepMarkerUnderFinger));
   _isMud = false;
   Pedal(_isSpeed);
 }
@@ -331,9 +339,12 @@ void Scrape_Stage_4::Finish() {
   _scrollerBack->SetTimeScale(0);
   _grownup->SetTimeScale(kGrownupFinishStride);
   UISetter::SetDifferentAnimation(_grownup, "walk", true);
-  Tween::LocalMove(_grownup, kGrownupAtFinish, kToFinishStopSeconds).Linear().OnComplete(Then([this] {
+  const Ref<Skeleton> grownup = _grownup;
+  Tween::Value(this, kGrownupFinishStride, kGrownupLastStride, kToFinishStopSeconds,
+               [grownup](float stride) { grownup->SetTimeScale(stride); });
+  Tween::LocalMove(_grownup, kGrownupAtFinish, kToFinishStopSeconds).OnComplete(Then([this] {
     _grownup->SetTimeScale(1);
-    _grownup->Loop("clap");
+    _grownup->Play("halt").SetMix(kGrownupFeetTogetherSeconds).OnComplete(Then([this] { _grownup->Loop("clap"); }));
   }));
   Stop("scraper_13_bicycle_01");
   Stop("scraper_13_bicycle_02");

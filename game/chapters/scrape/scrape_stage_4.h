@@ -28,6 +28,7 @@ class Scrape_Stage_4 : public GameStage {
   void OnInputPress(const Ref<UserInput>& input);
   void OnInputRelease(const Ref<UserInput>& input);
   void OnInputDrag(const Ref<UserInput>& input);
+  void KeepMarkerUnderFinger();
   void OnHit(const Ref<Collider>& other);
   void OnExit(const Ref<Collider>& other);
   void HandleEvent(const AnimationEvent& event);
