@@ -331,7 +331,7 @@ void Burn_Stage_1::RunWater() {
   _touchGuide->RemoveAllObject();
   _handGuideCircle->Pause();
   Stop("burn_4_lever");
-  Spawn(kRunningWater, kRunningWaterAt, this);
+  _runningWater = Spawn(kRunningWater, kRunningWaterAt, this);
   Find("BG/Water")->SetActive(true);
   After(1, [this] {
     Stop("burn_4_water_stream");

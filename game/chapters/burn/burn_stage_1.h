@@ -50,6 +50,7 @@ class Burn_Stage_1 : public GameStage {
   void ReleaseCold();
   void ShowCooling(float share);
   void RunWater();
+  void TurnTapOff();
 
   // The shower (burn_stage_1_cooling.cpp)
   void BringShower();
@@ -133,6 +134,7 @@ class Burn_Stage_1 : public GameStage {
   Vec3 _handleVector;
   float _dragTime = 0;  // of turning the lever, then of showering
   bool _isWaterRunning = false;
+  Ref<Object> _runningWater;  // the splash under the tap, from the lever's turn until the tap is turned off
 
   Ref<TouchDragObject> _showerHead;
   Ref<Collider> _showerHeadCollider;

@@ -44,6 +44,12 @@ constexpr std::string_view kBraceletLying = "lying";  // the bracelet's picture 
 constexpr float kUnderTap = 2.5f;
 constexpr float kClearOfTap = 1.3f;
 constexpr float kUnderTapSeconds = 0.45f;
+// Once the hold is done a grown-up's hand reaches down from above at the right, turns the tap's cold knob back and
+// goes; the stream draws up into the spout as it turns.
+constexpr Vec3 kTapReach{2.2f, 3.6f};
+constexpr float kTapReachSeconds = 0.35f;
+constexpr float kTapTurn = -25;  // degrees, clockwise: closed
+constexpr float kTapTurnSeconds = 0.3f;
 }  // namespace
 
 // --- The shower ---
@@ -353,8 +359,28 @@ void Burn_Stage_1::FinishHold() {
       Tween::Fade(part, 0, 0.3f).Delay(0.1f);
     Play("burn_7_hand_particle");
     Spawn(kSuccess, _charHandRoot->Position());
+    TurnTapOff();
     After(1, &Burn_Stage_1::StartStep, Step::Gauze);
   }));
+}
+
+void Burn_Stage_1::TurnTapOff() {
+  const Ref<Node> hand = Find("BG/TapHand");
+  const Vec3 atKnob = hand->LocalPosition();
+  const float open = hand->Rotation();
+  hand->SetActive(true);
+  Tween::LocalMove(hand, atKnob, kTapReachSeconds)
+      .From(atKnob + kTapReach)
+      .Ease(Ease::OutQuad)
+      .OnComplete(Then([=, this] {
+        Tween::Rotate(hand, open + kTapTurn, kTapTurnSeconds).Ease(Ease::InOutSine);
+        Tween::ScaleY(Find("BG/Water/Stream"), 0, kTapTurnSeconds).Ease(Ease::InQuad);
+        UISetter::SetParticleEmission(_runningWater, false);
+        Tween::LocalMove(hand, atKnob + kTapReach, kTapReachSeconds)
+            .Delay(kTapTurnSeconds)
+            .Ease(Ease::InQuad)
+            .OnComplete(Then([hand] { hand->SetActive(false); }));
+      }));
 }
 
 void Burn_Stage_1::ReleaseHand() {

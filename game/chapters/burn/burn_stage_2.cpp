@@ -18,6 +18,10 @@ constexpr Vec3 kBackgroundZoomed{-3.9f, 11.3f};
 constexpr Vec3 kRouZoomed{-2.08f, -0.97f};
 constexpr Vec3 kOtherZoomed{-1.34f, -1.12f};
 constexpr float kIceBagSunk = 0.5f;  // where the ice bag settles as it cools, over the whole swelling
+constexpr float kCoolSeconds = 4;
+// As the cooling ends a grown-up's hand reaches in from the right and takes the ice bag, which it carries away.
+constexpr Vec3 kGripReach{3, 0};
+constexpr float kGripSeconds = 0.35f;
 // Up close the tray comes up by the right edge, a little smaller, clear of the good foot.
 constexpr Vec3 kTrayByEdge{5.25f, 0};  // x only
 constexpr float kTrayScale = 0.92f;
@@ -266,8 +270,14 @@ void Burn_Stage_2::ShrinkSwelling() {
   Play("burn_11_icepack");
   // The swelling goes down towards the shin's edge but stays, under the splint and the bandage, until the room is seen
   // again.
-  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 0.75f}, 4).Linear();
-  Tween::LocalMoveY(_handIceBag, kIceBagSunk, 4).Linear().OnComplete(Then([this] {
+  Tween::Scale(_broke->Find("Image"), Vec2{0.45f, 0.75f}, kCoolSeconds).Linear();
+  const Ref<Node> grip = _handIceBag->Find("Grip");
+  Tween::LocalMove(grip, grip->LocalPosition(), kGripSeconds)
+      .From(grip->LocalPosition() + kGripReach)
+      .Delay(kCoolSeconds - kGripSeconds)
+      .Ease(Ease::OutQuad)
+      .OnStart(Then([grip] { grip->SetActive(true); }));
+  Tween::LocalMoveY(_handIceBag, kIceBagSunk, kCoolSeconds).Linear().OnComplete(Then([this] {
     UISetter::ObjectOut(_handIceBag, 9.5f, !kVertical, kSlide, "burn_11_icepack_out")
         .Delay(0.1f)
         .OnComplete(Then(&Burn_Stage_2::StartStep, Step::Bandage));

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kFirstCounted = 0.1f;  // of the path, where the roll stands before it is pulled
 constexpr float kDone = 0.9f;
+constexpr Vec3 kGripReach{3, 0};  // from the right, in the roll's own units
+constexpr float kGripSeconds = 0.35f;
 
 }  // namespace
 
@@ -93,6 +95,12 @@ void Burn_Stage_2_Bandage::Finish() {
     Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::None);
     if (idx == kLastLayer) {
       _touchSpine->Loop("idle");
+      // A grown-up's hand reaches in from the right and takes the roll away.
+      const Ref<Node> grip = _touch->Find("Grip");
+      grip->SetActive(true);
+      Tween::LocalMove(grip, grip->LocalPosition(), kGripSeconds)
+          .From(grip->LocalPosition() + kGripReach)
+          .Ease(Ease::OutQuad);
       UISetter::ObjectOut(_touch, 9.5f, !kVertical, 0.6f, "burn_12_band_out").Delay(0.5f).OnComplete(Then([this] {
         _callBack.Take()();
       }));
