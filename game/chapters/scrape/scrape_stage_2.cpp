@@ -19,7 +19,7 @@ constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
 constexpr float kMabuHomeX = 4.7f;
-constexpr float kMabuBesideX = 3.0f;
+constexpr float kMabuBesideX = 2.3f;
 
 }  // namespace
 
