@@ -269,7 +269,7 @@ void Scrape_Stage_2::LetGo() {
     Tween::LocalMoveX(hand, hand->destPos.x, kShort);
   }
   // Once the time is up her fingers stay on her nose, until the cold pack is on.
-  _char->Loop(_pressTime >= _MAX_PRESS_TIME ? "04_fall/block_hold" : "04_fall/cotton_l").SetMix(0);
+  _char->Loop(_pressTime >= _MAX_PRESS_TIME ? "04_fall/block_hold" : "04_fall/let_go").SetMix(0);
   _isPress = false;
   Tween::Kill(_gauge->icon);
   _gauge->icon->SetRotation(0);
