@@ -14,12 +14,13 @@ constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
+constexpr Vec3 kWipeSparkleBy{0.5f, -0.9f, 0};
 // How long she keeps pinching under the cold pack once she is asked to dab, as her wipe's animation says.
 constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
 constexpr float kMabuHomeX = 4.7f;
-constexpr float kMabuBesideX = 3.0f;
+constexpr float kMabuBesideX = 2.3f;
 
 }  // namespace
 
@@ -243,8 +244,10 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
-  // On her fist, between the nostrils, small enough to keep off her eyes.
-  Spawn(kPinch, _dotLine_l->Position() + Vec3{0.16f, -0.1f, 0});
+  // On her fingers at the nose, small enough to keep off her eyes: a frame later, once her face has turned to us.
+  After(0, [this] {
+    Spawn(kPinch, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_1")) + Vec3{0.16f, -0.1f, 0});
+  });
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
@@ -266,7 +269,7 @@ void Scrape_Stage_2::LetGo() {
     Tween::LocalMoveX(hand, hand->destPos.x, kShort);
   }
   // Once the time is up her fingers stay on her nose, until the cold pack is on.
-  _char->Loop(_pressTime >= _MAX_PRESS_TIME ? "04_fall/block_hold" : "04_fall/cotton_l").SetMix(0);
+  _char->Loop(_pressTime >= _MAX_PRESS_TIME ? "04_fall/block_hold" : "04_fall/let_go").SetMix(0);
   _isPress = false;
   Tween::Kill(_gauge->icon);
   _gauge->icon->SetRotation(0);
@@ -329,15 +332,17 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // Above her head, so that her face and Mabu's, beside her with the pack, stay clear while she wipes.
-  Spawn(kBurst, _dotLine_r->Position() + Vec3{-0.4f, 3.8f, 0});
+  // A small one just below and in front of her nose, where the tissue goes, clear of both faces.
+  Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeSparkleBy)
+      ->SetScale(kPackSparkleScale);
   // She keeps pinching a moment under the pack, then her fingers leave her nose to dab, and the pack leaves her face
   // with Mabu as they do.
   After(kPinchLingers, &Self::TakePackAway);
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
     Sound::Play(ForChild("scrape_10_{0}_joy"));
-    _char->Loop("04_fall/happy");
+    // She dabs on softly while she is told to wipe gently, and puts the tissue away before she smiles.
+    PlayThenLoop(_char, "04_fall/tidy", "04_fall/happy");
     ClearAfter(2);
   }));
 }
