@@ -248,7 +248,9 @@ void Quake_Stage_2::Heave() {
   _vuvuParticle->SetActive(false);
   _vuvu->Loop("10_quake/grip");
   Tween::LocalMove(_vuvu, _vuvu->LocalPosition() + Vec3(kVuvuHeave), kBurstSeconds).Ease(Ease::OutQuad);
-  _keyRescuer->Loop("done");
+  // He turns from the lock to the friends at once: blended, his side-on shoes would pass through edge-on, as thin as
+  // a line.
+  _keyRescuer->Loop("done").SetMix(0);
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
   Spawn(kBurstEffect, _popupDoor->Position() + kBurstAboveHeads * _popupDoor->WorldScale().y)->SetScale(kBurstScale);
