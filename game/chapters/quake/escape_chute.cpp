@@ -101,8 +101,8 @@ void Quake_Stage_2::OnDrag(Ref<TouchDragObject> figure) {
   }));
 }
 
-// He keeps one hand on the chute's frame and reaches the other to the shoulder of whoever hops in, a grown-up's higher
-// than a child's, lets go as it sinks and straightens up.
+// He keeps one hand on the chute's frame and holds the other out over the mouth to whoever hops in, higher for a
+// grown-up than for a child, follows it a little way down and straightens up.
 void Quake_Stage_2::RescuerHelpsIn(bool grownUp) {
   const Ref<Skeleton> rescuer = _landingRescuer->Get<Skeleton>();
   rescuer->Play(grownUp ? "help_grownup" : "help");

@@ -57,7 +57,11 @@ void Quake_Stage_2::PulseLight() {
 }
 
 void Quake_Stage_2::ShowRunning(bool running) {
-  if (_led) {
+  _running = running;
+  if (_led && _sheltering) {
+    _character->Loop(running ? "10_quake/led_crouch_walk" : "10_quake/led_crouch");
+    _mum->Loop(running ? "lead_crouch_walk" : "lead_crouch");
+  } else if (_led) {
     _character->Loop(running ? "10_quake/led_walk" : "10_quake/led_idle");
     _mum->Loop(running ? "lead_walk" : _mumNear ? "lead_near" : "lead_idle");
   } else {

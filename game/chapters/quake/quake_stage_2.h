@@ -34,6 +34,7 @@ class Quake_Stage_2 : public QuakeStage {
   Vec3 CameraTarget() const;
   void SetCameraPosition();
   void Shake();
+  void Shelter(bool sheltering);
   void RunSoundRoutine();
 
   // stuck_lift.cpp
@@ -94,6 +95,9 @@ class Quake_Stage_2 : public QuakeStage {
   Vec2 _worldInputPosition;
   Tween _runSoundTween;
   int _shakeInterval = 5;
+  bool _running = false;
+  bool _sheltering = false;  // crouched and covered from an aftershock until the last of its dust is down
+  Tween _shelterTween;
 
   std::vector<Ref<Skeleton>> _friends;
   Ref<Object> _door;

@@ -19,6 +19,7 @@ constexpr Vec3 kMapRest{-0.18f, 0, 0};
 constexpr float kSteerHint = 0.2f;
 constexpr float kBreathInterval = 4;
 constexpr int kDustEffect = 0;
+constexpr float kDustFallSeconds = 3;     // its crumbs come for 0.8 s and each falls for up to 2.2 s
 constexpr Vec3 kMumBeside{-2, 0.06f, 0};  // from the child, in its own size, on level ground
 // In the stairwell's doorway she stands closer, so that both are inside it and clear of the screen's corner, and a
 // little nearer us, so that the cover on the child's head goes behind her face rather than over it; she falls back to
@@ -118,6 +119,8 @@ void Quake_Stage_2::ReachExit() {
   _handGuideAllSide->SetActive(false);
   _runSoundTween.Kill();
   Stop("quake_6_{0}_breathe");
+  _shelterTween.Kill();
+  _sheltering = false;
   ShowRunning(false);
   Tween::LocalMove(_mum, kMumBeside, kMumResetSeconds).Linear();
   After(0.2f, [this] {
@@ -139,8 +142,22 @@ void Quake_Stage_2::Shake() {
   Play("quake_6_quake");
   Spawn(kDustEffect);
   Tween::Move(_map, {0.05f, 0}, 0.1f).Relative().Linear().Yoyo(8);
+  Shelter(true);
+  _shelterTween.Kill();
+  _shelterTween = Tween::Timer(this, kDustFallSeconds, Then([this] { Shelter(false); }));
   After(static_cast<float>(_shakeInterval), &Quake_Stage_2::Shake);
   _shakeInterval = _shakeInterval == 5 ? 3 : 5;
+}
+
+// The pair go on as they were, walking or standing, but crouched low with their heads covered; in mid-stride, so
+// that no footstep is added or lost.
+void Quake_Stage_2::Shelter(bool sheltering) {
+  _sheltering = sheltering;
+  const float stride = _character->Current().Time();
+  const float mumStride = _mum->Current().Time();
+  ShowRunning(_running);
+  _character->Current().SetTime(stride);
+  _mum->Current().SetTime(mumStride);
 }
 
 void Quake_Stage_2::RunSoundRoutine() {

@@ -28,10 +28,10 @@ constexpr Vec2 kFullGauge{0.38f, 1.69f};
 constexpr float kWidestGap = 0.75f;  // for each half, before the door bursts
 constexpr float kBurstGap = 2.5f;
 constexpr float kBurstSeconds = 0.3f;
-// As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, and rises
-// clear of Bell's head below her; then she flies straight up out of the close-up and off the screen's top, whole, at
-// every shape. In her parent's units.
-constexpr Vec2 kVuvuHeave{-0.15f, 0.8f};
+// As the doors burst she heaves the left one back with her fists on its edge, short of the rescuer beside it, her boots
+// above Bell's head from the first moment it shows; then she flies straight up out of the close-up and off the
+// screen's top, whole, at every shape. In her parent's units.
+constexpr Vec2 kVuvuHeave{-0.3f, 0.1f};
 constexpr float kVuvuGoneY = 5.4f;
 constexpr float kVuvuFlightSeconds = 0.8f;
 constexpr int kBurstEffect = 3;
@@ -247,8 +247,10 @@ void Quake_Stage_2::BurstDoor() {
 void Quake_Stage_2::Heave() {
   _vuvuParticle->SetActive(false);
   _vuvu->Loop("10_quake/grip");
-  Tween::LocalMove(_vuvu, _vuvu->LocalPosition() + Vec3(kVuvuHeave), kBurstSeconds).Ease(Ease::OutBack);
-  _keyRescuer->Loop("done");
+  Tween::LocalMove(_vuvu, _vuvu->LocalPosition() + Vec3(kVuvuHeave), kBurstSeconds).Ease(Ease::OutQuad);
+  // He turns from the lock to the friends at once: blended, his side-on shoes would pass through edge-on, as thin as
+  // a line.
+  _keyRescuer->Loop("done").SetMix(0);
   Stop("quake_7_hero_charge");
   PlayAll({"quake_7_vuvu_strength_02", "quake_7_door_open_02"});
   Spawn(kBurstEffect, _popupDoor->Position() + kBurstAboveHeads * _popupDoor->WorldScale().y)->SetScale(kBurstScale);

@@ -75,9 +75,10 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
   PlayToStage(chapter, "Quake_Stage_2");
   child->Press(Vec2{-2, 1.5f});
   child->Wait(2.2f);
+  // The first aftershock's dust is still falling: they walk on crouched, their heads covered.
   EXPECT_GT(See("Char/pinky").position.x, -5.8f);
-  EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_walk");
-  EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_walk");
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_crouch_walk");
+  EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_crouch_walk");
 
   driver->SetPaused(true);
   driver->SetPaused(false);
@@ -85,6 +86,9 @@ TEST_F(QuakeTest, SteeringFollowsTheHeldFingerWhateverBecameOfItsPressAndRelease
   const Vec3 stopped = See("Char/pinky").position;
   child->Wait(0.3f);
   EXPECT_NEAR(See("Char/pinky").position.x, stopped.x, 0.1f);
+  EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_crouch");
+  EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_crouch");
+  child->Wait(2.4f);  // the dust is down, and the next aftershock is yet to come
   EXPECT_EQ(See("Char/pinky").animation, "10_quake/led_idle");
   EXPECT_EQ(See("Char/pinky/Mum").animation, "lead_idle");
 }
