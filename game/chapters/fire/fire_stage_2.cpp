@@ -265,7 +265,8 @@ void Fire_Stage_2::GetUp() {
 }
 
 void Fire_Stage_2::Goal() {
-  _monster->Child(1)->SetParent(this);
+  _monsterSmoke = _monster->Child(1);
+  _monsterSmoke->SetParent(this);
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
@@ -277,10 +278,12 @@ void Fire_Stage_2::Goal() {
   Tween::LocalMoveX(Find("BG/Exit"), kExitRestX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::ReachExit));
 }
 
-// Into the doorway: no puff of dust is left behind on the floor.
+// Into the doorway: no puff of dust is left behind on the floor. The smoke left where the monster ran stops
+// rising as it walks on, its last puffs drifting away.
 void Fire_Stage_2::ReachExit() {
   _track->SetSpeed(0);
   _dust->SetActive(false);
+  UISetter::SetParticleEmission(_monsterSmoke, false);
   Tween::LocalMoveX(_character, kThroughDoorX, 2 * _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()

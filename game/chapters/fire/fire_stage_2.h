@@ -66,6 +66,7 @@ class Fire_Stage_2 : public GameStage {
   Ref<Skeleton> _tutorialBox;
   Ref<UserInput> _characterInput;
   Ref<Skeleton> _monster;
+  Ref<Object> _monsterSmoke;  // left behind at the goal
   Ref<BackgroundScroller> _scrollerBack;
   Tween _runTween;
   Tween _runSoundTween;
