@@ -25,6 +25,9 @@ constexpr float kGoalLaneY = -1.04f;  // local
 constexpr float kExitRestX = 6.02f;
 constexpr float kThroughDoorX = 7.3f;
 constexpr float kMonsterAtDoorX = -0.35f;
+// Of the exit's doorway, from the exit, in world units: the child passes its left post in front of the wall and
+// goes behind the wall once she is wholly inside it.
+constexpr float kDoorwayMiddleX = -1.7f;
 // What lies in the corridor is drawn about as wide as its hit box, so that the child's drawing meets it little more
 // than where he bumps into it. Where he crosses its lane there without bumping into it (it has passed him, or it has
 // already hit him, or the run is won), he hops over it: up in an arc, drawn in front of it, over its top, and down
@@ -70,6 +73,7 @@ void Fire_Stage_2::Init() {
   _scrollerBack = Find<BackgroundScroller>("BG/ScrollBack");
   _scrollerBack->scrollSpeed = _MOVE_SPEED;
   _scrollerBack->RunStart();
+  _exit = Find("BG/Exit");
   _gauge->SetIcon(SpriteOf("fire_gauge_{0}"));
   After(1, &Self::StartStep, Step::Intro);
 }
@@ -188,6 +192,10 @@ void Fire_Stage_2::SetSpeed(float speed) {
 // a thing that can no longer hit him he hops, drawn in front of it.
 void Fire_Stage_2::OnFrame() {
   const Vec3 at = _character->Position();
+  if (_isGoingOut && at.x > _exit->Position().x + kDoorwayMiddleX) {
+    _isGoingOut = false;
+    _character->SetOrder(_runnerOrder);
+  }
   const Vec3 monster = _monster->Position();
   const bool stumbling = _character->AnimationName() == "09_fire/hit";
   float hop = 0;
@@ -265,7 +273,8 @@ void Fire_Stage_2::GetUp() {
 }
 
 void Fire_Stage_2::Goal() {
-  _monster->Child(1)->SetParent(this);
+  _monsterSmoke = _monster->Child(1);
+  _monsterSmoke->SetParent(this);
   UISetter::Ggulung(_gauge->icon).OnComplete(Later(0.1f, [this] { _gauge->Out(); }));
   _runTween.SetTimeScale(0);
   _runSoundTween.SetTimeScale(0);
@@ -274,13 +283,18 @@ void Fire_Stage_2::Goal() {
   _characterInput->SetEnabled(false);
   _characterCollider->SetEnabled(false);
   Tween::LocalMoveY(_character, kGoalLaneY, _CHA_MOVE_SPEED).SpeedBased().Linear();
-  Tween::LocalMoveX(Find("BG/Exit"), kExitRestX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::ReachExit));
+  Tween::LocalMoveX(_exit, kExitRestX, _MOVE_SPEED).SpeedBased().Linear().OnComplete(Then(&Self::ReachExit));
 }
 
-// Into the doorway: no puff of dust is left behind on the floor.
+// Into the doorway: no puff of dust is left behind on the floor. The smoke left where the monster ran stops
+// rising as it walks on, its last puffs drifting away.
 void Fire_Stage_2::ReachExit() {
   _track->SetSpeed(0);
   _dust->SetActive(false);
+  UISetter::SetParticleEmission(_monsterSmoke, false);
+  _runnerOrder = _character->Order();
+  _character->SetOrder(_exit->Find<Renderer>("Wall")->Order() + 1);
+  _isGoingOut = true;
   Tween::LocalMoveX(_character, kThroughDoorX, 2 * _CHA_MOVE_SPEED)
       .SpeedBased()
       .Linear()
@@ -295,8 +309,7 @@ void Fire_Stage_2::ReachExit() {
 void Fire_Stage_2::OnChildOut() {
   Play("fire_8_close", Then([] { Sound::Play("fire_8_ruwa_praise"); }));
   _character->SetActive(false);
-  const Ref<Object> exit = Find("BG/Exit");
-  exit->Find<Skeleton>("Door")->Play("close").OnComplete(Then([exit] { UISetter::Ggulung(exit); }));
+  _exit->Find<Skeleton>("Door")->Play("close").OnComplete(Then([this] { UISetter::Ggulung(_exit); }));
 }
 
 void Fire_Stage_2::OnMonsterAtDoor() {

@@ -66,6 +66,10 @@ class Fire_Stage_2 : public GameStage {
   Ref<Skeleton> _tutorialBox;
   Ref<UserInput> _characterInput;
   Ref<Skeleton> _monster;
+  Ref<Object> _monsterSmoke;  // left behind at the goal
+  Ref<Object> _exit;
+  bool _isGoingOut = false;  // in front of the exit's wall, until inside its doorway
+  int _runnerOrder = 0;
   Ref<BackgroundScroller> _scrollerBack;
   Tween _runTween;
   Tween _runSoundTween;

@@ -5,6 +5,7 @@
 #include "game/common/util.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_effect.h"
 #include "platform/scene/fields.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -16,6 +17,8 @@ constexpr int kFrontOrderStep = 3;
 // Of a hundred: its kind's first drawing with dust still settling round it, its second drawing, or its first.
 constexpr int kSettlingDustUpTo = 32;
 constexpr int kSecondDrawingUpTo = 65;
+// Into its fade, in seconds: the dust hides it while it is see-through.
+constexpr float kPoofAfter = 0.25f;
 
 }  // namespace
 
@@ -39,6 +42,7 @@ void Fire_Stage_2_Obstacle::Init(const Ref<Collider>& colli, int type, int track
 void Fire_Stage_2_Obstacle::SetOrder(int order) {
   spine->SetOrder(order);
   particleScaler->ParticleOrderChange(order + 1);
+  poof->Get<ParticleEffect>()->order = order + 1;
 }
 
 void Fire_Stage_2_Obstacle::Clear() {
@@ -46,11 +50,13 @@ void Fire_Stage_2_Obstacle::Clear() {
   _isSpent = true;
   UISetter::DoFadeSpine(spine, 1, 0, 1);
   UISetter::SetParticleEmission(particleScaler, false);
+  After(kPoofAfter, [this] { poof->SetActive(true); });
 }
 
 void Fire_Stage_2_Obstacle::Describe(Fields& fields) {
   RunnerObstacle::Describe(fields);
   fields("particleScaler", particleScaler);
+  fields("poof", poof);
 }
 
 }  // namespace Game::Wardling::Scripts::_09_Fire

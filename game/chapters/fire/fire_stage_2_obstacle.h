@@ -15,12 +15,13 @@ class Fire_Stage_2_Obstacle : public RunnerObstacle {
   Ref<Skeleton> spine;
   int line = 0;                        // lane 0 to 2, from the back
   Ref<ParticleScaler> particleScaler;  // dust still settling round it, shown on some
+  Ref<Object> poof;                    // of dust, halfway through its fade
   Callback<Ref<Fire_Stage_2_Obstacle>> hitCallback;
 
   // `type` is the kind, 1 to 3. It sets off at once.
   void Init(const Ref<Collider>& colli, int type, int track);
   void SetOrder(int order);
-  // Fades away in a second, harmless.
+  // Fades away in a second, harmless, in a poof of dust.
   void Clear();
   // It has hit the child or been cleared: he may hop over it.
   bool IsSpent() const { return _isSpent; }

@@ -375,6 +375,16 @@ TEST_F(FireTest, TheChildIsNeverSeenOnOrThroughWhatLiesInTheCorridor) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The smoke left where the monster ran at the goal stops rising once it walks on to the door: no puff comes from
+// empty air.
+TEST_F(FireTest, NoSmokeRisesWhereTheMonsterRanOnceItWalksOn) {
+  PlayUntilHeard("fire_8_fire_on");
+  const Ref<ParticleEmitter> smoke = Find<ParticleEmitter>("Scene/Root/Stage_2/Smoke");
+  ASSERT_TRUE(smoke);
+  child->Wait(smoke->life.y + 0.1f);
+  EXPECT_EQ(smoke->ParticleCount(), 0);
+}
+
 // Each tap gives Ruwa 0.7 s, and the gap after it drains as fast: only taps closer than 1.4 s win.
 TEST_F(FireTest, TheDuelIsWonOnlyByTappingOftenerThanTwiceTheAttack) {
   PlayUntilTouchable("Monster");
