@@ -32,11 +32,11 @@ constexpr float kClimbSpeed = 2.6f;
 // rail, and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
 // child's chute.
 constexpr int kWatchingLane = 2;
-constexpr Vec3 kWatchingStep{-0.1f, -0.15f};  // a step towards the deck's front, the head well below the close-up's top
-constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};   // from the ladder's foot
+constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
-// Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
-constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
+// Where one stands on the deck, from the top of the chute it is to sit down on, within reach of the post of that
+// chute's wall; and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.815f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
 constexpr float kHurrySpeed = 4.5f;     // up the ladder
@@ -58,12 +58,14 @@ void Teeth_Stage_6::Init() {
   _climberPlace = _climbers[0]->LocalPosition();
   _ladderFoot = _climberPlace + kFootOnTheGround;
   _ladderTop = _climberPlace + kOntoTheTop;
-  _waiting->SetSkin(NameInTurn(0));
-  _waiting->Loop("wait_top");
   _climbers[0]->SetSkin(NameInTurn(1));
   _climbers[0]->Loop("hold_on");
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
+  // The first to go is up on the top from the start, holding on by the chute of its go.
+  _waiting->SetSkin(NameInTurn(0));
+  _waiting->SetLocalPosition(BesideTheChute(_nextLane));
+  _waiting->Loop("wait_by_the_chute");
   _charRoot = Find("CharRoot");
   const bool tutorial = !IsTutorialDone(kTutorial);
   if (tutorial) StandByTheChute(_climbers[1], _charName);
@@ -182,7 +184,7 @@ std::string_view Teeth_Stage_6::NameInTurn(int turn) const {
   return _characters[static_cast<size_t>(turn) % _characters.size()]->Name();
 }
 
-// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and turns to wave, and
+// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and walks to a post, and
 // the next one runs in to the foot of the ladder and climbs on behind it.
 void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) {
   Tween::Kill(_waiting);
@@ -190,7 +192,7 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   const Ref<Skeleton> up = _climbers[_front];
   up->SetSkin(next);
   ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
-    WaveFromTheTop(next);
+    ArriveOnTheTop(next);
     up->SetActive(false);
     WalkOnTheDeck(WhereTheTopStands());
   }));
@@ -257,13 +259,10 @@ Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
   return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
 }
 
-// By the chute of its go; at the end, when that go is not to come, at the far end of the deck, out of the way.
-Vec3 Teeth_Stage_6::WhereTheTopStands() const {
-  const Vec3 place = BesideTheChute(_nextLane);
-  return _nextLane == kWatchingLane && InStep(Step::Finish) ? place + kWatchingStep : place;
-}
+// By the chute of its go; at the end, when that go is not to come, by the far chute, out of the way.
+Vec3 Teeth_Stage_6::WhereTheTopStands() const { return BesideTheChute(_nextLane); }
 
-// The one at the top walks along the deck, and waits there, waving and looking about.
+// The one at the top walks along the deck, and waits there holding on to the post by the chute.
 void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
   Tween::Kill(_waiting);
   _waiting->Loop("walk");
@@ -275,11 +274,11 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
       }));
 }
 
-void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
+void Teeth_Stage_6::ArriveOnTheTop(std::string_view who) {
   _waiting->SetSkin(who);
   _waiting->SetLocalPosition(_waitingPlace);
   _waiting->SetActive(true);
-  _waiting->Loop("wait_top");
+  _waiting->Loop("wait_by_the_chute");
 }
 
 // --- The finish: the chosen child shows how it is done ---
@@ -377,7 +376,7 @@ void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFo
 // child hurries on behind it, up the ladder and across the deck to the chute. Gives the seconds until it is there.
 float Teeth_Stage_6::MakeRoomAtTheTop() {
   const auto stepAside = [this] {
-    if (!_waiting->IsActiveSelf()) WaveFromTheTop(NameInTurn(_turn));
+    if (!_waiting->IsActiveSelf()) ArriveOnTheTop(NameInTurn(_turn));
     WalkOnTheDeck(WhereTheTopStands());
   };
   const Ref<Skeleton> up = _climbers[1 - _front];

@@ -55,7 +55,7 @@ class Teeth_Stage_6 : public GameStage {
   float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
   float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
   Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
-  void WaveFromTheTop(std::string_view who);
+  void ArriveOnTheTop(std::string_view who);
   Vec3 BesideTheChute(int lane) const;
   Vec3 WhereTheTopStands() const;
   void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
