@@ -317,8 +317,7 @@ void Teeth_Stage_6::Finish() {
       After(late, [this] {
         _climbers[_front]->SetActive(false);
         _front = 1 - _front;
-        StartRunningIn(_climbers[_front], NameInTurn(_turn + 2));
-        CheerOnTheGrass(_climbers[_front], kOnTheGrassLeft);
+        WalkInToCheer(_climbers[_front], NameInTurn(_turn + 2));
       });
     } else if (onTop) {
       // It sits down on the chute: the one that comes down it now.
@@ -347,6 +346,23 @@ void Teeth_Stage_6::StepOffTheLadder() {
     }
     CheerOnTheGrass(figure, ahead ? kOnTheGrassRight : kOnTheGrassLeft);
   }
+}
+
+// The last to come along, when nobody climbs on any more, walks in from behind the bush at the left to cheer beside
+// the ladder, in plain sight for a while before it stops.
+void Teeth_Stage_6::WalkInToCheer(const Ref<Skeleton>& figure, std::string_view who) {
+  Tween::Kill(figure);
+  figure->SetSkin(who);
+  figure->SetScale(kClimberScale);
+  figure->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
+  figure->SetActive(true);
+  figure->SetAlpha(0);
+  figure->Loop("walk");
+  const Vec3 spot = _ladderFoot + kOnTheGrassLeft;
+  Tween::Fade(figure, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kDeckWalkSpeed);
+  Tween::LocalMove(figure, spot, Distance(figure->LocalPosition(), spot) / kDeckWalkSpeed)
+      .Linear()
+      .OnComplete(Then([figure] { figure->Loop("cheer"); }));
 }
 
 // Down the ladder first if it is on it, then over the grass to a place beside the ladder's foot, and a cheer there.
