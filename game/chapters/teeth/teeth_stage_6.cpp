@@ -28,8 +28,8 @@ constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end the one at the top stays up there to the last, watching from the far end of the deck with a hand on its
-// rail, and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
+// At the end the one at the top stays up there to the last, watching by the far chute with both fists on its post,
+// and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
 // child's chute.
 constexpr int kWatchingLane = 2;
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
