@@ -28,15 +28,15 @@ constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end the one at the top stays up there to the last, watching from the far end of the deck with a hand on its
-// rail, and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
+// At the end the one at the top stays up there to the last, watching by the far chute with both fists on its post,
+// and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
 // child's chute.
 constexpr int kWatchingLane = 2;
-constexpr Vec3 kWatchingStep{-0.1f, -0.15f};  // a step towards the deck's front, the head well below the close-up's top
-constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};   // from the ladder's foot
+constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
-// Where one stands on the deck, from the top of the chute it is to sit down on, and how fast it walks there.
-constexpr Vec3 kFromTheChute{-0.785f, 0.007f};
+// Where one stands on the deck, from the top of the chute it is to sit down on, within reach of the post of that
+// chute's wall; and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.815f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
 constexpr float kHurrySpeed = 4.5f;     // up the ladder
@@ -58,12 +58,14 @@ void Teeth_Stage_6::Init() {
   _climberPlace = _climbers[0]->LocalPosition();
   _ladderFoot = _climberPlace + kFootOnTheGround;
   _ladderTop = _climberPlace + kOntoTheTop;
-  _waiting->SetSkin(NameInTurn(0));
-  _waiting->Loop("wait_top");
   _climbers[0]->SetSkin(NameInTurn(1));
   _climbers[0]->Loop("hold_on");
   const Ref<Object> lanes = Find("StartPos");
   for (int lane = 0; lane < 3; ++lane) _starPos.push_back(lanes->Child(lane));
+  // The first to go is up on the top from the start, holding on by the chute of its go.
+  _waiting->SetSkin(NameInTurn(0));
+  _waiting->SetLocalPosition(BesideTheChute(_nextLane));
+  _waiting->Loop("wait_by_the_chute");
   _charRoot = Find("CharRoot");
   const bool tutorial = !IsTutorialDone(kTutorial);
   if (tutorial) StandByTheChute(_climbers[1], _charName);
@@ -182,7 +184,7 @@ std::string_view Teeth_Stage_6::NameInTurn(int turn) const {
   return _characters[static_cast<size_t>(turn) % _characters.size()]->Name();
 }
 
-// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and turns to wave, and
+// The one at the top has sat down on the chute: the one on the ladder goes on up onto the top and walks to a post, and
 // the next one runs in to the foot of the ladder and climbs on behind it.
 void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) {
   Tween::Kill(_waiting);
@@ -190,7 +192,7 @@ void Teeth_Stage_6::AdvanceQueue(std::string_view next, std::string_view after) 
   const Ref<Skeleton> up = _climbers[_front];
   up->SetSkin(next);
   ClimbOntoTheTop(up, kClimbSpeed).OnComplete(Then([this, up, next = std::string(next)] {
-    WaveFromTheTop(next);
+    ArriveOnTheTop(next);
     up->SetActive(false);
     WalkOnTheDeck(WhereTheTopStands());
   }));
@@ -257,13 +259,10 @@ Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
   return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
 }
 
-// By the chute of its go; at the end, when that go is not to come, at the far end of the deck, out of the way.
-Vec3 Teeth_Stage_6::WhereTheTopStands() const {
-  const Vec3 place = BesideTheChute(_nextLane);
-  return _nextLane == kWatchingLane && InStep(Step::Finish) ? place + kWatchingStep : place;
-}
+// By the chute of its go; at the end, when that go is not to come, by the far chute, out of the way.
+Vec3 Teeth_Stage_6::WhereTheTopStands() const { return BesideTheChute(_nextLane); }
 
-// The one at the top walks along the deck, and waits there, waving and looking about.
+// The one at the top walks along the deck, and waits there holding on to the post by the chute.
 void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
   Tween::Kill(_waiting);
   _waiting->Loop("walk");
@@ -275,11 +274,11 @@ void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
       }));
 }
 
-void Teeth_Stage_6::WaveFromTheTop(std::string_view who) {
+void Teeth_Stage_6::ArriveOnTheTop(std::string_view who) {
   _waiting->SetSkin(who);
   _waiting->SetLocalPosition(_waitingPlace);
   _waiting->SetActive(true);
-  _waiting->Loop("wait_top");
+  _waiting->Loop("wait_by_the_chute");
 }
 
 // --- The finish: the chosen child shows how it is done ---
@@ -318,8 +317,7 @@ void Teeth_Stage_6::Finish() {
       After(late, [this] {
         _climbers[_front]->SetActive(false);
         _front = 1 - _front;
-        StartRunningIn(_climbers[_front], NameInTurn(_turn + 2));
-        CheerOnTheGrass(_climbers[_front], kOnTheGrassLeft);
+        WalkInToCheer(_climbers[_front], NameInTurn(_turn + 2));
       });
     } else if (onTop) {
       // It sits down on the chute: the one that comes down it now.
@@ -350,6 +348,23 @@ void Teeth_Stage_6::StepOffTheLadder() {
   }
 }
 
+// The last to come along, when nobody climbs on any more, walks in from behind the bush at the left to cheer beside
+// the ladder, in plain sight for a while before it stops.
+void Teeth_Stage_6::WalkInToCheer(const Ref<Skeleton>& figure, std::string_view who) {
+  Tween::Kill(figure);
+  figure->SetSkin(who);
+  figure->SetScale(kClimberScale);
+  figure->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
+  figure->SetActive(true);
+  figure->SetAlpha(0);
+  figure->Loop("walk");
+  const Vec3 spot = _ladderFoot + kOnTheGrassLeft;
+  Tween::Fade(figure, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kDeckWalkSpeed);
+  Tween::LocalMove(figure, spot, Distance(figure->LocalPosition(), spot) / kDeckWalkSpeed)
+      .Linear()
+      .OnComplete(Then([figure] { figure->Loop("cheer"); }));
+}
+
 // Down the ladder first if it is on it, then over the grass to a place beside the ladder's foot, and a cheer there.
 void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFoot) {
   const Vec3 spot = _ladderFoot + fromTheFoot;
@@ -377,7 +392,7 @@ void Teeth_Stage_6::CheerOnTheGrass(const Ref<Skeleton>& climber, Vec3 fromTheFo
 // child hurries on behind it, up the ladder and across the deck to the chute. Gives the seconds until it is there.
 float Teeth_Stage_6::MakeRoomAtTheTop() {
   const auto stepAside = [this] {
-    if (!_waiting->IsActiveSelf()) WaveFromTheTop(NameInTurn(_turn));
+    if (!_waiting->IsActiveSelf()) ArriveOnTheTop(NameInTurn(_turn));
     WalkOnTheDeck(WhereTheTopStands());
   };
   const Ref<Skeleton> up = _climbers[1 - _front];

@@ -52,10 +52,11 @@ class Teeth_Stage_6 : public GameStage {
   void ClimbOnFromTheFoot(std::string_view who);
   platform::Sequence RunAndClimb(const Ref<Skeleton>& climber, Vec3 to, float runSeconds, float climbSeconds);
   void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
+  void WalkInToCheer(const Ref<Skeleton>& figure, std::string_view who);
   float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
   float SecondsToTheTop(const Ref<Skeleton>& climber, float climbSpeed) const;
   Tween ClimbOntoTheTop(const Ref<Skeleton>& climber, float climbSpeed);
-  void WaveFromTheTop(std::string_view who);
+  void ArriveOnTheTop(std::string_view who);
   Vec3 BesideTheChute(int lane) const;
   Vec3 WhereTheTopStands() const;
   void StandByTheChute(const Ref<Skeleton>& figure, std::string_view who);
