@@ -23,7 +23,8 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
-  // Ruwa, who brought the towel, flies off to the left, out by the side of the screen.
+  // Ruwa, who brought the towel, turns and flies off to the left, out by the side of the screen.
+  _ruwa->Loop("away");
   Tween::Move(_ruwa, _ruwa->Position() + kRuwaAway, kRuwaAwaySeconds)
       .Ease(platform::Ease::InQuad)
       .OnComplete(Then([this] { _ruwa->SetActive(false); }));

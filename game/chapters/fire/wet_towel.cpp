@@ -129,6 +129,7 @@ void Fire_Stage_1::PutTowelOn() {
   const float beside =
       _character->Position().x + _character->LocalBounds().min.x * _character->WorldScale().x - kRuwaBesideChild;
   Tween::MoveX(_ruwa, std::min(beside, _ruwa->Position().x), kRuwaAsideSeconds);
+  _ruwa->Loop("glad");
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
   Play("fire_7_{0}_breathe");
