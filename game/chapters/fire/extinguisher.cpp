@@ -25,6 +25,10 @@ constexpr float kAimAboveFoot = 0.1f;
 // it, never straight up or back towards the child.
 constexpr float kJetLowest = 250;
 constexpr float kJetHighest = 120;
+// Local to the room: while she says that only she uses the extinguisher, Ruwa shows herself with it in front of the
+// window, high between the curtain and the child; from there she flies down to spray.
+constexpr float kAtWindowY = 0;
+constexpr float kToWindowSeconds = 0.5f;
 // Of the time a drop takes to reach the foot: it fades out in its last quarter, and so as it lands there.
 constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
 
@@ -32,6 +36,7 @@ constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
 
 void Fire_Stage_1::ShowExtinguisher() {
   Play("narr_safe_108");
+  Tween::LocalMoveY(_extinguisher, kAtWindowY, kToWindowSeconds).Ease(platform::Ease::OutQuad);
   After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
 }
 
