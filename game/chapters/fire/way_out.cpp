@@ -64,9 +64,11 @@ void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
   if (!std::exchange(_isPlay_Narr_Safe_111, true)) Sound::Play("narr_safe_111");
 }
 
+// Drawn mirrored from here on, the child is turned to the door as it creeps there, opens it and goes out.
 void Fire_Stage_1::WalkToDoor() {
   _waitingOrder = _character->Order();
   _character->SetOrder(kAtDoorOrder);
+  _character->SetScaleX(-_character->Scale().x);
   _character->Play("09_fire/to_door");
   Tween::LocalMove(_character, kAtDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
 }
