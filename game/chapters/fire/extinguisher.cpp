@@ -21,9 +21,14 @@ constexpr float kClearOfChild = 0.9f;  // world units: a step of floor between R
 constexpr float kJetStep = 0.25f;
 // The jet is aimed at a flame's foot, this far up of the flame's own scale; its drops fly just that far.
 constexpr float kAimAboveFoot = 0.1f;
-// Degrees, 90 up: the jet leaves the nozzle to the left and down, never up or back towards the child.
+// Degrees, 90 up: from below the flames the jet leaves the nozzle to the left and up towards a flame's foot, or down to
+// it, never straight up or back towards the child.
 constexpr float kJetLowest = 250;
-constexpr float kJetHighest = 175;
+constexpr float kJetHighest = 120;
+// Local to the room: while she says that only she uses the extinguisher, Ruwa shows herself with it in front of the
+// window, high between the curtain and the child; from there she flies down to spray.
+constexpr float kAtWindowY = 0;
+constexpr float kToWindowSeconds = 0.5f;
 // Of the time a drop takes to reach the foot: it fades out in its last quarter, and so as it lands there.
 constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
 
@@ -31,6 +36,7 @@ constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
 
 void Fire_Stage_1::ShowExtinguisher() {
   Play("narr_safe_108");
+  Tween::LocalMoveY(_extinguisher, kAtWindowY, kToWindowSeconds).Ease(platform::Ease::OutQuad);
   After(1, [this] { _extinguisherPopup->Show(Then(&Self::ArmPin)); });
 }
 
@@ -83,7 +89,7 @@ void Fire_Stage_1::ArmNozzle() {
 
 // Ruwa's figure reaches past the nozzle in her paw: the nozzle stays so far left and low that she never flies over
 // the child waiting by the door, nor comes within a step of him, nor out of the top of the screen, and out of the right
-// part of the screen.
+// part of the screen; and so high that her feet stay above the bottom of the screen as she sprays from below a flame.
 void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 half = ResolutionManager::Instance().GameRealSize();
   const Rect figure = _extinguisher->LocalBounds();
@@ -97,6 +103,9 @@ void Fire_Stage_1::KeepRuwaInView() {
   const Vec2 reach = _nozzle->TouchCollider()->GetBounds().XY().max - _nozzle->Position().XY();
   _nozzle->customPaddingRight = std::max(half.x - kDesignHalfWidth + kNozzleRightMargin, half.x - rightmost - reach.x);
   _nozzle->customPaddingTop = std::max(0.f, past.y - reach.y);
+  const float below = _nozzleBone.WorldPosition().y - (_extinguisher->Position().y + figure.min.y * scale.y);
+  const float reachDown = _nozzle->Position().y - _nozzle->TouchCollider()->GetBounds().min.y;
+  _nozzle->customPaddingBottom = std::max(0.f, below - reachDown);
 }
 
 void Fire_Stage_1::StartSpraying() {

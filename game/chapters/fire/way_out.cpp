@@ -23,7 +23,8 @@ void Fire_Stage_1::WidenView() {
   const Ref<Object> view = Find("Scale");
   Tween::Scale(view, 1, kWidenSeconds).Linear();
   Tween::LocalMove(view, {0, 0, 0}, kWidenSeconds).Linear();
-  // Ruwa, who brought the towel, flies off to the left, out by the side of the screen.
+  // Ruwa, who brought the towel, turns and flies off to the left, out by the side of the screen.
+  _ruwa->Loop("away");
   Tween::Move(_ruwa, _ruwa->Position() + kRuwaAway, kRuwaAwaySeconds)
       .Ease(platform::Ease::InQuad)
       .OnComplete(Then([this] { _ruwa->SetActive(false); }));
@@ -63,9 +64,11 @@ void Fire_Stage_1::PlayAnswerThenLesson(std::string_view voice) {
   if (!std::exchange(_isPlay_Narr_Safe_111, true)) Sound::Play("narr_safe_111");
 }
 
+// Drawn mirrored from here on, the child is turned to the door as it creeps there, opens it and goes out.
 void Fire_Stage_1::WalkToDoor() {
   _waitingOrder = _character->Order();
   _character->SetOrder(kAtDoorOrder);
+  _character->SetScaleX(-_character->Scale().x);
   _character->Play("09_fire/to_door");
   Tween::LocalMove(_character, kAtDoor, _Move_Speed).SpeedBased().Linear().OnComplete(Then(&Self::OpenDoor));
 }

@@ -12,9 +12,9 @@ constexpr float kWaterAfter = 0.5f;  // of the pour
 constexpr float kWaterSeconds = 0.8f;
 // Low and short, from her paws straight onto the mouth and nose.
 constexpr float kTowelJumpPower = 0.2f;
-// World units from the towel on the face: the sparkle rings the top of the head, below the smoke and short of the exit
-// sign, and no star falls as far as the face.
-constexpr Vec3 kStarsOverHead{0.1f, 1.5f, 0};
+// World units from the towel on the face: the sparkle starts on the towel, a little towards the room, away from the
+// exit sign over the door.
+constexpr Vec3 kStarsOnTowel{-0.2f, 0.1f, 0};
 constexpr float kRuwaBesideChild = 1.3f;  // from the child's left to the middle of Ruwa, whose paws reach to her right
 constexpr float kRuwaAsideSeconds = 0.4f;
 constexpr float kRuwaFliesInFrom = 8;  // units to the left of where she brings the towel
@@ -129,10 +129,11 @@ void Fire_Stage_1::PutTowelOn() {
   const float beside =
       _character->Position().x + _character->LocalBounds().min.x * _character->WorldScale().x - kRuwaBesideChild;
   Tween::MoveX(_ruwa, std::min(beside, _ruwa->Position().x), kRuwaAsideSeconds);
+  _ruwa->Loop("glad");
   _towel->SetActive(false);
   Play("fire_7_towel_stick");
   Play("fire_7_{0}_breathe");
-  Spawn(kTowelStars, _towel->Position() + kStarsOverHead);
+  Spawn(kTowelStars, _towel->Position() + kStarsOnTowel);
   _character->Loop("09_fire/idle_02");
   After(1, &Self::StartStep, Step::WayOut);
 }

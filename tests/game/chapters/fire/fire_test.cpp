@@ -117,8 +117,8 @@ TEST_F(FireTest, WhileRuwaSpraysTheChildWaitsByTheDoorAndSheIsDrawnBehindHim) {
   child->Release();
 }
 
-// The hero is never in the fire: as she comes up with the extinguisher, and while she sprays the curtain from its
-// right, her face and her belly are outside every flame as it is drawn.
+// The hero is never in the fire: as she comes down with the extinguisher, and while she sprays the curtain from below
+// it, her face and her belly are outside every flame as it is drawn, and she is drawn in front of every flame.
 TEST_F(FireTest, RuwaWaitsAndSpraysWithHerFaceAndBodyOutOfTheFlames) {
   PlayUntilTouchable("Nozzle");
   const Ref<Skeleton> ruwa = Find<Skeleton>("Scene/Root/Stage_1/Scale/Extinguisher");
@@ -127,6 +127,7 @@ TEST_F(FireTest, RuwaWaitsAndSpraysWithHerFaceAndBodyOutOfTheFlames) {
     for (const ObjectReport& report : child->All("Others/Fire_*")) {
       const Ref<Skeleton> flame = Find<Skeleton>(report.path);
       if (report.scale.x < 0.05f) continue;
+      EXPECT_GT(ruwa->Order(), flame->Order()) << "behind " << report.path;
       const Rect drawn = flame->LocalBounds();
       const Vec2 at = flame->Position().XY();
       const Vec2 scale = flame->WorldScale();
