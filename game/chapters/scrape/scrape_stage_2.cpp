@@ -297,6 +297,7 @@ void Scrape_Stage_2::FinishPinch() {
 
 void Scrape_Stage_2::OfferIcePack() {
   _icePack->SetActive(true);
+  _packInPaw = _icePack->Position() - _hand->Position();
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
   _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
@@ -351,13 +352,17 @@ void Scrape_Stage_2::ShowPackGrip(bool shown) {
   for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(shown);
 }
 
-// As she lets go of her nose to dab, Mabu takes the pack away with him, back to his place.
+// As she lets go of her nose to dab, Mabu takes the pack away with him, back to his place, lowers it to his side in
+// his paw and tucks it away there, so that his arm never reaches out at nothing.
 void Scrape_Stage_2::TakePackAway() {
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
   WalkMabu(false).OnComplete(Then([this] {
-    _icePack->SetActive(false);
-    _mabu->Loop("stand");
+    ShowPackGrip(false);
+    PlayThenLoop(_mabu, "lower_pack", "stand_pack");
+    Tween::Move(_icePack, _hand->Position() + _packInPaw, kShort).Linear().OnComplete(Then([this] {
+      Tween::Scale(_icePack, 0, kShort).Ease(Ease::InBack).OnComplete(Then([this] { _icePack->SetActive(false); }));
+    }));
   }));
   Tween::Move(_icePack, _icePack->Position() + Vec3{kMabuHomeX - kMabuBesideX, 0, 0}, InOutObject::kSlideSeconds)
       .Linear();
