@@ -154,8 +154,9 @@ void Scrape_Stage_2::TiltHead() {
   PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
   After(0.1f, [this] {
     Play("scrape_7_nose_particle");
-    // Beside the head, so that the eyes stay clear.
-    Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, -0.4f, 0});
+    // A small one where the warning sign was, well above her head and away from the first drips, so that it marks the
+    // swipe done rather than the bleeding.
+    Spawn(kBurst, _caution->Position())->SetScale(kPackSparkleScale);
   });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
