@@ -15,7 +15,8 @@ constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
 constexpr Vec3 kWipeSparkleBy{0.5f, -0.9f, 0};
-// How long she keeps pinching under the cold pack once she is asked to dab, as her wipe's animation says.
+// How long she keeps pinching under the cold pack once she is asked to dab before Mabu takes it away; her wipe's
+// animation keeps her fingers on her nose a little longer, until the pack is clear of her face.
 constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
@@ -337,8 +338,8 @@ void Scrape_Stage_2::WipeNose() {
   // A small one just below and in front of her nose, where the tissue goes, clear of both faces.
   Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeSparkleBy)
       ->SetScale(kPackSparkleScale);
-  // She keeps pinching a moment under the pack, then her fingers leave her nose to dab, and the pack leaves her face
-  // with Mabu as they do.
+  // She keeps pinching a moment under the pack, the pack leaves her face with Mabu, and then her fingers leave her
+  // nose to dab.
   After(kPinchLingers, &Self::TakePackAway);
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
