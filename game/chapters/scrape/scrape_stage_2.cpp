@@ -15,7 +15,8 @@ constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
 constexpr Vec3 kWipeSparkleBy{0.5f, -0.9f, 0};
-// How long she keeps pinching under the cold pack once she is asked to dab, as her wipe's animation says.
+// How long she keeps pinching under the cold pack once she is asked to dab before Mabu takes it away; her wipe's
+// animation keeps her fingers on her nose a little longer, until the pack is clear of her face.
 constexpr float kPinchLingers = 0.5f;
 constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
@@ -154,8 +155,9 @@ void Scrape_Stage_2::TiltHead() {
   PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
   After(0.1f, [this] {
     Play("scrape_7_nose_particle");
-    // Beside the head, so that the eyes stay clear.
-    Spawn(kBurst, _dotLine_r->Position() + Vec3{2.4f, -0.4f, 0});
+    // A small one where the warning sign was, well above her head and away from the first drips, so that it marks the
+    // swipe done rather than the bleeding.
+    Spawn(kBurst, _caution->Position())->SetScale(kPackSparkleScale);
   });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
@@ -297,6 +299,7 @@ void Scrape_Stage_2::FinishPinch() {
 
 void Scrape_Stage_2::OfferIcePack() {
   _icePack->SetActive(true);
+  _packInPaw = _icePack->Position() - _hand->Position();
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
   _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
@@ -335,8 +338,8 @@ void Scrape_Stage_2::WipeNose() {
   // A small one just below and in front of her nose, where the tissue goes, clear of both faces.
   Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeSparkleBy)
       ->SetScale(kPackSparkleScale);
-  // She keeps pinching a moment under the pack, then her fingers leave her nose to dab, and the pack leaves her face
-  // with Mabu as they do.
+  // She keeps pinching a moment under the pack, the pack leaves her face with Mabu, and then her fingers leave her
+  // nose to dab.
   After(kPinchLingers, &Self::TakePackAway);
   _char->Play("04_fall/power").OnComplete(Then([this] {
     for (const char* slot : {"{0}_cotton_l_red", "{0}_cotton_r_red"}) _char->FindSlot(ForChild(slot)).SetAlpha(0);
@@ -351,13 +354,17 @@ void Scrape_Stage_2::ShowPackGrip(bool shown) {
   for (const char* grip : {"Back", "Front"}) _icePack->Find(grip)->SetActive(shown);
 }
 
-// As she lets go of her nose to dab, Mabu takes the pack away with him, back to his place.
+// As she lets go of her nose to dab, Mabu takes the pack away with him, back to his place, lowers it to his side in
+// his paw and tucks it away there, so that his arm never reaches out at nothing.
 void Scrape_Stage_2::TakePackAway() {
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
   WalkMabu(false).OnComplete(Then([this] {
-    _icePack->SetActive(false);
-    _mabu->Loop("stand");
+    ShowPackGrip(false);
+    PlayThenLoop(_mabu, "lower_pack", "stand_pack");
+    Tween::Move(_icePack, _hand->Position() + _packInPaw, kShort).Linear().OnComplete(Then([this] {
+      Tween::Scale(_icePack, 0, kShort).Ease(Ease::InBack).OnComplete(Then([this] { _icePack->SetActive(false); }));
+    }));
   }));
   Tween::Move(_icePack, _icePack->Position() + Vec3{kMabuHomeX - kMabuBesideX, 0, 0}, InOutObject::kSlideSeconds)
       .Linear();
