@@ -106,6 +106,7 @@ void ForeignBody_Stage_1::HeroHandleEvent(const AnimationEvent& event) {
 
 void ForeignBody_Stage_1::CharacterHandleEvent(const AnimationEvent& event) {
   // As she lowers the cup from her lips, Mabu's hands come back to it, so that she hands it to him.
+  if (event.name == "take_cup") _cupCarried = false;
   if (event.name == "give_cup") {
     _cupCarried = true;
     _cupArmReach = kCupArmReachBack;
@@ -338,7 +339,9 @@ void ForeignBody_Stage_1::Drink() {
   _cup->spine->Play("idle_02").SetMix(0);
   _cup->SetActive(false);
   Disarm(_cup);
-  _cupCarried = false;
+  // He holds it on until she has it in both hands, his arms stretching to where she takes it rather than him coming
+  // over her.
+  _cupArmReach = kCupArmReachBack;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
