@@ -42,6 +42,8 @@ constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a sc
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
 constexpr int kPressEffectOrder = 15;  // under the figures, at 10 and 20
+// Small, so that it marks the push without bursting out round her like a hit.
+constexpr float kPressEffectScale = .55f;
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
@@ -261,7 +263,9 @@ void ForeignBody_Stage_1::PressBelly() {
   _touch_1->SetActive(false);
   Play("gunk_3_touch");
   // The flash is drawn behind her, so that it rings her tummy and never covers his hands.
-  Spawn(kPressEffect, _touch_1->Position())->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
+  const Ref<Object> flash = Spawn(kPressEffect, _touch_1->Position());
+  flash->SetScale(kPressEffectScale);
+  flash->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
