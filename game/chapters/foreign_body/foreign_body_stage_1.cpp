@@ -308,10 +308,13 @@ void ForeignBody_Stage_1::FlyOff() {
 }
 
 void ForeignBody_Stage_1::OfferCup() {
+  _cupArriving = true;
   UISetter::ObjectIn(_hand_1, kCupHandInX, kHorizontal, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
 }
 
 void ForeignBody_Stage_1::ArmCup() {
+  _cupArriving = false;
+  _cupMabu->SetLocalPosition(_cupMabuHome);
   _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   _cupCarried = true;
   _cupArmReach = kCupArmReach;
@@ -355,6 +358,18 @@ void ForeignBody_Stage_1::OnFrame() {
   BreatheArm();
   HoldChest();
   CarryCup();
+  HoldBackOnArrival();
+}
+
+// The hand that brings the cup runs past its place before it settles; Mabu holds back by as much, his arms reaching on
+// to the cup, so that he never comes over her face.
+void ForeignBody_Stage_1::HoldBackOnArrival() {
+  if (!_cupArriving) return;
+  const float past = std::max(0.f, _hand_1->LocalPosition().x - kCupHandInX);
+  _cupMabu->SetLocalPosition(_cupMabuHome);
+  const Vec3 hands = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  _cupMabu->SetLocalPosition(_cupMabuHome - Vec3{past, 0});
+  _cupNet.SetLocalPosition(_cupMabu->ToLocal(hands).XY());
 }
 
 void ForeignBody_Stage_1::CarryCup() {
