@@ -42,6 +42,8 @@ constexpr float kSleeveLength = 1;  // the far sleeve's drawing, 100 px, at a sc
 constexpr float kBlowEffectScale = .6f;
 constexpr int kBlowEffectOrder = 124;
 constexpr int kPressEffectOrder = 15;  // under the figures, at 10 and 20
+// Small, so that it marks the push without bursting out round her like a hit.
+constexpr float kPressEffectScale = .55f;
 constexpr float kCupHandInX = -3.22f;  // from the side, at her height
 // How far his hands go out from his chest with the cup before he comes along, and how fast they catch up.
 constexpr float kCupArmReach = 1.f;
@@ -106,6 +108,7 @@ void ForeignBody_Stage_1::HeroHandleEvent(const AnimationEvent& event) {
 
 void ForeignBody_Stage_1::CharacterHandleEvent(const AnimationEvent& event) {
   // As she lowers the cup from her lips, Mabu's hands come back to it, so that she hands it to him.
+  if (event.name == "take_cup") _cupCarried = false;
   if (event.name == "give_cup") {
     _cupCarried = true;
     _cupArmReach = kCupArmReachBack;
@@ -260,7 +263,9 @@ void ForeignBody_Stage_1::PressBelly() {
   _touch_1->SetActive(false);
   Play("gunk_3_touch");
   // The flash is drawn behind her, so that it rings her tummy and never covers his hands.
-  Spawn(kPressEffect, _touch_1->Position())->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
+  const Ref<Object> flash = Spawn(kPressEffect, _touch_1->Position());
+  flash->SetScale(kPressEffectScale);
+  flash->Get<platform::ParticleEffect>()->order = kPressEffectOrder;
   PlayThenLoop(_heorMabu, "01_toy/hit", "01_toy/idle_02");
   if (isLast) Play("gunk_3_block_out");
   Play(isLast ? "gunk_3_{0}_spit" : "gunk_3_{0}_surprise");
@@ -303,10 +308,13 @@ void ForeignBody_Stage_1::FlyOff() {
 }
 
 void ForeignBody_Stage_1::OfferCup() {
+  _cupArriving = true;
   UISetter::ObjectIn(_hand_1, kCupHandInX, kHorizontal, 0.6f, "gunk_4_hand_in").OnComplete(Then(&Self::ArmCup));
 }
 
 void ForeignBody_Stage_1::ArmCup() {
+  _cupArriving = false;
+  _cupMabu->SetLocalPosition(_cupMabuHome);
   _cupFromNet = _cup->Position() - _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
   _cupCarried = true;
   _cupArmReach = kCupArmReach;
@@ -338,7 +346,9 @@ void ForeignBody_Stage_1::Drink() {
   _cup->spine->Play("idle_02").SetMix(0);
   _cup->SetActive(false);
   Disarm(_cup);
-  _cupCarried = false;
+  // He holds it on until she has it in both hands, his arms stretching to where she takes it rather than him coming
+  // over her.
+  _cupArmReach = kCupArmReachBack;
   _touchGuide->Pause();
   Util::AttachToBone(_character, _body->cupBoneName, _cup, true, true, true);
   PlayThenLoop(_character, "01_toy/drink", "01_toy/joy", Then(&Self::PutCupAway));
@@ -348,6 +358,18 @@ void ForeignBody_Stage_1::OnFrame() {
   BreatheArm();
   HoldChest();
   CarryCup();
+  HoldBackOnArrival();
+}
+
+// The hand that brings the cup runs past its place before it settles; Mabu holds back by as much, his arms reaching on
+// to the cup, so that he never comes over her face.
+void ForeignBody_Stage_1::HoldBackOnArrival() {
+  if (!_cupArriving) return;
+  const float past = std::max(0.f, _hand_1->LocalPosition().x - kCupHandInX);
+  _cupMabu->SetLocalPosition(_cupMabuHome);
+  const Vec3 hands = _cupMabu->ToWorld({_cupNetRest.x, _cupNetRest.y});
+  _cupMabu->SetLocalPosition(_cupMabuHome - Vec3{past, 0});
+  _cupNet.SetLocalPosition(_cupMabu->ToLocal(hands).XY());
 }
 
 void ForeignBody_Stage_1::CarryCup() {

@@ -56,6 +56,7 @@ class ForeignBody_Stage_1 : public GameStage {
   void PutCupAway();
   // Mabu's hands stay on the cup while it is carried to her, and he comes along as far as his arms do not reach.
   void CarryCup();
+  void HoldBackOnArrival();
 
   Ref<Skeleton> _heorMabu;
   Ref<Skeleton> _character;
@@ -78,6 +79,7 @@ class ForeignBody_Stage_1 : public GameStage {
   Vec3 _cupMabuHome;
   Vec3 _cupFromNet;                    // from where his hands hold it to the cup's own place
   bool _cupCarried = false;            // in his hands, or going back to them
+  bool _cupArriving = false;           // while he comes in with it, until it can be taken
   float _cupArmReach = 0;              // how far his hands go from his chest before he comes along
   std::vector<Ref<UserInput>> _touch;  // on the back
   Ref<UserInput> _touch_1;             // on the belly
