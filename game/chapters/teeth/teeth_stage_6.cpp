@@ -34,9 +34,9 @@ constexpr float kClimbSpeed = 2.6f;
 constexpr int kWatchingLane = 2;
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
-// Where one stands on the deck, from the top of the chute it is to sit down on, within reach of the post of that
-// chute's wall; and how fast it walks there.
-constexpr Vec3 kFromTheChute{-0.815f, 0.007f};
+// Where one stands on the deck, from the top of the chute it is to sit down on, so that its fists close over the post
+// of that chute's wall; and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.69f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
 constexpr float kHurrySpeed = 4.5f;     // up the ladder
