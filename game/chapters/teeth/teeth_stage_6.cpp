@@ -28,10 +28,10 @@ constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end the one at the top stays up there to the last, watching from the head of the ladder with both fists on
-// its post, and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the
+// At the end the one at the top stays up there to the last, watching by the front chute with both fists on its post,
+// and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the
 // chosen child's chute.
-constexpr int kWatchingLane = 2;
+constexpr int kWatchingLane = 0;
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
 // Where one stands on the deck, from the top of the chute it is to sit down on, so that its fists close over the post
@@ -259,11 +259,9 @@ Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
   return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
 }
 
-// By the chute of its go; at the end, when that go is not to come, back at the head of the ladder, its fists on the
-// post there, far from the chute the chosen child sits down on.
-Vec3 Teeth_Stage_6::WhereTheTopStands() const {
-  return InStep(Step::Finish) && _nextLane != kMiddleLane ? _waitingPlace : BesideTheChute(_nextLane);
-}
+// By the chute of its go; at the end, when that go is not to come, by the front chute, out of the way of the middle
+// one that the chosen child sits down on.
+Vec3 Teeth_Stage_6::WhereTheTopStands() const { return BesideTheChute(_nextLane); }
 
 // The one at the top walks along the deck, and waits there holding on to the post by the chute.
 void Teeth_Stage_6::WalkOnTheDeck(Vec3 to) {
