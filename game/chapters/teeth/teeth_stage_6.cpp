@@ -28,15 +28,15 @@ constexpr float kFadeSeconds = 0.1f;
 // Each is at the top well before its turn, however soon the one before it goes.
 constexpr float kRunInSpeed = 8;
 constexpr float kClimbSpeed = 2.6f;
-// At the end the one at the top stays up there to the last, watching by the far chute with both fists on its post,
-// and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the chosen
-// child's chute.
-constexpr int kWatchingLane = 2;
+// At the end the one at the top stays up there to the last, watching by the front chute with both fists on its post,
+// and those on the ladder climb down and cheer on the grass, one on each side of its foot, clear of the
+// chosen child's chute.
+constexpr int kWatchingLane = 0;
 constexpr Vec3 kOnTheGrassLeft{-1, -0.15f};  // from the ladder's foot
 constexpr Vec3 kOnTheGrassRight{0.95f, -0.15f};
-// Where one stands on the deck, from the top of the chute it is to sit down on, within reach of the post of that
-// chute's wall; and how fast it walks there.
-constexpr Vec3 kFromTheChute{-0.815f, 0.007f};
+// Where one stands on the deck, from the top of the chute it is to sit down on, so that its fists close over the post
+// of that chute's wall; and how fast it walks there.
+constexpr Vec3 kFromTheChute{-0.69f, 0.007f};
 constexpr float kDeckWalkSpeed = 2;
 constexpr float kAcrossSeconds = 0.3f;
 constexpr float kHurrySpeed = 4.5f;     // up the ladder
@@ -259,7 +259,8 @@ Vec3 Teeth_Stage_6::BesideTheChute(int lane) const {
   return _waiting->Parent()->ToLocal(_starPos[lane]->Position()) + kFromTheChute;
 }
 
-// By the chute of its go; at the end, when that go is not to come, by the far chute, out of the way.
+// By the chute of its go; at the end, when that go is not to come, by the front chute, out of the way of the middle
+// one that the chosen child sits down on.
 Vec3 Teeth_Stage_6::WhereTheTopStands() const { return BesideTheChute(_nextLane); }
 
 // The one at the top walks along the deck, and waits there holding on to the post by the chute.
@@ -287,10 +288,14 @@ void Teeth_Stage_6::ArriveOnTheTop(std::string_view who) {
 // top steps aside along the deck, and the chosen child goes on up the ladder and across the deck to the chute, where it
 // sits down; then the next one runs in. Nobody climbs on any more: the rest cheer from the deck and the grass.
 void Teeth_Stage_6::Finish() {
-  for (const auto& character : _charRoot->GetAllInChildren<Teeth_Stage_6_Character>()) {
+  // The chosen child's own go, still on its way, goes on down as the safe one; the others clear the foot for it, one
+  // after another, each off it before the next gets there.
+  auto characters = _charRoot->GetAllInChildren<Teeth_Stage_6_Character>();
+  std::ranges::sort(characters, {}, [](const auto& character) { return character->SecondsToTheFoot(); });
+  float footClear = 0;
+  for (const auto& character : characters) {
     character->Clear();
-    // The chosen child's own go, still on its way, goes on down as the safe one; the others clear the foot for it.
-    if (character->Who() != _charName) character->HurryDown();
+    if (character->Who() != _charName) footClear = std::max(footClear, character->HurryDown(footClear));
   }
   const bool onTop = NameInTurn(_turn) == _charName;
   const bool climbs = !onTop && NameInTurn(_turn + 1) == _charName;

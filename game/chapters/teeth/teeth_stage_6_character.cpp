@@ -30,8 +30,10 @@ constexpr int kFastChance = 90;         // of 100: a draw at least this slides f
 constexpr float kLastTapShare = 0.95f;  // of the slide
 constexpr float kTutorialStopShare = 0.75f;
 // At the end one still on its way down gets to the foot within this, and so is off it and out of the way before the
-// chosen child sets off down the middle chute a second after the last tap.
-constexpr float kHurriedSeconds = 0.9f;
+// chosen child sets off down the middle chute a second after the last tap; one behind it gets there once the first has
+// hopped off and run on clear of that foot.
+constexpr float kHurriedSeconds = 0.5f;
+constexpr float kRunClearSeconds = 0.25f;
 constexpr float kRunSpeed = 6;  // off the screen in about the time the children took before
 constexpr int kRunOrder = 15;
 // The chosen child, down at the end, walks on from where it landed to the right, clear of the chutes' foot where the
@@ -215,10 +217,16 @@ void Teeth_Stage_6_Character::Clear() {
   _isSuccess = true;
 }
 
-void Teeth_Stage_6_Character::HurryDown() {
-  if (!tween.IsPlaying()) return;
-  const float left = (1 - tween.Progress()) * _slideSeconds;
-  if (left > kHurriedSeconds) tween.SetTimeScale(left / kHurriedSeconds);
+float Teeth_Stage_6_Character::SecondsToTheFoot() const {
+  return tween.IsPlaying() ? (1 - tween.Progress()) * _slideSeconds : 0;
+}
+
+float Teeth_Stage_6_Character::HurryDown(float earliest) {
+  if (!tween.IsPlaying()) return 0;
+  const float left = SecondsToTheFoot();
+  const float arrival = std::max(std::min(left, kHurriedSeconds), earliest);
+  if (arrival > 0 && arrival != left) tween.SetTimeScale(left / arrival);
+  return arrival + kToLipSeconds + kHopSeconds + kRunClearSeconds;
 }
 
 // Its lines are the stage's: one still waiting for the voice when the stage ends is left out, not when this child

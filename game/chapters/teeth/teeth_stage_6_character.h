@@ -33,7 +33,10 @@ class Teeth_Stage_6_Character : public Component {
   // The game is over: it sits properly and slides on to the foot, and will not crash.
   void Clear();
   // Cleared while still on its way down: it goes on down quickly, to be off the foot before the chosen child comes.
-  void HurryDown();
+  // Gets to the foot within a short while, and not before `earliest` (seconds from now); gives when it has hopped off
+  // the foot again, 0 when it is off the chute already.
+  float HurryDown(float earliest);
+  float SecondsToTheFoot() const;  // 0 off the chute
   std::string_view Who() const { return _spineName; }
   bool IsOnTheChute() const { return tween.IsPlaying(); }
 

@@ -214,6 +214,22 @@ TEST_F(TeethTest, TheFootIsClearWhenTheChosenChildComesDown) {
   }
 }
 
+// Nobody comes off the foot of the slide onto one still getting off it, also as those still on their way hurry down at
+// the end.
+TEST_F(TeethTest, OneAtATimeGetsOffTheFoot) {
+  PlayToStage(chapter, "Teeth_Stage_6");
+  PlayUntilHeard("ready_go_out");
+  PlayUntil(chapter, [&] {
+    std::vector<std::string> gettingOff;
+    for (const ObjectReport& slider : child->All("CharRoot/*")) {
+      if (slider.animation == "03_teeth_safety/step_off") gettingOff.push_back(slider.path);
+    }
+    if (gettingOff.size() < 2) return child->Heard("tooth_11_particle");
+    ADD_FAILURE() << testing::PrintToString(gettingOff) << " get off the foot together";
+    return true;
+  });
+}
+
 // The whole slide fits the screen: each child sits down at the top of the chute with its head on the screen.
 TEST_F(TeethTest, EveryChildSitsDownOnTheScreen) {
   PlayToStage(chapter, "Teeth_Stage_6");
