@@ -153,12 +153,8 @@ void Scrape_Stage_2::TiltHead() {
   Tween::Kill(_caution);
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
   PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
-  After(0.1f, [this] {
-    Play("scrape_7_nose_particle");
-    // A small one where the warning sign was, well above her head and away from the first drips, so that it marks the
-    // swipe done rather than the bleeding.
-    Spawn(kBurst, _caution->Position())->SetScale(kPackSparkleScale);
-  });
+  // No sparkle while her nose bleeds: the warning sign shrinking away is the only mark of the swipe.
+  After(0.1f, Playing("scrape_7_nose_particle"));
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
 
@@ -246,10 +242,6 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
-  // On her fingers at the nose, small enough to keep off her eyes: a frame later, once her face has turned to us.
-  After(0, [this] {
-    Spawn(kPinch, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_1")) + Vec3{0.16f, -0.1f, 0});
-  });
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
