@@ -1,6 +1,7 @@
 #include "game/chapters/scrape/scrape_stage_2.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/common/stage_kit.h"
 
@@ -14,7 +15,6 @@ constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
-constexpr Vec3 kWipeSparkleBy{0.5f, -0.9f, 0};
 // How long she keeps pinching under the cold pack once she is asked to dab before Mabu takes it away; her wipe's
 // animation keeps her fingers on her nose a little longer, until the pack is clear of her face.
 constexpr float kPinchLingers = 0.5f;
@@ -22,6 +22,10 @@ constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
 constexpr float kMabuHomeX = 4.7f;
 constexpr float kMabuBesideX = 2.3f;
+// The bone of the glove Mabu holds the cold pack in.
+constexpr std::string_view kMabuGlove = "hand_r";
+constexpr Vec3 kNeckInFist{0.25f, -0.05f, 0};
+constexpr int kBehindMabu = 9;
 
 }  // namespace
 
@@ -291,7 +295,6 @@ void Scrape_Stage_2::FinishPinch() {
 
 void Scrape_Stage_2::OfferIcePack() {
   _icePack->SetActive(true);
-  _packInPaw = _icePack->Position() - _hand->Position();
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
   _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
@@ -327,9 +330,7 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // A small one just below and in front of her nose, where the tissue goes, clear of both faces.
-  Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeSparkleBy)
-      ->SetScale(kPackSparkleScale);
+  // Nothing bursts under her nose as she bows to dab, for it would read as a puff of breath into the tissue.
   // She keeps pinching a moment under the pack, the pack leaves her face with Mabu, and then her fingers leave her
   // nose to dab.
   After(kPinchLingers, &Self::TakePackAway);
@@ -352,9 +353,15 @@ void Scrape_Stage_2::TakePackAway() {
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
   WalkMabu(false).OnComplete(Then([this] {
+    // Where the pack hangs from his glove, kept while the glove goes down to his side: its neck in his fist, which is
+    // drawn over it.
+    const Vec3 fromGlove = _icePack->Position() - Util::GetBoneWorldPos(_mabu, kMabuGlove) + kNeckInFist;
+    for (const char* look : {"0", "1"}) _icePack->Find<SpriteRenderer>(look)->SetOrder(kBehindMabu);
     ShowPackGrip(false);
     PlayThenLoop(_mabu, "lower_pack", "stand_pack");
-    Tween::Move(_icePack, _hand->Position() + _packInPaw, kShort).Linear().OnComplete(Then([this] {
+    Tween::Value(_icePack, 0, 1, kShort, [this, fromGlove](float) {
+      _icePack->SetPosition(Util::GetBoneWorldPos(_mabu, kMabuGlove) + fromGlove);
+    }).OnComplete(Then([this] {
       Tween::Scale(_icePack, 0, kShort).Ease(Ease::InBack).OnComplete(Then([this] { _icePack->SetActive(false); }));
     }));
   }));
