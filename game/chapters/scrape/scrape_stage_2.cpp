@@ -15,6 +15,7 @@ constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
+constexpr Vec3 kWipeDotsBy{0.5f, -0.9f, 0};
 // How long she keeps pinching under the cold pack once she is asked to dab before Mabu takes it away; her wipe's
 // animation keeps her fingers on her nose a little longer, until the pack is clear of her face.
 constexpr float kPinchLingers = 0.5f;
@@ -157,8 +158,12 @@ void Scrape_Stage_2::TiltHead() {
   Tween::Kill(_caution);
   Tween::Scale(_caution, 0, kShort).Ease(Ease::InBack);
   PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
-  // No sparkle while her nose bleeds: the warning sign shrinking away is the only mark of the swipe.
-  After(0.1f, Playing("scrape_7_nose_particle"));
+  After(0.1f, [this] {
+    Play("scrape_7_nose_particle");
+    // A few soft white dots where the warning sign was, well above her head and away from the first drips: they mark
+    // the swipe done, and nothing gold or starry shows while her nose bleeds.
+    Spawn(kBurst, _caution->Position())->SetScale(kPackSparkleScale);
+  });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
 }
 
@@ -246,6 +251,10 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
+  // A soft ring where her fingers press, small enough to keep off her eyes: a frame later, once her face has turned.
+  After(0, [this] {
+    Spawn(kPinch, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_1")) + Vec3{0.16f, -0.1f, 0});
+  });
   for (const auto& [hand, by] : {std::pair{_handBlock_l, kPinchBy}, std::pair{_handBlock_r, -kPinchBy}}) {
     Tween::Kill(hand);
     Tween::LocalMoveX(hand, hand->destPos.x + by, kShort);
@@ -330,7 +339,9 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // Nothing bursts under her nose as she bows to dab, for it would read as a puff of breath into the tissue.
+  // A few soft dots below and in front of her nose, where the tissue dabs, clear of both faces; dots, not a puff.
+  Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeDotsBy)
+      ->SetScale(kPackSparkleScale);
   // She keeps pinching a moment under the pack, the pack leaves her face with Mabu, and then her fingers leave her
   // nose to dab.
   After(kPinchLingers, &Self::TakePackAway);
