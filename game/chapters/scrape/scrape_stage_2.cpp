@@ -1,6 +1,7 @@
 #include "game/chapters/scrape/scrape_stage_2.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/common/stage_kit.h"
 
@@ -14,7 +15,7 @@ constexpr float kPackHop = 0.1f;
 constexpr float kPinchBy = 1.4f;
 constexpr Vec3 kPackSparkleBy{0.25f, 0.55f, 0};
 constexpr float kPackSparkleScale = 0.45f;
-constexpr Vec3 kWipeSparkleBy{0.5f, -0.9f, 0};
+constexpr Vec3 kWipeDotsBy{0.5f, -0.9f, 0};
 // How long she keeps pinching under the cold pack once she is asked to dab before Mabu takes it away; her wipe's
 // animation keeps her fingers on her nose a little longer, until the pack is clear of her face.
 constexpr float kPinchLingers = 0.5f;
@@ -22,6 +23,10 @@ constexpr float kHandsSeconds = 0.6f;
 // Where Mabu stands, in his own place and beside her to hold the cold pack on her nose.
 constexpr float kMabuHomeX = 4.7f;
 constexpr float kMabuBesideX = 2.3f;
+// The bone of the glove Mabu holds the cold pack in.
+constexpr std::string_view kMabuGlove = "hand_r";
+constexpr Vec3 kNeckInFist{0.25f, -0.05f, 0};
+constexpr int kBehindMabu = 9;
 
 }  // namespace
 
@@ -155,8 +160,8 @@ void Scrape_Stage_2::TiltHead() {
   PlayThenLoop(_char, "04_fall/lean", "04_fall/head_down");
   After(0.1f, [this] {
     Play("scrape_7_nose_particle");
-    // A small one where the warning sign was, well above her head and away from the first drips, so that it marks the
-    // swipe done rather than the bleeding.
+    // A few soft white dots where the warning sign was, well above her head and away from the first drips: they mark
+    // the swipe done, and nothing gold or starry shows while her nose bleeds.
     Spawn(kBurst, _caution->Position())->SetScale(kPackSparkleScale);
   });
   Play("scrape_7_{0}_relax", Then(&Self::StartStep, Step::RightTissue));
@@ -246,7 +251,7 @@ void Scrape_Stage_2::Pinch() {
   // Said once the grown-up has done explaining, if the grown-up is still speaking.
   Play("scrape_8_{0}_scream");
   _handGuide_1->Pause();
-  // On her fingers at the nose, small enough to keep off her eyes: a frame later, once her face has turned to us.
+  // A soft ring where her fingers press, small enough to keep off her eyes: a frame later, once her face has turned.
   After(0, [this] {
     Spawn(kPinch, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_1")) + Vec3{0.16f, -0.1f, 0});
   });
@@ -299,7 +304,6 @@ void Scrape_Stage_2::FinishPinch() {
 
 void Scrape_Stage_2::OfferIcePack() {
   _icePack->SetActive(true);
-  _packInPaw = _icePack->Position() - _hand->Position();
   _dotLineCollider = _dotLine->Get<BoxCollider>();
   _dotLine->SetActive(true);
   _dotLine->SetPosition(Util::GetBoneWorldPos(_char, ForChild("{0}_icepack")));
@@ -335,8 +339,8 @@ void Scrape_Stage_2::WipeNose() {
   Play("scrape_10_tissue_particle");
   Sound::Play(ForChild("scrape_10_{0}_yap"));
   Sound::Play("scrape_10_mabu_wipe");
-  // A small one just below and in front of her nose, where the tissue goes, clear of both faces.
-  Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeSparkleBy)
+  // A few soft dots below and in front of her nose, where the tissue dabs, clear of both faces; dots, not a puff.
+  Spawn(kBurst, Util::GetBoneWorldPos(_char, ForChild("{0}_cotton_dotline_0")) + kWipeDotsBy)
       ->SetScale(kPackSparkleScale);
   // She keeps pinching a moment under the pack, the pack leaves her face with Mabu, and then her fingers leave her
   // nose to dab.
@@ -360,9 +364,15 @@ void Scrape_Stage_2::TakePackAway() {
   _icePack->Get<BoneFollower>()->SetEnabled(false);
   Play("scrape_1_hand_out");
   WalkMabu(false).OnComplete(Then([this] {
+    // Where the pack hangs from his glove, kept while the glove goes down to his side: its neck in his fist, which is
+    // drawn over it.
+    const Vec3 fromGlove = _icePack->Position() - Util::GetBoneWorldPos(_mabu, kMabuGlove) + kNeckInFist;
+    for (const char* look : {"0", "1"}) _icePack->Find<SpriteRenderer>(look)->SetOrder(kBehindMabu);
     ShowPackGrip(false);
     PlayThenLoop(_mabu, "lower_pack", "stand_pack");
-    Tween::Move(_icePack, _hand->Position() + _packInPaw, kShort).Linear().OnComplete(Then([this] {
+    Tween::Value(_icePack, 0, 1, kShort, [this, fromGlove](float) {
+      _icePack->SetPosition(Util::GetBoneWorldPos(_mabu, kMabuGlove) + fromGlove);
+    }).OnComplete(Then([this] {
       Tween::Scale(_icePack, 0, kShort).Ease(Ease::InBack).OnComplete(Then([this] { _icePack->SetActive(false); }));
     }));
   }));

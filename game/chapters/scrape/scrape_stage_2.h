@@ -65,7 +65,6 @@ class Scrape_Stage_2 : public GameStage {
   Ref<BoxCollider> _dotLineCollider;  // of the present target
   Ref<Collider> _collider;            // of the tissue in hand
   Vec3 _positionBefore;               // where the swipe began
-  Vec3 _packInPaw;                    // the cold pack's place in Mabu's paw, from the hand that brings it
   bool _isPress = false;
   float _pressTime = 0;  // all the pinching so far
   static constexpr float _MAX_PRESS_TIME = 5;
