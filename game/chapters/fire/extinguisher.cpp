@@ -28,7 +28,7 @@ constexpr float kJetHighest = 120;
 // Local to the room: while she says that only she uses the extinguisher, Ruwa shows herself with it in front of the
 // window, high between the curtain and the child; from there she flies down to spray.
 constexpr float kAtWindowY = 0;
-constexpr float kToWindowSeconds = 0.5f;
+constexpr float kToWindowSeconds = 0.3f;
 // Of the time a drop takes to reach the foot: it fades out in the last of it, and so as it lands there.
 constexpr Vec2 kDropLifeAtFoot{1, 1.04f};
 constexpr int kAimRounds = 4;
