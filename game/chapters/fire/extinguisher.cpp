@@ -214,6 +214,7 @@ void Fire_Stage_1::OnFireDie(Ref<Fire_Stage_1_Fire> /*fire*/) {
 }
 
 void Fire_Stage_1::PutExtinguisherAway() {
+  _extinguisher->Loop("leave");
   UISetter::ObjectOut(_extinguisher, _extinguisher->Get<InOutObject>()->startPos.y, kVertical, 0.6f,
                       "fire_3_extinguisher_out")
       .OnComplete(Later(0.5f, &Self::StartStep, Step::WetTowel));
