@@ -20,7 +20,7 @@ constexpr float kNozzleRightMargin = 2;
 constexpr float kClearOfChild = 0.9f;  // world units: a step of floor between Ruwa's figure and the waiting child
 constexpr float kJetStep = 0.25f;
 // The jet is aimed at a flame's foot, this far up of the flame's own scale; its drops fly just that far.
-constexpr float kAimAboveFoot = 0.1f;
+constexpr float kAimAboveFoot = 0.3f;
 // Degrees, 90 up: from below the flames the jet leaves the nozzle to the left and up towards a flame's foot, or down to
 // it, never straight up or back towards the child.
 constexpr float kJetLowest = 250;
@@ -28,9 +28,13 @@ constexpr float kJetHighest = 120;
 // Local to the room: while she says that only she uses the extinguisher, Ruwa shows herself with it in front of the
 // window, high between the curtain and the child; from there she flies down to spray.
 constexpr float kAtWindowY = 0;
-constexpr float kToWindowSeconds = 0.5f;
-// Of the time a drop takes to reach the foot: it fades out in its last quarter, and so as it lands there.
-constexpr Vec2 kDropLifeAtFoot{1, 1.08f};
+constexpr float kToWindowSeconds = 0.3f;
+// Of the time a drop takes to reach the foot: it fades out in the last of it, and so as it lands there.
+constexpr Vec2 kDropLifeAtFoot{1, 1.04f};
+constexpr int kAimRounds = 4;
+// Reaching no flame, the spray is a short spurt that falls away to the left, seconds of a drop's life and degrees.
+constexpr Vec2 kSpurtLife{.03f, .05f};
+constexpr float kSpurtDirection = 225;
 
 }  // namespace
 
@@ -133,9 +137,10 @@ void Fire_Stage_1::Spray() {
   AimJet();
 }
 
-// The jet is drawn only while it reaches a flame and not the child's face, so that it never crosses the child while
-// the finger carries Ruwa past him; it is aimed low, at the foot of the flame that the finger aims it at, the one
-// nearest the middle of the spray's reach, as a fire is put out. What it puts out stays as it is.
+// While the spray reaches a flame, the jet is aimed low, at the foot of the flame that the finger aims it at, the one
+// nearest the middle of the spray's reach, as a fire is put out. Its drops fly in the room, not with the nozzle, so
+// that each lands where it was aimed however fast the finger moves. Reaching none, or where the jet would cross the
+// child's face as the finger carries Ruwa past him, it is only a short spurt falling from the nozzle.
 void Fire_Stage_1::AimJet() {
   const Vec2 start = _nozzle->particle->Position().XY();
   const Vec2 aim = _collider->Center().XY();
@@ -149,18 +154,26 @@ void Fire_Stage_1::AimJet() {
   const bool aimed = foot && !JetReachesChild(*foot);
   const float scale = _nozzle->particle->WorldScale().x;
   for (const auto& emitter : _nozzle->particle->GetAllInChildren<ParticleEmitter>(Search::All)) {
-    emitter->SetEmission(aimed);
+    const float speed = scale * (emitter->speed.x + emitter->speed.y) / 2;
     if (aimed) {
       // Each drop lives as long as it takes to reach the foot, and is aimed as far above it as it falls on the way;
       // it fades only in the last of its flight, so that the jet is seen to land there.
-      const float flight = Distance(start, *foot) / (scale * (emitter->speed.x + emitter->speed.y) / 2);
-      const Vec2 at = *foot + Vec2{0, scale * emitter->gravity * flight * flight / 2};
+      // The higher aim is further away, and so longer in flight: a few rounds settle both.
+      float flight = Distance(start, *foot) / speed;
+      Vec2 at = *foot;
+      for (int round = 0; round < kAimRounds; ++round) {
+        at = *foot + Vec2{0, scale * emitter->gravity * flight * flight / 2};
+        flight = Distance(start, at) / speed;
+      }
       const float angle = (at - start).Angle();
       emitter->life = {flight * kDropLifeAtFoot.x, flight * kDropLifeAtFoot.y};
       emitter->direction = Clamp(angle < 0 ? angle + 360 : angle, kJetHighest, kJetLowest);
     } else {
-      emitter->Clear();  // its drops go where the nozzle goes
+      emitter->life = kSpurtLife;
+      emitter->direction = kSpurtDirection;
     }
+    const Vec2 spurtEnd = start + Vec2{1, 0}.Rotated(kSpurtDirection) * speed * kSpurtLife.y;
+    emitter->SetEmission(aimed || !JetReachesChild(spurtEnd));
   }
 }
 
@@ -201,6 +214,7 @@ void Fire_Stage_1::OnFireDie(Ref<Fire_Stage_1_Fire> /*fire*/) {
 }
 
 void Fire_Stage_1::PutExtinguisherAway() {
+  _extinguisher->Loop("leave");
   UISetter::ObjectOut(_extinguisher, _extinguisher->Get<InOutObject>()->startPos.y, kVertical, 0.6f,
                       "fire_3_extinguisher_out")
       .OnComplete(Later(0.5f, &Self::StartStep, Step::WetTowel));

@@ -223,7 +223,8 @@ TEST_F(FireTest, TheChildOpensTheDoorInFrontOfTheWallAndLeavesBehindIt) {
 }
 
 // On his way to the shut door and while he opens it, the child crouches on the floor beside it: he stands no lower than
-// its sill and never in front of its panel, and no foot of his dips below where he stands.
+// its sill and never in front of its panel, and no foot of his dips below where he stands. Drawn there already, he
+// takes no step: no footstep is heard until the door opens.
 TEST_F(FireTest, TheChildOpensTheShutDoorFromTheFloorBesideIt) {
   PlayUntilTouchable("Bubble/1");
   ASSERT_TRUE(child->Tap("Bubble/1"));
@@ -233,10 +234,11 @@ TEST_F(FireTest, TheChildOpensTheShutDoorFromTheFloorBesideIt) {
   float rightmost = door.x - 1;
   float sunk = 0;  // the foot furthest below where he stands
   bool seen = false;
+  long steps = 0;  // footsteps heard when he sets off to the door
   ASSERT_TRUE(child->WaitUntil(
       [&] {
         if (boy->AnimationName() == "09_fire/to_door" || boy->AnimationName() == "09_fire/open") {
-          seen = true;
+          if (!std::exchange(seen, true)) steps = TimesHeard("fire_7_footstep");
           const Vec3 stands = boy->FindBone("shadow").WorldPosition();
           lowest = std::min(lowest, stands.y);
           rightmost = std::max(rightmost, stands.x);
@@ -251,6 +253,7 @@ TEST_F(FireTest, TheChildOpensTheShutDoorFromTheFloorBesideIt) {
   EXPECT_GE(lowest, door.y - kSillTolerance) << "below the door's sill";
   EXPECT_LT(rightmost, door.x) << "in front of the shut door";
   EXPECT_LE(sunk, kSillTolerance) << "a foot below the floor";
+  EXPECT_EQ(TimesHeard("fire_7_footstep"), steps) << "walking on the spot beside the door";
 }
 
 // After a long pause, the lift first: it pops and the stairs are left alone. The child's fear is quiet since the towel.
