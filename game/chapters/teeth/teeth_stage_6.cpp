@@ -217,16 +217,22 @@ platform::Sequence Teeth_Stage_6::RunAndClimb(const Ref<Skeleton>& climber, Vec3
       .Append(Tween::LocalMove(climber, to, climbSeconds).Linear());
 }
 
-// From past the left edge of the widest screen, on the grass in front of the ladder.
+// From past the left edge of the widest screen, on the grass in front of the ladder, seen once it is past the bush
+// at the speed it comes in at.
+void Teeth_Stage_6::ComeInFromTheLeft(const Ref<Skeleton>& figure, std::string_view who, std::string_view gait,
+                                      float speed) {
+  Tween::Kill(figure);
+  figure->SetSkin(who);
+  figure->SetScale(kClimberScale);
+  figure->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
+  figure->SetActive(true);
+  figure->Loop(gait);
+  figure->SetAlpha(0);
+  Tween::Fade(figure, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / speed);
+}
+
 void Teeth_Stage_6::StartRunningIn(const Ref<Skeleton>& climber, std::string_view who) {
-  Tween::Kill(climber);
-  climber->SetSkin(who);
-  climber->SetScale(kClimberScale);
-  climber->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
-  climber->SetActive(true);
-  climber->Loop("run");
-  climber->SetAlpha(0);
-  Tween::Fade(climber, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kRunInSpeed);
+  ComeInFromTheLeft(climber, who, "run", kRunInSpeed);
 }
 
 float Teeth_Stage_6::RunSecondsToTheFoot(const Ref<Skeleton>& climber) const {
@@ -356,15 +362,8 @@ void Teeth_Stage_6::StepOffTheLadder() {
 // The last to come along, when nobody climbs on any more, walks in from behind the bush at the left to cheer beside
 // the ladder, in plain sight for a while before it stops.
 void Teeth_Stage_6::WalkInToCheer(const Ref<Skeleton>& figure, std::string_view who) {
-  Tween::Kill(figure);
-  figure->SetSkin(who);
-  figure->SetScale(kClimberScale);
-  figure->SetLocalPosition({kOffTheLeft, _ladderFoot.y});
-  figure->SetActive(true);
-  figure->SetAlpha(0);
-  figure->Loop("walk");
+  ComeInFromTheLeft(figure, who, "walk", kDeckWalkSpeed);
   const Vec3 spot = _ladderFoot + kOnTheGrassLeft;
-  Tween::Fade(figure, 1, kFadeSeconds).Delay((kBehindTheBush - kOffTheLeft) / kDeckWalkSpeed);
   Tween::LocalMove(figure, spot, Distance(figure->LocalPosition(), spot) / kDeckWalkSpeed)
       .Linear()
       .OnComplete(Then([figure] { figure->Loop("cheer"); }));

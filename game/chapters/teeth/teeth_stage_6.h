@@ -51,6 +51,7 @@ class Teeth_Stage_6 : public GameStage {
                                         float climbSeconds, Vec3 spot);
   void ClimbOnFromTheFoot(std::string_view who);
   platform::Sequence RunAndClimb(const Ref<Skeleton>& climber, Vec3 to, float runSeconds, float climbSeconds);
+  void ComeInFromTheLeft(const Ref<Skeleton>& figure, std::string_view who, std::string_view gait, float speed);
   void StartRunningIn(const Ref<Skeleton>& climber, std::string_view who);
   void WalkInToCheer(const Ref<Skeleton>& figure, std::string_view who);
   float RunSecondsToTheFoot(const Ref<Skeleton>& climber) const;
